@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <string_view>
+
+namespace kelpo {
+
+/// "07/03/2025"; empty for no date.
+QString dateText(QDate date);
+/// Reads day/month/year, with a year of two or four digits; no date when the text is none.
+QDate parseDate(const QString& text);
+/// "9:05:00"; empty for no time.
+QString timeText(QTime time);
+QTime parseTime(const QString& text);
+/// Plain digits with a decimal comma: no exponent, no grouping, no ",0".
+QString numberText(double number);
+/// With exactly that many decimals.
+QString numberText(double number, int decimals);
+
+/// Capitals, accents kept, one character for one.
+QString upperCase(QString text);
+char32_t upperCase(char32_t character);
+
+/// The order of a Catalan dictionary, over UTF-8: case, accents and the dot of "l·l" only break ties.
+int dictionaryCompare(std::string_view left, std::string_view right);
+bool dictionaryLess(const QString& left, const QString& right);
+
+/// Whether the UTF-8 text, in capitals, matches a pattern in which % is any run of characters and _ any one.
+bool upperMatches(std::string_view text, std::u32string_view pattern);
+
+/// UTF-8 when the bytes are valid as such, else Windows-1252.
+QString decodeText(const QByteArray& bytes);
+QChar fromWindows1252(unsigned char byte);
+
+}  // namespace kelpo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QStringList>
+#include <type_traits>
+
+#include "platform/database/value.h"
+
+/// The program's one database. Statements are in our dialect: see docs/database.md.
+namespace kelpo::db {
+
+/// The database file of a data folder.
+QString fileIn(const QString& dataFolder);
+/// Opens the database of a data folder; never creates one.
+void open(const QString& dataFolder, const QString& password);
+/// Creates an empty database, never over another, and opens it.
+void create(const QString& dataFolder, const QString& password);
+void close();
+
+/// Gives the number of rows written.
+int execute(const QString& statement, const Params& params = {});
+/// Adds a row with these columns, and gives the value of its AUTOINC column if it has one.
+int insert(const QString& table, const Params& columns);
+
+Records all(const QString& select, const Params& params = {});
+/// The first row, or a missing one.
+Record first(const QString& select, const Params& params = {});
+/// The first column of the first row, or a blank.
+Value scalar(const QString& select, const Params& params = {});
+/// The first column of every row, as text.
+QStringList texts(const QString& select, const Params& params = {});
+bool exists(const QString& select, const Params& params = {});
+
+bool hasTable(const QString& table);
+const Columns& columnsOf(const QString& table);
+/// Differs from its earlier values whenever the table may have changed, here or at another desk.
+qint64 revision(const QString& table);
+
+/// A text as a literal, for the rare clause that must be stored whole. Everything else binds parameters.
+QString quoted(const QString& text);
+
+/// Takes the write lock at once, and undoes everything unless it is committed. Transactions nest.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    bool committed_ = false;
+};
+
+bool inTransaction();
+
+/// Runs the action as one transaction and gives its result.
+template <class Action>
+auto transaction(Action action) {
+    Transaction transaction;
+    if constexpr (std::is_void_v<decltype(action())>) {
+        action();
+        transaction.commit();
+    } else {
+        auto result = action();
+        transaction.commit();
+        return result;
+    }
+}
+
+/// Throws unless the file opens with the password and passes the engine's integrity check.
+void verify(const QString& file, const QString& password);
+/// Writes a consistent, encrypted copy of a database, which may be in use, to a new file.
+void copy(const QString& file, const QString& newFile, const QString& password);
+
+}  // namespace kelpo::db

@@ -1,0 +1,232 @@
+#include "platform/database/engine/connection.h"
+
+#include <algorithm>
+
+#include "platform/base/text.h"
+#include "platform/database/dialect/lexer.h"
+#include "platform/database/dialect/parser.h"
+
+namespace kelpo::db {
+namespace {
+
+/// Statements built at run time, such as searches, must not fill the memory.
+constexpr size_t mostCachedStatements = 600;
+
+Record readRow(const Prepared& statement, const std::shared_ptr<const Columns>& columns) {
+    std::vector<Value> values;
+    values.reserve(columns->size());
+    for (const ColumnDef& column : *columns) values.push_back(statement.value(int(values.size()), column.type));
+    return {columns, std::move(values)};
+}
+
+const Value& valueNamed(const QString& name, const Params& params) {
+    for (const auto& [given, value] : params)
+        if (given.compare(name, Qt::CaseInsensitive) == 0) return value;
+    refuseStatement(QString("falta el valor de «%1»").arg(name));
+}
+
+/// The key index is in byte order, which for register and card numbers is nearly always the dictionary's too.
+std::vector<RowId> idsInKeyOrder(Prepared& statement) {
+    struct Entry {
+        RowId id;
+        uint start, size;
+    };
+    std::vector<Entry> entries;
+    std::string keys;
+    statement.forEachRow([&] {
+        const std::string_view key = statement.bytes(1);
+        entries.push_back({statement.integer(0), uint(keys.size()), uint(key.size())});
+        keys += key;
+        return true;
+    });
+    const auto less = [all = std::string_view(keys)](const Entry& a, const Entry& b) {
+        return dictionaryCompare(all.substr(a.start, a.size), all.substr(b.start, b.size)) < 0;
+    };
+    if (!std::ranges::is_sorted(entries, less)) std::ranges::stable_sort(entries, less);
+    std::vector<RowId> ids(entries.size());
+    std::ranges::transform(entries, ids.begin(), &Entry::id);
+    return ids;
+}
+
+}  // namespace
+
+Connection::Parsed& Connection::parsed(const QString& statement) {
+    if (const auto known = statements_.find(statement); known != statements_.end()) return known->second;
+    if (statements_.size() >= mostCachedStatements) statements_.clear();
+    return statements_.emplace(statement, Parsed{parse(statement)}).first->second;
+}
+
+Bound Connection::bind(Parsed& parsed, const Params& params) {
+    Bound bound;
+    for (const QString& name : std::as_const(parsed.statement.parameters))
+        bound.values.push_back(valueNamed(name, params));
+    for (const auto& [types, compiled] : parsed.variants) {
+        if (!std::ranges::equal(types, bound.values, {}, {}, &Value::type)) continue;
+        bound.compiled = compiled;
+        return bound;
+    }
+    std::vector<Type> types(bound.values.size());
+    std::ranges::transform(bound.values, types.begin(), &Value::type);
+    const Catalog catalog = [this](const QString& name) -> const StoredTable& { return table(name); };
+    bound.compiled = std::make_shared<Compiled>(Compiled{emitPlan(parsed.statement, types, catalog)});
+    parsed.variants.emplace_back(std::move(types), bound.compiled);
+    return bound;
+}
+
+Bound Connection::bindSelect(const QString& statement, const Params& params) {
+    Parsed& select = parsed(statement);
+    if (!std::holds_alternative<syntax::Select>(select.statement.body)) refuseStatement("no és una consulta");
+    return bind(select, params);
+}
+
+Prepared& Connection::ready(std::optional<Prepared>& prepared, const QString& sql, const Bound& bound) {
+    if (!prepared) prepared.emplace(driver_, sql);
+    int position = 0;
+    for (const auto& [parameter, type, size] : bound.plan().slotList)
+        prepared->bind(++position, bound.values[parameter].as(type, size));
+    return *prepared;
+}
+
+Prepared& Connection::engineStatement(const QString& sql) {
+    return engineStatements_.try_emplace(sql, driver_, sql).first->second;
+}
+
+int Connection::execute(const QString& statement, const Params& params) {
+    checkTransactionAlive();
+    Parsed& entry = parsed(statement);
+    const auto& body = entry.statement.body;
+    if (std::holds_alternative<syntax::Select>(body)) refuseStatement("una consulta no canvia res");
+    if (!std::holds_alternative<syntax::Insert>(body) && !std::holds_alternative<syntax::Update>(body) &&
+        !std::holds_alternative<syntax::Delete>(body)) {
+        changeStructure(syntax::Statement(entry.statement));
+        return 0;
+    }
+    const Bound bound = bind(entry, params);
+    const Plan& plan = bound.plan();
+    if (!plan.rowIdsSql.isEmpty() && unreadResults[plan.table] > 0) beforeChange[plan.table](fetchIds(bound));
+    ++writes_[plan.table];
+    ready(bound.compiled->whole, plan.sql, bound).run();
+    return driver_.changedRows();
+}
+
+Records Connection::fetch(const Bound& select, size_t most) {
+    Records records;
+    Prepared& statement = ready(select.compiled->whole, select.plan().sql, select);
+    statement.forEachRow([&] {
+        records.push_back(readRow(statement, select.plan().columns));
+        return records.size() < most;
+    });
+    return records;
+}
+
+bool Connection::hasRows(const Bound& select) {
+    bool found = false;
+    ready(select.compiled->anyRow, select.plan().unorderedSql, select).forEachRow([&] { return !(found = true); });
+    return found;
+}
+
+std::vector<RowId> Connection::fetchIds(const Bound& bound) {
+    Prepared& statement = ready(bound.compiled->rowIds, bound.plan().rowIdsSql, bound);
+    if (bound.plan().sortIdsByKey) return idsInKeyOrder(statement);
+    std::vector<RowId> ids;
+    statement.forEachRow([&] {
+        ids.push_back(statement.integer(0));
+        return true;
+    });
+    return ids;
+}
+
+Record Connection::fetchRow(const Bound& select, RowId id) {
+    Prepared& statement = ready(select.compiled->row, select.plan().rowSql, select);
+    statement.bind(int(select.plan().slotList.size()) + 1, id);
+    Record record;
+    statement.forEachRow([&] {
+        record = readRow(statement, select.plan().columns);
+        return false;
+    });
+    return record;
+}
+
+bool Connection::writeRow(const QString& name, const QString& sql, const Params& values, std::optional<RowId> id) {
+    checkTransactionAlive();
+    if (id) beforeChange[name]({*id});
+    const Columns& columns = table(name).columns;
+    Prepared statement(driver_, sql);
+    int position = 0;
+    for (const auto& [column, value] : values) {
+        const ColumnDef& definition = columns[columns.indexOf(column)];
+        statement.bind(++position, value.as(definition.type, definition.size));
+    }
+    if (id) statement.bind(++position, *id);
+    ++writes_[name];
+    statement.run();
+    return driver_.changedRows() > 0;
+}
+
+RowId Connection::insertRow(const QString& table, const Params& values) {
+    QStringList names;
+    for (const auto& [column, value] : values) names << quotedName(column);
+    const QString list =
+        values.empty() ? " DEFAULT VALUES"
+                       : " (" + names.join(", ") + ") VALUES (?" + QString(", ?").repeated(names.size() - 1) + ')';
+    writeRow(table, "INSERT INTO " + quotedName(table) + list, values, std::nullopt);
+    return driver_.lastRowId();
+}
+
+bool Connection::updateRow(const QString& table, RowId id, const Params& values) {
+    QStringList assignments;
+    for (const auto& [column, value] : values) assignments << quotedName(column) + " = ?";
+    if (values.empty()) assignments << "_rowid_ = _rowid_";
+    return writeRow(table, "UPDATE " + quotedName(table) + " SET " + assignments.join(", ") + " WHERE _rowid_ = ?",
+                    values, id);
+}
+
+bool Connection::deleteRow(const QString& table, RowId id) {
+    return writeRow(table, "DELETE FROM " + quotedName(table) + " WHERE _rowid_ = ?", {}, id);
+}
+
+/// On a full disk the engine undoes the whole transaction itself; what follows must not be written on its own.
+void Connection::checkTransactionAlive() const {
+    if (depth_ > 0 && !driver_.inTransaction())
+        throw Error(Error::DiskFull, "L'operació s'ha desfet per un error del disc i no s'ha gravat res.");
+}
+
+void Connection::begin() {
+    checkTransactionAlive();
+    engineStatement(depth_ == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT inner_action").run();
+    ++depth_;
+}
+
+void Connection::commit() {
+    checkTransactionAlive();
+    engineStatement(depth_ == 1 ? "COMMIT" : "RELEASE inner_action").run();
+    if (--depth_ == 0) structureChanged_ = false;
+}
+
+void Connection::rollback() noexcept {
+    ++rollbacks_;
+    --depth_;
+    if (structureChanged_) {
+        statements_.clear();
+        tables_.clear();
+    }
+    if (!driver_.inTransaction()) return;
+    try {
+        driver_.run(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO inner_action");
+        if (depth_ > 0) driver_.run("RELEASE inner_action");
+    } catch (const Error&) {
+        // The error that caused the rollback is the one to report, and nothing uncommitted outlives the connection.
+    }
+}
+
+qint64 Connection::revision(const QString& table) {
+    Prepared& version = engineStatement("PRAGMA data_version");
+    qint64 others = 0;
+    version.forEachRow([&] {
+        others = version.integer(0);
+        return false;
+    });
+    return others + writes_[table] + rollbacks_;
+}
+
+}  // namespace kelpo::db

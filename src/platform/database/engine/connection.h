@@ -1,0 +1,95 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "platform/base/signal.h"
+#include "platform/database/engine/driver.h"
+#include "platform/database/engine/emitter.h"
+
+namespace kelpo::db {
+
+using RowId = qint64;
+
+/// A plan with the engine's statements, each prepared when it is first used.
+struct Compiled {
+    Plan plan;
+    std::optional<Prepared> whole, anyRow, rowIds, row;
+};
+
+/// A statement and the values of its parameters, ready to run any number of times.
+struct Bound {
+    std::shared_ptr<Compiled> compiled;
+    std::vector<Value> values;
+
+    const Plan& plan() const { return compiled->plan; }
+};
+
+/// One open database: runs statements of our dialect, and keeps what it has parsed and prepared.
+class Connection : public QObject {
+public:
+    Connection(const QString& file, const QString& password, Driver::Mode mode) : driver_(file, password, mode) {}
+
+    int execute(const QString& statement, const Params& params);
+    /// Throws unless the statement is a selection.
+    Bound bindSelect(const QString& statement, const Params& params);
+    Records fetch(const Bound& select, size_t most = SIZE_MAX);
+    bool hasRows(const Bound& select);
+    std::vector<RowId> fetchIds(const Bound& statement);
+    /// A missing record when the row is gone.
+    Record fetchRow(const Bound& select, RowId id);
+
+    // Single rows of a stored table, for data sets. They are false when the row is gone.
+    RowId insertRow(const QString& table, const Params& values);
+    bool updateRow(const QString& table, RowId id, const Params& values);
+    bool deleteRow(const QString& table, RowId id);
+
+    void begin();
+    void commit();
+    void rollback() noexcept;
+    bool inTransaction() const { return depth_ > 0; }
+
+    const StoredTable& table(const QString& name);
+    bool hasTable(const QString& name);
+    /// Changes whenever this connection writes the stored table, or another connection writes anything.
+    qint64 revision(const QString& table);
+    Driver& driver() { return driver_; }
+
+    /// Results that have not read all their rows listen here, to read those that are about to change.
+    std::map<QString, Signal<const std::vector<RowId>&>> beforeChange;
+    std::map<QString, int> unreadResults;
+
+private:
+    struct Parsed {
+        syntax::Statement statement;
+        std::vector<std::pair<std::vector<Type>, std::shared_ptr<Compiled>>> variants;
+    };
+
+    Parsed& parsed(const QString& statement);
+    Bound bind(Parsed& parsed, const Params& params);
+    Prepared& ready(std::optional<Prepared>& prepared, const QString& sql, const Bound& bound);
+    Prepared& engineStatement(const QString& sql);
+    bool writeRow(const QString& table, const QString& sql, const Params& values, std::optional<RowId> id);
+    void checkTransactionAlive() const;
+
+    // In structure.cpp.
+    void changeStructure(const syntax::Statement& statement);
+    void create(const syntax::CreateTable& definition, const QString& name);
+    void alter(const syntax::AlterTable& alteration);
+    void createIndex(const QString& table, const QStringList& columns);
+    std::vector<QStringList> indexesOf(const QString& table);
+
+    Driver driver_;
+    std::unordered_map<QString, Parsed> statements_;
+    std::unordered_map<QString, Prepared> engineStatements_;
+    std::map<QString, StoredTable> tables_;
+    std::map<QString, qint64> writes_;
+    qint64 rollbacks_ = 0;
+    bool structureChanged_ = false;
+    int depth_ = 0;
+};
+
+/// The database that `db::open` opened. Throws when there is none.
+Connection& connection();
+
+}  // namespace kelpo::db

@@ -1,0 +1,521 @@
+#include "platform/database/engine/emitter.h"
+
+#include <deque>
+
+#include "platform/base/text.h"
+#include "platform/database/dialect/lexer.h"
+
+namespace kelpo::db {
+namespace {
+
+using namespace syntax;
+
+const QString dictionary = " COLLATE dictionary";
+
+/// A translated expression. A constant is written only once the type that its place asks for is known.
+struct Term {
+    QString sql;
+    Type type = Type::Blank;
+    int size = 0;
+    const Expression* constant = nullptr;
+    QString origin;  ///< The column, when it is nothing more.
+    bool neverNull = false;
+};
+
+struct Range {
+    const StoredTable* table;
+    QString alias;   ///< The statement's, folded.
+    QString engine;  ///< The engine's.
+
+    QString rowId() const { return engine + "._rowid_"; }
+    Term column(int index) const {
+        const ColumnDef& column = table->columns[index];
+        return {engine + '.' + quotedName(column.name), column.type, column.size, nullptr, column.name};
+    }
+    bool isCalled(const QString& qualifier) const {
+        return alias.isEmpty() ? table->name == storedName(qualifier) : alias == qualifier.toCaseFolded();
+    }
+};
+
+struct Scope {
+    std::vector<Range> ranges;
+    const Select* select = nullptr;
+    bool aggregates = false;
+};
+
+struct Output {
+    QString name;
+    Term term;
+};
+
+/// The clauses of a translated selection.
+struct Selection {
+    std::vector<Output> outputs;
+    QString head, from, where, groups, order, limit;
+    std::optional<Range> plainRange;  ///< Set when each result row is one row of this table.
+    bool byKeyAlone = false;
+};
+
+bool isNumeric(Type type) {
+    return type == Type::Integer || type == Type::Number;
+}
+
+QString ordered(const QString& sql, Type type) {
+    return type == Type::Text ? '(' + sql + ')' + dictionary : sql;
+}
+
+QString literalSql(const Value& value) {
+    switch (value.type()) {
+        case Type::Blank: return "NULL";
+        case Type::Flag:
+        case Type::Integer: return QString::number(value.wideInteger());
+        case Type::Number: return QString::number(value.number(), 'e', 16);
+        default: return '\'' + QString::fromUtf8(storedText(value)).remove(QChar(0)).replace('\'', "''") + '\'';
+    }
+}
+
+/// A date written in a statement has its month first.
+Value literalAs(const Value& value, Type type, int size) {
+    if (type != Type::Date || value.type() != Type::Text) return value.as(type, size);
+    QStringList parts = value.text().split('/');
+    if (parts.size() == 3) parts.swapItemsAt(0, 1);
+    return Value(parts.join('/')).as(type);
+}
+
+class Emitter {
+public:
+    Emitter(const std::vector<Type>& parameterTypes, const Catalog& catalog)
+        : parameterTypes_(parameterTypes), catalog_(catalog) {}
+
+    Plan plan;
+
+    void operator()(const Select& select) {
+        const Selection s = selection(select, true);
+        auto columns = std::make_shared<Columns>();
+        QStringList list;
+        for (const auto& [name, term] : s.outputs) {
+            columns->add({name, term.type, term.size});
+            list << sql(term);
+            plan.origins << term.origin;
+        }
+        plan.columns = columns;
+        plan.sql = assemble(s, list);
+        plan.unorderedSql = s.head + list.join(", ") + s.from + s.where + s.groups + s.limit;
+        if (!s.plainRange) return;
+
+        const Range& range = *s.plainRange;
+        plan.table = range.table->name;
+        plan.rowSql = "SELECT " + list.join(", ") + s.from + " WHERE " + range.rowId() + " = ?" +
+                      QString::number(plan.slotList.size() + 1);
+        plan.sortIdsByKey = s.byKeyAlone;
+        if (s.byKeyAlone) {
+            const QString key = range.column(range.table->key).sql;
+            plan.rowIdsSql =
+                "SELECT " + range.rowId() + ", " + key + s.from + (s.where.isEmpty() ? " ORDER BY " + key : s.where);
+        } else {
+            plan.rowIdsSql = assemble(s, {range.rowId()});
+        }
+    }
+
+    void operator()(const Insert& insert) {
+        const StoredTable& table = catalog_(insert.table);
+        std::vector<ColumnDef> targets;
+        for (const QString& name : insert.columns) targets.push_back(table.columns[table.columns.indexOf(name)]);
+        if (targets.empty()) targets.assign(table.columns.begin(), table.columns.end());
+
+        Selection source;
+        if (insert.select) source = selection(*insert.select, true);
+        for (const Expression& value : insert.values) source.outputs.push_back({{}, term(value)});
+        if (source.outputs.size() != targets.size()) refuseStatement("no hi ha tants valors com camps");
+
+        QStringList names, values;
+        for (size_t i = 0; i < targets.size(); ++i) {
+            names << quotedName(targets[i].name);
+            values << stored(source.outputs[i].term, targets[i]);
+        }
+        plan.table = table.name;
+        plan.sql = "INSERT INTO " + quotedName(table.name) + " (" + names.join(", ") + ") " +
+                   (insert.select ? assemble(source, values) : "VALUES (" + values.join(", ") + ')');
+    }
+
+    void operator()(const Update& update) {
+        const Range range = enterTarget(update.target);
+        QStringList assignments;
+        for (const auto& [name, value] : update.assignments) {
+            const ColumnDef& column = range.table->columns[range.table->columns.indexOf(name)];
+            assignments << quotedName(column.name) + " = " + stored(term(value), column);
+        }
+        finishWrite("UPDATE " + range.engine + " SET " + assignments.join(", "), range, update.where);
+    }
+
+    void operator()(const Delete& removal) {
+        const Range range = enterTarget(removal.target);
+        finishWrite("DELETE FROM " + range.engine, range, removal.where);
+    }
+
+    void operator()(const auto&) { refuseStatement("no és una consulta"); }
+
+private:
+    Range enterTarget(const Source& target) {
+        const StoredTable& table = catalog_(target.table);
+        scopes_.push_back({{{&table, target.alias.toCaseFolded(), quotedName(table.name)}}});
+        return scopes_.back().ranges.front();
+    }
+
+    void finishWrite(const QString& head, const Range& range, const std::optional<Expression>& where) {
+        const QString filter = where ? " WHERE " + condition(*where) : QString();
+        plan.table = range.table->name;
+        plan.sql = head + filter;
+        plan.rowIdsSql = "SELECT _rowid_ FROM " + range.engine + filter;
+    }
+
+    // Selections
+
+    static QString assemble(const Selection& s, const QStringList& list) {
+        return s.head + list.join(", ") + s.from + s.where + s.groups + s.order + s.limit;
+    }
+
+    Selection selection(const Select& select, bool orderMatters) {
+        Selection s;
+        Scope& scope = scopes_.emplace_back(Scope{{}, &select});
+        for (const Source& source : select.sources) {
+            const StoredTable& table = catalog_(source.table);
+            scope.ranges.push_back({&table, source.alias.toCaseFolded(), "t" + QString::number(++rangeCount_)});
+            s.from += s.from.isEmpty() ? " FROM " : source.leftJoin ? " LEFT JOIN " : source.on ? " JOIN " : ", ";
+            s.from += quotedName(table.name) + ' ' + scope.ranges.back().engine;
+            if (source.on) s.from += " ON " + condition(*source.on);
+        }
+        s.head = select.distinct ? "SELECT DISTINCT " : "SELECT ";
+        for (const SelectItem& item : select.items) addOutputs(item, s.outputs);
+        if (select.where) s.where = " WHERE " + condition(*select.where);
+
+        QStringList groups, ties;
+        for (const Expression& expression : select.groups) {
+            const Term group = outputOrTerm(expression, s.outputs);
+            groups << sql(group);
+            if (!group.constant) ties << ordered(groups.last(), group.type);
+        }
+        if (!groups.isEmpty()) s.groups = " GROUP BY " + groups.join(", ");
+        if (select.having) s.groups += " HAVING " + condition(*select.having);
+        if (select.limit) s.limit = " LIMIT " + sql(term(*select.limit), Type::Integer);
+
+        const bool plain = !select.distinct && groups.isEmpty() && !scope.aggregates;
+        if (plain) {
+            for (const Range& range : scope.ranges) ties << naturalOrder(range, select);
+        } else if (groups.isEmpty() && select.distinct) {
+            for (const auto& [name, output] : s.outputs)
+                if (!output.constant) ties << ordered(output.sql, output.type);
+        }
+        const QStringList order = orderMatters || select.limit ? ordering(select, s.outputs, ties) : QStringList();
+        if (!order.isEmpty()) s.order = " ORDER BY " + order.join(", ");
+        if (plain && scope.ranges.size() == 1) {
+            s.plainRange = scope.ranges.front();
+            s.byKeyAlone = order == ties && ties.first().endsWith(dictionary) && !select.limit;
+        }
+        scopes_.pop_back();
+        return s;
+    }
+
+    void addOutputs(const SelectItem& item, std::vector<Output>& outputs) {
+        if (item.expression) {
+            const Term value = term(*item.expression);
+            const QString& fallback = value.origin.isEmpty() ? item.expression->name : value.origin;
+            outputs.push_back({item.name.isEmpty() ? fallback : item.name, value});
+            return;
+        }
+        const size_t before = outputs.size();
+        for (const Range& range : scopes_.back().ranges) {
+            if (!item.name.isEmpty() && !range.isCalled(item.name)) continue;
+            for (int i = 0; i < range.table->columns.size(); ++i)
+                outputs.push_back({range.table->columns[i].name, range.column(i)});
+        }
+        if (outputs.size() == before) refuseStatement(QString("no hi ha cap taula «%1»").arg(item.name));
+    }
+
+    /// Key order, else insertion order. The plus keeps the planner from giving up an index for the sake of that order.
+    static QString naturalOrder(const Range& range, const Select& select) {
+        const Term key = range.table->key < 0 ? Term{range.rowId(), Type::Integer} : range.column(range.table->key);
+        return key.type == Type::Text ? ordered(key.sql, key.type) : (select.where ? "+" : "") + key.sql;
+    }
+
+    QStringList ordering(const Select& select, const std::vector<Output>& outputs, const QStringList& ties) {
+        QStringList order;
+        for (const auto& [expression, descending] : select.order) {
+            const Term by = outputOrTerm(expression, outputs);
+            if (!by.constant) order << ordered(by.sql, by.type) + (descending ? " DESC" : "");
+        }
+        for (const QString& tie : ties)
+            if (!order.contains(tie) && !order.contains(tie + " DESC")) order << tie;
+        return order;
+    }
+
+    /// GROUP BY and ORDER BY may name or number a result column.
+    Term outputOrTerm(const Expression& expression, const std::vector<Output>& outputs) {
+        if (expression.kind == Expression::Literal) {
+            const qint64 position = expression.value.wideInteger();
+            if (position < 1 || position > qint64(outputs.size())) refuseStatement("no hi ha aquesta columna");
+            return outputs[position - 1].term;
+        }
+        if (expression.kind == Expression::Column && expression.qualifier.isEmpty())
+            for (const Output& output : outputs)
+                if (output.name.compare(expression.name, Qt::CaseInsensitive) == 0) return output.term;
+        return term(expression);
+    }
+
+    /// A selection of one column, as a term of that column's type or of the wanted one.
+    Term subquery(const Select& select, bool orderMatters, Type wanted = Type::Blank) {
+        const Selection s = selection(select, orderMatters);
+        if (s.outputs.size() != 1) refuseStatement("la subconsulta ha de donar un sol camp");
+        const Term& output = s.outputs.front().term;
+        const Type type = wanted == Type::Blank ? output.type : wanted;
+        return {'(' + assemble(s, {sql(output, type)}) + ')', type};
+    }
+
+    // Conversions
+
+    QString constantSql(const Expression& constant, Type type, int size) {
+        if (constant.kind == Expression::Literal) return literalSql(literalAs(constant.value, type, size));
+        plan.slotList.push_back({constant.parameter, type, size});
+        return '?' + QString::number(plan.slotList.size());
+    }
+
+    QString sql(const Term& term) { return sql(term, term.type); }
+
+    QString sql(const Term& term, Type type) {
+        if (term.type == Type::Blank) return "NULL";
+        if (isNumeric(term.type) && isNumeric(type)) type = term.type;
+        if (term.constant) return constantSql(*term.constant, type, 0);
+        if (term.type == type) return term.sql;
+        if (term.type == Type::Integer && type == Type::Text) return "CAST(" + term.sql + " AS TEXT)";
+        return converted(term, type);
+    }
+
+    static QString converted(const Term& term, Type type) {
+        return "convert_value(" + term.sql + QString(", %1, %2)").arg(int(term.type)).arg(int(type));
+    }
+
+    /// The term as a column of that definition holds it.
+    QString stored(const Term& term, const ColumnDef& column) {
+        if (term.type == Type::Blank) return "NULL";
+        if (term.constant) return constantSql(*term.constant, column.type, column.size);
+        if (column.type != Type::Text) return term.type == column.type ? term.sql : converted(term, column.type);
+        const QString text = sql(term, Type::Text);
+        return "nullif(" + (column.size ? "substr(" + text + ", 1, " + QString::number(column.size) + ')' : text) +
+               ", '')";
+    }
+
+    /// As a text in which a blank counts as "".
+    QString textOrEmpty(const Term& term) {
+        if (term.type == Type::Blank) return "''";
+        const QString text = sql(term, Type::Text);
+        return term.constant || term.neverNull ? text : "ifnull(" + text + ", '')";
+    }
+
+    /// The type in which two terms meet: a constant yields to a column, and a text to anything else.
+    static Type commonType(const Term& left, const Term& right) {
+        if (left.type == Type::Blank) return right.type;
+        if (right.type == Type::Blank) return left.type;
+        if (isNumeric(left.type) && isNumeric(right.type)) return std::max(left.type, right.type);
+        if (bool(left.constant) != bool(right.constant)) return left.constant ? right.type : left.type;
+        if (left.type != right.type && left.type != Type::Text && right.type != Type::Text)
+            refuseStatement("compara valors de tipus diferents");
+        return left.type == Type::Text ? right.type : left.type;
+    }
+
+    // Expressions
+
+    QString condition(const Expression& expression) {
+        const Term result = term(expression);
+        if (result.type != Type::Flag && result.type != Type::Blank) refuseStatement("s'esperava una condició");
+        return sql(result);
+    }
+
+    static Term truth(const QString& sql) { return {'(' + sql + ')', Type::Flag}; }
+
+    Term term(const Expression& e) {
+        switch (e.kind) {
+            case Expression::Literal: return {{}, e.value.type(), 0, &e};
+            case Expression::Parameter: return {{}, parameterTypes_[e.parameter], 0, &e};
+            case Expression::Column: return column(e);
+            case Expression::And:
+            case Expression::Or: {
+                QStringList conditions;
+                for (const Expression& operand : e.operands) conditions << condition(operand);
+                return truth(conditions.join(e.kind == Expression::And ? " AND " : " OR "));
+            }
+            case Expression::Not:
+                if (e.operands[0].kind == Expression::IsNull) return isBlank(term(e.operands[0].operands[0]), false);
+                return truth("NOT " + condition(e.operands[0]));
+            case Expression::Comparison: return comparison(e);
+            case Expression::Arithmetic: return arithmetic(e);
+            case Expression::Like: return like(e);
+            case Expression::IsNull: return isBlank(term(e.operands[0]), true);
+            case Expression::In: return membership(e);
+            case Expression::Exists: {
+                const Selection s = selection(*e.select, false);
+                return truth("EXISTS (" + assemble(s, {sql(s.outputs.front().term)}) + ')');
+            }
+            case Expression::Subquery: return subquery(*e.select, true);
+            case Expression::Call: return call(e);
+            case Expression::Cast: return {stored(term(e.operands[0]), e.target), e.target.type, e.target.size};
+            case Expression::Case: return choice(e);
+        }
+        refuseStatement("no es coneix una expressió");
+    }
+
+    /// Whether the selection lists that column of the range.
+    static bool selects(const Select* select, const Range& range, const QString& name) {
+        return select && std::ranges::any_of(select->items, [&](const SelectItem& item) {
+                   if (!item.expression) return !item.name.isEmpty() && range.isCalled(item.name);
+                   const Expression& e = *item.expression;
+                   return e.kind == Expression::Column && !e.qualifier.isEmpty() && range.isCalled(e.qualifier) &&
+                          e.name.compare(name, Qt::CaseInsensitive) == 0;
+               });
+    }
+
+    Term column(const Expression& e) const {
+        for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+            std::optional<Term> first;
+            for (const Range& range : scope->ranges) {
+                const int index = range.table->columns.find(e.name);
+                if (index < 0 || (!e.qualifier.isEmpty() && !range.isCalled(e.qualifier))) continue;
+                if (selects(scope->select, range, e.name)) return range.column(index);
+                if (!first) first = range.column(index);
+            }
+            if (first) return *first;
+        }
+        refuseStatement(QString("el camp «%1» no existeix").arg(e.name));
+    }
+
+    Term isBlank(const Term& term, bool blank) {
+        const bool mayBeEmpty = term.type == Type::Text && term.origin.isEmpty();
+        return truth((mayBeEmpty ? "nullif(" + sql(term) + ", '')" : sql(term)) +
+                     (blank ? " IS NULL" : " IS NOT NULL"));
+    }
+
+    Term comparison(const Expression& e) {
+        const Term left = term(e.operands[0]), right = term(e.operands[1]);
+        const bool equality = e.name == "=" || e.name == "<>";
+        if (equality && (left.type == Type::Blank || right.type == Type::Blank))
+            return isBlank(left.type == Type::Blank ? right : left, e.name == "=");
+        const Type type = commonType(left, right);
+        if (equality || type != Type::Text) return truth(sql(left, type) + ' ' + e.name + ' ' + sql(right, type));
+        const auto side = [this](const Term& t) { return t.type == Type::Blank ? "''" : sql(t, Type::Text); };
+        return truth(ordered(side(left), type) + ' ' + e.name + ' ' + side(right));
+    }
+
+    Term arithmetic(const Expression& e) {
+        Term left = term(e.operands[0]), right = term(e.operands[1]);
+        const bool adds = e.name == "+";
+        if (adds && right.type == Type::Date) std::swap(left, right);
+        if (left.type == Type::Date && right.type == Type::Date && e.name == "-")
+            return {"CAST(julianday(" + sql(left) + ") - julianday(" + sql(right) + ") AS INT)", Type::Integer};
+        if (left.type == Type::Date && (adds || e.name == "-"))
+            return {"date(julianday(" + sql(left) + ") " + e.name + ' ' + sql(right, Type::Integer) + ')', Type::Date};
+
+        // A bound text takes the type of a number beside it; any other text makes + a concatenation.
+        const auto joins = [](const Term& t, const Term& other) {
+            const bool bound = t.constant && t.constant->kind == Expression::Parameter;
+            return t.type == Type::Text && !(bound && isNumeric(other.type) && !other.constant);
+        };
+        if (adds && (joins(left, right) || joins(right, left)))
+            return {textOrEmpty(left) + " || " + textOrEmpty(right), Type::Text, 0, nullptr, {}, true};
+
+        const bool whole = e.name != "/" && left.type != Type::Number && right.type != Type::Number;
+        const Type type = whole ? Type::Integer : Type::Number;
+        return {'(' + sql(left, type) + (e.name == "/" ? " * 1.0 " : " ") + e.name + ' ' + sql(right, type) + ')',
+                type};
+    }
+
+    Term like(const Expression& e) {
+        const Expression& subject = e.operands[0];
+        const QString pattern = sql(term(e.operands[1]), Type::Text);
+        if (subject.kind == Expression::Call && subject.name == "UPPER")
+            return {"upper_like(" + sql(term(subject.operands[0]), Type::Text) + ", " + pattern + ')', Type::Flag};
+        return truth(sql(term(subject), Type::Text) + " LIKE " + pattern);
+    }
+
+    Term membership(const Expression& e) {
+        const Term left = term(e.operands[0]);
+        if (e.select) {
+            const Term members = subquery(*e.select, false, left.constant ? Type::Blank : left.type);
+            return truth(sql(left, members.type) + " IN " + members.sql);
+        }
+        QStringList members;
+        QString orBlank;
+        for (size_t i = 1; i < e.operands.size(); ++i) {
+            const Term member = term(e.operands[i]);
+            if (member.type == Type::Blank) {
+                orBlank = " OR " + isBlank(left, true).sql;
+            } else {
+                members << sql(member, left.type);
+            }
+        }
+        return truth(sql(left) + " IN (" + members.join(", ") + ')' + orBlank);
+    }
+
+    /// Terms that stand for one value, each written in their common type.
+    std::pair<QStringList, Type> alternatives(const std::vector<Term>& terms) {
+        Term common = terms.front();
+        for (const Term& each : terms) {
+            common.type = commonType(common, each);
+            if (!each.constant) common.constant = nullptr;
+        }
+        QStringList list;
+        for (const Term& each : terms) list << sql(each, common.type);
+        return {list, common.type};
+    }
+
+    Term choice(const Expression& e) {
+        std::vector<Term> results;
+        for (size_t i = 1; i < e.operands.size(); i += 2) results.push_back(term(e.operands[i]));
+        results.push_back(term(e.operands.back()));
+        const auto [list, type] = alternatives(results);
+        QString text = "CASE";
+        for (int i = 0; i < list.size() - 1; ++i) text += " WHEN " + condition(e.operands[2 * i]) + " THEN " + list[i];
+        return {text + " ELSE " + list.last() + " END", type};
+    }
+
+    Term call(const Expression& e) {
+        static const QStringList aggregates{"COUNT", "SUM", "AVG", "MIN", "MAX"};
+        static const QHash<QString, QString> textFunctions{
+            {"UPPER", "to_upper("}, {"LOWER", "to_lower("}, {"TRIM", "trim("}};
+        static const QHash<QString, QString> dateParts{{"YEAR", "1, 4"}, {"MONTH", "6, 2"}, {"DAY", "9, 2"}};
+
+        if (aggregates.contains(e.name) && !scopes_.empty()) scopes_.back().aggregates = true;
+        std::vector<Term> arguments;
+        for (const Expression& operand : e.operands) arguments.push_back(term(operand));
+        if (arguments.empty()) return {"COUNT(*)", Type::Integer};
+
+        const Term& first = arguments.front();
+        if (e.name == "COALESCE") {
+            const auto [list, type] = alternatives(arguments);
+            return {"coalesce(" + list.join(", ") + ", NULL)", type};
+        }
+        if (e.name == "COUNT") return {(e.distinct ? "COUNT(DISTINCT " : "COUNT(") + sql(first) + ')', Type::Integer};
+        if (e.name == "MIN" || e.name == "MAX")
+            return {e.name + '(' + ordered(sql(first), first.type) + ')', first.type};
+        if (textFunctions.contains(e.name))
+            return first.type == Type::Blank ? first
+                                             : Term{textFunctions[e.name] + sql(first, Type::Text) + ')', Type::Text};
+        if (dateParts.contains(e.name))
+            return {"CAST(substr(" + sql(first, Type::Date) + ", " + dateParts[e.name] + ") AS INT)", Type::Integer};
+        const Type type = e.name == "SUM" && first.type == Type::Integer ? Type::Integer : Type::Number;
+        return {e.name + '(' + sql(first, type) + ')', type};
+    }
+
+    const std::vector<Type>& parameterTypes_;
+    const Catalog& catalog_;
+    std::deque<Scope> scopes_;
+    int rangeCount_ = 0;
+};
+
+}  // namespace
+
+Plan emitPlan(const Statement& statement, const std::vector<Type>& parameterTypes, const Catalog& catalog) {
+    Emitter emitter(parameterTypes, catalog);
+    std::visit(emitter, statement.body);
+    return std::move(emitter.plan);
+}
+
+}  // namespace kelpo::db

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/database/dialect/syntax.h"
+#include "platform/database/engine/catalog.h"
+
+namespace kelpo::db {
+
+/// A statement in the engine's own SQL, for one combination of parameter types.
+struct Plan {
+    /// The engine's parameter ?N+1 is one of ours, converted.
+    struct Slot {
+        int parameter;
+        Type type;
+        int size;
+    };
+
+    QString sql;
+    QString unorderedSql;  ///< A selection that need not sort, to learn whether it has rows.
+    std::vector<Slot> slotList;
+    std::shared_ptr<const Columns> columns;  ///< Of a selection.
+    QString table;                           ///< The stored table that it writes, or whose rows it plainly selects.
+
+    /// The ids of the rows that it selects, updates or deletes; empty when its rows are not those of one table.
+    QString rowIdsSql;
+    /// `rowIdsSql` also gives each row's text key and leaves the sorting by it to the caller, who is faster at it.
+    bool sortIdsByKey = false;
+    /// The selected columns of the row whose id is the parameter after the slots.
+    QString rowSql;
+    /// For each selected column the table's column that it is, or empty when it is computed.
+    QStringList origins;
+};
+
+/// Translates a SELECT, INSERT, UPDATE or DELETE.
+Plan emitPlan(const syntax::Statement& statement, const std::vector<Type>& parameterTypes, const Catalog& catalog);
+
+}  // namespace kelpo::db

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSet>
+
+#include "platform/database/engine/connection.h"
+
+namespace kelpo::db {
+
+/// The rows of a selection. When they are rows of one table it keeps their ids and reads each as it is needed, so
+/// that opening the whole catalogue loads none of it.
+class Result : public QObject {
+public:
+    /// A snapshot keeps the values of its rows across our later writes; a current result reads them afresh.
+    enum Kind { Snapshot, Current };
+    Result(Bound select, Kind kind);
+    ~Result() override;
+
+    int size() const { return int(hasIds() ? ids_.size() : records_.size()); }
+    /// A missing record when another desk has deleted the row.
+    Record at(int index);
+    const Plan& plan() const { return select_.plan(); }
+
+    bool hasIds() const { return !plan().rowIdsSql.isEmpty(); }
+    RowId id(int index) const { return ids_[index]; }
+    /// -1 when it is not among the rows.
+    int indexOf(RowId id) const;
+    /// The row as it is stored now.
+    Record reread(RowId id);
+    void insert(int index, RowId id) { ids_.insert(ids_.begin() + index, id); }
+    void erase(int index) { ids_.erase(ids_.begin() + index); }
+
+private:
+    void keep(const std::vector<RowId>& changing);
+
+    QPointer<Connection> connection_;
+    Bound select_;
+    Records records_;
+    std::vector<RowId> ids_;
+    QHash<RowId, Record> kept_;
+    bool watching_ = false;
+};
+
+}  // namespace kelpo::db
