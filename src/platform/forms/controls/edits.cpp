@@ -1,0 +1,93 @@
+#include "platform/forms/controls/edits.h"
+
+#include "platform/base/text.h"
+#include "platform/system/clock.h"
+
+namespace kelpo {
+
+void TypingRules::enforce(QLineEdit& edit, int boundSize, const QString& before) const {
+    QString text = upperCase ? kelpo::upperCase(edit.text()) : edit.text();
+    qsizetype cursor = edit.cursorPosition();
+    if (digitsOnly) {
+        const qsizetype typed = text.size();
+        cursor -= typed - text.removeIf([](QChar c) { return c < '0' || c > '9'; }).size();
+    }
+    // What does not fit comes off the characters just entered, never off those that were there.
+    const int limit = maxLength ? maxLength : boundSize;
+    const qsizetype excess = limit ? text.size() - std::max<qsizetype>(limit, before.size()) : 0;
+    if (excess > 0) {
+        cursor = std::max<qsizetype>(cursor - excess, 0);
+        text.remove(cursor, excess);
+    }
+    if (text == edit.text()) return;
+    edit.setText(text);
+    edit.setCursorPosition(int(cursor));
+}
+
+Edit::Edit() {
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        const QString before = latest_;
+        rules_.enforce(*this, boundSize(), before);
+        latest_ = text();
+        if (latest_ != before) userEntered(latest_);
+    });
+    connect(this, &QLineEdit::textChanged, this, [this] { latest_ = text(); });
+}
+
+Edit& Edit::password() {
+    setEchoMode(Password);
+    setStyleSheet("QLineEdit { lineedit-password-character: 35; }");
+    return *this;
+}
+
+void Edit::display(const db::Value& value) {
+    if (text() == value.text()) return;
+    setText(value.text());
+    if (!hasFocus()) setCursorPosition(0);
+}
+
+Memo::Memo() {
+    setTabChangesFocus(true);
+    lines(3);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { userEntered(text()); });
+}
+
+Memo& Memo::lines(int count) {
+    setMinimumHeight(fontMetrics().lineSpacing() * count + 12);
+    return *this;
+}
+
+void Memo::setText(const QString& value) {
+    if (text() != value) quietly([&] { setPlainText(value); });
+}
+
+Spin::Spin() {
+    setAlignment(Qt::AlignRight);
+    characters(4);
+    connect(this, &QSpinBox::valueChanged, this, [this](int value) { userEntered(value); });
+}
+
+Spin& Spin::range(int least, int most) {
+    quietly([&] { setRange(least, most); });
+    return characters(std::max(4, int(QString::number(most).size())));
+}
+
+DatePicker::DatePicker() {
+    setDisplayFormat("dd/MM/yyyy");
+    setCalendarPopup(true);
+    characters(9);
+    setDate({});
+    connect(this, &QDateEdit::dateChanged, this, [this](QDate date) { userEntered(date); });
+}
+
+void DatePicker::setDate(QDate date) {
+    quietly([&] { QDateEdit::setDate(date.isValid() ? date : today()); });
+}
+
+TimePicker::TimePicker() {
+    setDisplayFormat("H:mm:ss");
+    characters(7);
+    connect(this, &QTimeEdit::timeChanged, this, [this](QTime time) { userEntered(time); });
+}
+
+}  // namespace kelpo

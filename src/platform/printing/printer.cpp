@@ -1,0 +1,73 @@
+#include "platform/printing/printer.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
+
+#include "platform/forms/application.h"
+#include "platform/system/clock.h"
+#include "platform/system/files.h"
+
+namespace kelpo {
+namespace {
+
+void paintAll(const Pages& pages, QPagedPaintDevice& device) {
+    const Report& report = pages.report();
+    device.setPageSize(QPageSize(report.paper));
+    device.setPageOrientation(report.orientation);
+    device.setPageMargins({});
+    QPainter painter;
+    bool good = painter.begin(&device);
+    for (int sheet = 0; good && sheet < pages.count() * report.copies; ++sheet) {
+        if (sheet > 0) good = device.newPage();
+        pages.paint(painter, sheet % pages.count(), device.logicalDpiX() / 25.4);
+        if (sheet % 10 == 9) keepPainting();
+    }
+    if (!good || !painter.end()) throw Error("No s'ha pogut imprimir. Comproveu la impressora.");
+}
+
+QString writeNewPdf(const QString& folder, QString title, const QByteArray& content) {
+    makeFolder(folder);
+    title.replace(QRegularExpression(R"([^\p{L}\p{N}·']+)"), " ");
+    const QString stem =
+        resolvePath(folder) + '/' + now().toString("yyyy-MM-dd HH.mm.ss ") + title.simplified().left(60);
+    QFile file(stem + ".pdf");
+    for (int number = 2; !file.open(QIODevice::WriteOnly | QIODevice::NewOnly); ++number) {
+        if (!file.exists()) throw Error("No s'ha pogut imprimir: no es pot escriure a " + resolvePath(folder));
+        file.setFileName(stem + QString(" (%1).pdf").arg(number));
+    }
+    if (file.write(content) != content.size() || !file.flush()) {
+        file.remove();
+        throw Error("No s'ha pogut imprimir: el disc és ple.");
+    }
+    return file.fileName();
+}
+
+}  // namespace
+
+Printer& Printer::instance() {
+    static Printer printer;
+    return printer;
+}
+
+void Printer::print(const Pages& pages) const {
+    const BusyCursor busy;
+    if (const QPrinterInfo device = alwaysPdf ? QPrinterInfo() : QPrinterInfo::defaultPrinter(); !device.isNull()) {
+        QPrinter printer(device, QPrinter::HighResolution);
+        printer.setDocName(pages.report().title);
+        printer.setFullPage(true);
+        paintAll(pages, printer);
+        if (printer.printerState() == QPrinter::Error) throw Error("La impressora no ha acceptat el document.");
+        return;
+    }
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setTitle(pages.report().title);
+    paintAll(pages, writer);
+    wrotePdf(writeNewPdf(pdfFolder, pages.report().title, pdf.data()));
+}
+
+}  // namespace kelpo

@@ -1,0 +1,52 @@
+#include "platform/system/alias.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "platform/base/error.h"
+#include "platform/system/files.h"
+
+namespace kelpo {
+
+QString Alias::defaultFile() {
+    const QString named = qEnvironmentVariable("KELPO_ALIAS");
+    return named.isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/kelpo/alias.conf"
+               : named;
+}
+
+Alias Alias::read(const QString& file) {
+    if (!QFileInfo::exists(file))
+        throw Error(QString("No es troba l'arxiu %1, que diu on són les dades de la biblioteca. "
+                            "Per crear una biblioteca nova, feu servir «kelpo-setup new».")
+                        .arg(file));
+    Alias alias;
+    alias.lines_ = readTextFile(file).trimmed().split('\n');
+    return alias;
+}
+
+void Alias::writeNew(const QString& path) const {
+    makeFolder(QFileInfo(path).absolutePath());
+    QFile file(path);
+    const QByteArray content = (lines_.join('\n') + '\n').toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(content) != content.size() || !file.flush())
+        throw Error("No es pot crear l'arxiu " + path);
+}
+
+qsizetype Alias::lineOf(const QString& name) const {
+    for (qsizetype line = 0; line < lines_.size(); ++line)
+        if (lines_[line].section('=', 0, 0).trimmed() == name) return line;
+    return -1;
+}
+
+QString Alias::operator[](const QString& name) const {
+    return lines_.value(lineOf(name)).section('=', 1).trimmed();
+}
+
+void Alias::set(const QString& name, const QString& value) {
+    const qsizetype line = lineOf(name);
+    (line < 0 ? lines_.emplace_back() : lines_[line]) = name + " = " + value;
+}
+
+}  // namespace kelpo
