@@ -1,0 +1,31 @@
+#include <QScreen>
+
+#include "platform/forms/dialogs.h"
+#include "platform/system/single_instance.h"
+#include "programs/program.h"
+
+int main(int argc, char** argv) {
+    using namespace kelpo;
+    Application application(argc, argv);
+    Application::setApplicationName(productName);
+
+    SingleInstance instance("Kèlpo");
+    if (!instance.isFirst()) {
+        inform("El programa ya està funcionant.");
+        instance.summonFirst();
+        return 0;
+    }
+
+    std::optional<Program> program;
+    if (!guarded([&] { program.emplace(Alias::defaultFile()); })) return 1;
+    QWidget& window = program->window;
+    instance.onSummons([&window] {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.raise();
+        window.activateWindow();
+    });
+    window.setGeometry(window.screen()->availableGeometry());
+    window.showMaximized();
+    window.activateWindow();
+    return Application::exec();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/forms/dialogs.h"
+#include "shell/Unit_kelpo.h"
+
+/// The rules by which a menu item opens its window.
+namespace kelpo {
+
+struct Opener {
+    /// Gives the window that it created, if it did.
+    std::function<Form*()> open;
+    bool holdsItsItems = true;
+};
+
+/// A new window at each click; its items are disabled while it is open.
+template <class Window>
+Opener eachClick(QPointer<Window>& global) {
+    return {[&global] { return open(global); }};
+}
+
+/// Brings the open window forward, and calls its `broughtForward` if it has one. Its items stay enabled.
+template <class Window>
+Opener findOrCreate(QPointer<Window>& global) {
+    const auto opener = [&global]() -> Form* {
+        if (!global) return open(global);
+        global->activate();
+        if constexpr (requires { global->broughtForward(); })
+            if (!global->isHeld()) global->broughtForward();
+        return nullptr;
+    };
+    return {opener, false};
+}
+
+/// Like `eachClick`, but only while nothing besides the cover is open.
+template <class Window>
+Opener alone(QPointer<Window>& global, const QString& refusal) {
+    return {[&global, refusal]() -> Form* {
+        if (Desktop::instance()->forms().size() < 2) return open(global);
+        warn(refusal);
+        return nullptr;
+    }};
+}
+
+}  // namespace kelpo

@@ -1,0 +1,71 @@
+#include "programs/windows.h"
+
+#include "programs/openers.h"
+#include "shell/jumps.h"
+#include "shell/menus.h"
+#include "shell/placeholders.h"
+#include "shell/users/Unit_seguretat.h"
+
+namespace kelpo {
+namespace {
+
+struct Task {
+    QStringList items;
+    Opener opener;
+};
+
+std::vector<Task> taskWindows() {
+    return {
+        // The shell.
+        {{"menu_seguretat"},
+         alone(form_seguretat, "Cal tancar totes les finestres obertes abans d'entrar a Seguretat")},
+        {{"menu_sollicitud_d_adquisicio", "menu2_sollicitud"}, eachClick(form_sollicitud_d_adquisicio)},
+        {{"menu_sollicituds_d_adquisicions"}, eachClick(form_sollicituds_d_adquisicions)},
+        {{"menu_thesaurus_descriptors"}, eachClick(form_thesaurus_descriptors)},
+
+        // Reports and letters.
+
+        // The catalogue.
+
+        // Readers.
+
+        // Circulation.
+
+        // Searches and statistics.
+    };
+}
+
+void tieJumps() {}
+
+void tie(const Task& task) {
+    for (const QString& name : task.items) {
+        form_kelpo->item(name).onClick([task] {
+            Form* window = task.opener.open();
+            if (!window || window->isClosed() || !task.opener.holdsItsItems) return;
+            for (const QString& held : task.items) {
+                MenuItem* item = &form_kelpo->item(held);
+                item->hold();
+                window->closed.connect(item, [item] { item->release(); });
+            }
+        });
+    }
+}
+
+void tiePlaceholders(const std::vector<MenuEntry>& menu) {
+    for (const MenuEntry& entry : menu) {
+        tiePlaceholders(entry.submenu);
+        if (entry.name.isEmpty() || !entry.submenu.empty() || form_kelpo->item(entry.name).hasCommand()) continue;
+        tie({{entry.name}, {[title = entry.caption] { return open(form_no_disponible, title); }}});
+    }
+}
+
+}  // namespace
+
+void tieWindows() {
+    for (const Task& task : taskWindows()) tie(task);
+    tiePlaceholders(staffMenu);
+    tiePlaceholders(readerMenu);
+    tieJumps();
+}
+
+}  // namespace kelpo

@@ -1,0 +1,175 @@
+#include "shell/Unit_kelpo.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "platform/printing/printer.h"
+#include "platform/system/launcher.h"
+#include "shell/Unit_modul_dades.h"
+#include "shell/backup.h"
+#include "shell/cover/Unit_caratula.h"
+#include "shell/logo.h"
+#include "shell/menus.h"
+#include "shell/rights.h"
+#include "shell/settings.h"
+#include "shell/users/Unit_paraula_acces.h"
+#include "shell/watchers.h"
+#include "upgrade/schema.h"
+
+namespace kelpo {
+
+Tform_kelpo::Tform_kelpo()
+    : Timer1(this, 300'000, remindOfPendingTasks),
+      Timer2(this, 30'000, pollAgendaAlarms),
+      Timer3(this, 1000, blinkInventoryCaption),
+      Timer4(this, 30'000, warnOfEndingServices) {
+    form_kelpo = this;
+    setObjectName("form_kelpo");
+    setWindowTitle(QString("%1 [%2]").arg(productName).arg(currentBuild));
+    setWindowIcon(QPixmap::fromImage(logoImage(128)));
+    setConfirmationTitle("Kèlpo------> Confirmar");
+    setCentralWidget(desktop_);
+    followApplicationFolder();
+
+    for (const MenuEntry& entry : staffMenu) staffItems_ << new MenuItem(entry, this);
+    for (const MenuEntry& entry : readerMenu) readerItems_ << new MenuItem(entry, this);
+    for (QObject* child : children())
+        if (auto* each = dynamic_cast<MenuItem*>(child)) items_[each->objectName()] = each;
+    for (const QString& name : hiddenItems) item(name).setVisible(false);
+    for (const RightDescription& right : allRights())
+        if (!right.menuItem.isEmpty()) item(right.menuItem).setAllowed(false);
+    for (const char* name : {"menu_series", "menu_inventariatdedocuments", "menu_finalitzaruninventari"})
+        item(name).setAllowed(false);
+    addOwnCommands();
+    showMenu(readerItems_);
+
+    // F12 and F1 work under both menus.
+    addActions({&item("menu_canvi_usuari"), &item("menu_ajuda_pantalla")});
+    desktop_->activeChanged.connect(this, [this] { menuBar()->setEnabled(!desktop_->isModal()); });
+    Printer::instance().wrotePdf.connect(
+        this, [this](const QString& file) { announce("No hi ha cap impressora. El document s'ha desat a " + file); });
+    connect(statusBar(), &QStatusBar::messageChanged, this,
+            [this](const QString& text) { statusBar()->setVisible(!text.isEmpty()); });
+    statusBar()->hide();
+}
+
+Tform_kelpo::~Tform_kelpo() {
+    // The windows go first, while all that they use is still there.
+    delete desktop_;
+}
+
+void Tform_kelpo::addOwnCommands() {
+    const auto opens = [this](const char* file) { return [this, file] { openDocument(path_aplicacio + file); }; };
+    const QString support = modul_dades->alias["support_address"], web = modul_dades->alias["web_address"];
+    item("menu_ajuda_on_line").setText(item("menu_ajuda_on_line").text() + " (" + support + ')');
+    item("menu_webdelprograma").setText(item("menu_webdelprograma").text() + " (" + web + ')');
+
+    const std::pair<const char*, Handler> commands[] = {
+        {"Comprovacionsinicial1", [] { form_caratula->startChecks(); }},
+        {"menu_copies_de_seguretat", startBackup},
+        {"menu_canvi_usuari", [this] { changeUser(); }},
+        {"menu_sortir", [this] { close(); }},
+        {"menu2_sortir", [this] { close(); }},
+        {"menu_diari", opens("\\Dades\\Diari.rtf")},
+        {"menu_cascada", [this] { desktop_->cascade(); }},
+        {"menu_mosaic", [this] { desktop_->tile(); }},
+        {"menu_tanca_tot", [this] { desktop_->closeAll(form_caratula); }},
+        {"menu_index_ajuda", [this] { showHelp({}); }},
+        {"menu_ajuda_pantalla", [this] { showHelpOfActiveWindow(); }},
+        {"Llegiumetxt1", opens("\\Ajuda\\Llegiu_me.txt")},
+        {"ltimesnovetatstxt1", opens("\\Ajuda\\Darreres_novetats.txt")},
+        {"Historialinstallacions1", opens("\\Auxiliar\\Historial instal·lacions.txt")},
+        {"menu_ajuda_on_line", [support] { openAddress("mailto:" + support); }},
+        {"menu_webdelprograma", [web] { openAddress(web); }},
+    };
+    for (const auto& [name, command] : commands) item(name).onClick(command);
+}
+
+bool Tform_kelpo::isMaster() const {
+    return !isReaderMode() && codi_usuari == modul_dades->alias["master_code"];
+}
+
+void Tform_kelpo::setUser(const QString& code) {
+    codi_usuari = code;
+    item("menu_canvi_usuari")
+        .setText("Canvi usuari [" + (isMaster() ? "Master" : QString(code).replace('&', "&&")) + ']');
+}
+
+void Tform_kelpo::followApplicationFolder() {
+    path_aplicacio = settings::path();
+    Printer::instance().pdfFolder = path_aplicacio + "\\Impressions";
+    help_.reset();
+}
+
+MenuItem& Tform_kelpo::item(const QString& name) const {
+    MenuItem* found = items_.value(name);
+    if (!found) throw Error(QString("El menú no té l'opció «%1».").arg(name));
+    return *found;
+}
+
+void Tform_kelpo::showMenu(const QList<QAction*>& items) {
+    menuBar()->clear();
+    menuBar()->addActions(items);
+}
+
+void Tform_kelpo::changeUser() {
+    desktop_->closeAll();
+    Timer1.stop();
+    Timer2.stop();
+    showMenu(readerItems_);
+    open(form_paraula_acces);
+}
+
+void Tform_kelpo::announce(const QString& text) {
+    statusBar()->showMessage(text, 15'000);
+}
+
+void Tform_kelpo::watchServicesIfAllowed() {
+    Timer4.setRunning(menuEnabled("menu_gestio_de_serveis"));
+}
+
+void Tform_kelpo::showHelp(const QString& page) {
+    if (!help_) help_ = std::make_unique<HelpViewer>(path_aplicacio + "\\Ajuda html");
+    help_->showTopic(page);
+}
+
+/// A window without a topic shows that of the window that opened it, and failing that the contents.
+void Tform_kelpo::showHelpOfActiveWindow() {
+    QString page;
+    for (const Form* form = desktop_->active(); form && page.isEmpty(); form = form->opener())
+        page = db::scalar("SELECT ajuda FROM 'Ajuda.db' WHERE form=:form", {{"form", form->objectName()}}).text();
+    showHelp(page);
+}
+
+bool Tform_kelpo::mayQuit() {
+    modul_dades->reloadSettings();
+    if (isReaderMode()) {
+        if (!settings::m2_sortir()) changeUser();
+        return settings::m2_sortir();
+    }
+    enum { Never, Ask, Always };
+    const int policy = rights::copiesdeseguretat() ? settings::copia_seguretat() : Never;
+    Answer answer = policy == Always ? Yes : No;
+    if (policy == Ask)
+        answer = ask({"Voleu realitzar una copia de seguretat abans de tancar el programa?", QMessageBox::Warning,
+                      Yes | No | Cancel, Yes});
+    if (answer == Cancel) return false;
+    // Windows that save as they close do so before the copy is taken.
+    desktop_->closeAll();
+    if (answer == Yes) clickMenu("menu_copies_de_seguretat");
+    return true;
+}
+
+void Tform_kelpo::closeEvent(QCloseEvent* event) {
+    // A database that fails must not keep a librarian from leaving.
+    bool quits = !desktop_->isModal();
+    if (quits) guarded([&] { quits = mayQuit(); });
+    event->setAccepted(quits);
+    if (!quits) return;
+    desktop_->closeAll();
+    for (Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4}) timer->stop();
+    help_.reset();
+}
+
+}  // namespace kelpo

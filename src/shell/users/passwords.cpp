@@ -1,0 +1,32 @@
+#include "shell/users/passwords.h"
+
+#include "platform/database/database.h"
+#include "platform/system/secrets.h"
+
+namespace kelpo {
+
+QString DesarClau(const QString& password) {
+    return hashPassword(password);
+}
+
+QString LlegirClau(const QString& stored) {
+    QString password;
+    for (qsizetype position = 1; position < stored.size(); position += 2) password += stored[position];
+    return password;
+}
+
+int NombreAleatori(int n) {
+    return int(secureRandom(unsigned(n)));
+}
+
+bool authenticate(const QString& code, const QString& password) {
+    const db::Record user = db::first("SELECT password2 FROM 'Seguretat.db' WHERE codi=:codi", {{"codi", code}});
+    const QString stored = user["password2"].text();
+    if (isPasswordHash(stored)) return matchesHash(stored, password);
+    if (!user || !sameSecret(LlegirClau(stored), password)) return false;
+    db::execute("UPDATE 'Seguretat.db' SET password2=:hash WHERE codi=:codi",
+                {{"hash", DesarClau(password)}, {"codi", code}});
+    return true;
+}
+
+}  // namespace kelpo

@@ -1,0 +1,48 @@
+#include "shell/watchers.h"
+
+#include "shell/cover/Unit_caratula.h"
+#include "shell/jumps.h"
+#include "shell/settings.h"
+
+namespace kelpo {
+
+void remindOfPendingTasks() {
+    if (Desktop::instance()->forms().size() < 2 || !form_caratula || form_caratula->tasks().isEmpty()) return;
+    inform("Hi han tasques de gestió pendents de realitzar.");
+    if (form_kelpo->Timer1.isRunning()) form_kelpo->Timer1.start();
+}
+
+db::Records dueAgendaAlarms() {
+    return db::all(
+        "SELECT * FROM 'Agenda.db' WHERE data=:data AND alarma_activa='True' AND hora_alarma<=:hora AND fet='No' AND codi=:codi",
+        {{"data", today()}, {"hora", now().time()}, {"codi", form_kelpo->codi_usuari}});
+}
+
+void pollAgendaAlarms() {
+    if (!dueAgendaAlarms().empty()) jumps::agendaAlarm();
+}
+
+void blinkInventoryCaption() {
+    const QString caption = "  ***  Mode inventari  ***";
+    // An empty title would make the desktop show the program's name instead of nothing.
+    form_kelpo->setWindowTitle(form_kelpo->windowTitle() == caption ? " " : caption);
+}
+
+void warnOfEndingServices() {
+    for (const db::Record& booking :
+         db::all("SELECT * FROM 'Serveis.db' WHERE data=:data AND hora_inici<>'0:00:00'", {{"data", today()}})) {
+        const int minutesLeft = now().time().secsTo(booking["hora_final"].time()) / 60;
+        const QString subject =
+            "El servei:  '" + booking["nomservei"].text() + "'  del lector:  '" + booking["lector"].text();
+        const db::Params row{{"autoindex", booking["autoindex"]}};
+        if (minutesLeft < 1 && !booking["avis2"].flag()) {
+            ask({.text = subject + "',  ha finalitzat.", .icon = QMessageBox::Critical, .title = confirmationTitle()});
+            db::execute("UPDATE 'Serveis' SET avis2='True', avis1='True' WHERE autoindex=:autoindex", row);
+        } else if (minutesLeft <= settings::preavis_serveis() && !booking["avis1"].flag()) {
+            ask({.text = subject + "',  està apunt de finalitzar.", .title = confirmationTitle()});
+            db::execute("UPDATE 'Serveis' SET avis1='True' WHERE autoindex=:autoindex", row);
+        }
+    }
+}
+
+}  // namespace kelpo

@@ -1,0 +1,127 @@
+#include "platform/printing/printer.h"
+#include "platform/rich_text/rtf.h"
+#include "platform/system/files.h"
+#include "reports/output.h"
+#include "support/program_test.h"
+
+namespace kelpo::test {
+namespace {
+
+class Reports : public ProgramTest {
+protected:
+    static db::Records readers(int count) {
+        db::Records rows;
+        for (int n = 1; n <= count; ++n)
+            rows.push_back(db::Record::of({{"dni", QString::asprintf("%010d", n)},
+                                           {"nom", QString("Lectora número %1").arg(n)},
+                                           {"grup", (n + 69) / 70},
+                                           {"n", n}}));
+        return rows;
+    }
+
+    static Report listing(int count) {
+        Report report{"Llistat de lectors", readers(count)};
+        report.columns({{"Carnet", "dni", 25_mm},
+                        {"", "dni", 50_mm, Barcode},
+                        {"Nom", "nom"},
+                        {"Préstecs", "n", 20_mm, RightAligned}});
+        report.total("Total lectors: ");
+        return report;
+    }
+};
+
+TEST_F(Reports, AListingHasItsHeadingPagesTotalAndBarcodesThatScan) {
+    Report report = listing(40);
+    EXPECT_TRUE(previewOrPrint(report, preferences::pre_caducats));
+
+    const QString text = lastPrint();
+    for (const char* part :
+         {"Llistat de lectors", "10/03/2025", "Lectora número 40", "Total lectors: 40", "Pàgina 2 de 2"})
+        EXPECT_THAT(text, Has(part));
+    EXPECT_EQ(text.count("Carnet"), 2);
+    EXPECT_THAT(barcodesIn(printed.last()).mid(0, 3), ElementsAre("0000000001", "0000000002", "0000000003"));
+}
+
+TEST_F(Reports, GroupsFlowThroughColumnsWithTheirSumsAndNoRowIsLost) {
+    Report report{"Grups", readers(200)};
+    report.pageColumns = 2;
+    report.columns({{"Nom", "nom"}});
+    report.groups = {{"grup",
+                      {6,
+                       [](Canvas& canvas, const At& at) {
+                           canvas.text({0, 0, 50, 6}, "Grup " + at["grup"].text());
+                       }},
+                      {6,
+                       [](Canvas& canvas, const At& at) {
+                           canvas.text({0, 0, 50, 6}, "Suma " + numberText(at.sum("n")));
+                       }},
+                      true}};
+    previewOrPrint(report, false);
+
+    const QString text = lastPrint();
+    EXPECT_EQ(text.count("Lectora número"), 200);
+    EXPECT_GT(text.count("Grup 1"), 1);
+    for (const char* sum : {"Suma 2485", "Suma 7385", "Suma 10230"}) EXPECT_THAT(text, Has(sum));
+}
+
+TEST_F(Reports, ANoteTallerThanAPageGoesOnInTheNext) {
+    Report report{"Notes",
+                  db::Records{db::Record::of({{"notes", QString("una línia\n").repeated(100) + "la darrera"}})}};
+    report.columns({{"Notes", "notes", Stretch, Wraps}});
+    previewOrPrint(report, false);
+    EXPECT_EQ(pdfPageCount(printed.last()), 2);
+    EXPECT_THAT(lastPrint(), Has("la darrera"));
+}
+
+TEST_F(Reports, TextInTheBarcodeFontScansAndALetterKeepsToOnePage) {
+    const RichText letter = readRtf(
+        R"({\rtf1{\fonttbl{\f0 Arial;}{\f1 3 of 9 Barcode;}}\qc Carnet {\f1\fs48 *00000}{\f1\fs48\b 00042*}\par )" +
+        QByteArray("Text\\par ").repeated(90) + "Final}");
+    Report report{"Carta"};
+    report.sheet([&](Canvas& canvas) { canvas.richText({{}, report.printableSize()}, *letter); }).copies = 2;
+    previewOrPrint(report, false);
+
+    EXPECT_THAT(barcodesIn(printed.last()), ElementsAre("0000000042"));
+    EXPECT_EQ(pdfPageCount(printed.last()), 2);
+    EXPECT_THAT(lastPrint(), Not(Has("Final")));
+}
+
+TEST_F(Reports, APrintNeverReplacesAnotherAndOneThatFailsThrows) {
+    Report report = listing(1);
+    previewOrPrint(report, false);
+    previewOrPrint(report, false);
+    EXPECT_EQ(QDir(applicationFolder() + "/Impressions").entryList(QDir::Files).size(), 2);
+
+    QDir(applicationFolder() + "/Impressions").removeRecursively();
+    writeFile(applicationFolder() + "/Impressions", "a file in the folder's place");
+    EXPECT_THROW(previewOrPrint(report, false), Error);
+}
+
+TEST_F(Reports, ThePreviewHoldsItsWindowPagesAndPrintsOnRequest) {
+    auto users = open("menu_seguretat");
+    Report report = listing(100);
+    expectWindow("form_vista_previa", [&](Window preview) {
+        EXPECT_FALSE(users.isEnabled("BtnSortir"));
+        EXPECT_EQ(preview.shot().click("BtnUltim").text("Label1"), "Pàgina 4 de 4");
+        EXPECT_THAT(printed, IsEmpty());
+        preview.press("Ctrl+I").press("Esc");
+    });
+    guarded([&] { EXPECT_TRUE(previewOrPrint(report, true)); });
+    EXPECT_EQ(printed.size(), 1);
+    EXPECT_TRUE(users.isEnabled("BtnSortir"));
+}
+
+TEST_F(Reports, ChangingUserEndsAPreviewAndTheTaskThatWaitsForIt) {
+    Report report = listing(1);
+    expectWindow("form_vista_previa", [](Window preview) { preview.press("F12"); });
+    bool wentOn = false;
+    guarded([&] {
+        previewOrPrint(report, true);
+        wentOn = true;
+    });
+    EXPECT_FALSE(wentOn);
+    EXPECT_TRUE(window("form_paraula_acces").isOpen());
+}
+
+}  // namespace
+}  // namespace kelpo::test
