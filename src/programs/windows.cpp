@@ -1,6 +1,7 @@
 #include "programs/windows.h"
 
 #include "programs/openers.h"
+#include "readers/Unit_registre_de_lectors.h"
 #include "shell/jumps.h"
 #include "shell/menus.h"
 #include "shell/placeholders.h"
@@ -28,6 +29,7 @@ std::vector<Task> taskWindows() {
         // The catalogue.
 
         // Readers.
+        {{"menu_registre_de_lectors"}, findOrCreate(form_registre_de_lectors)},
 
         // Circulation.
 
@@ -35,7 +37,9 @@ std::vector<Task> taskWindows() {
     };
 }
 
-void tieJumps() {}
+void tieJumps() {
+    jumps::ObrirFitxaLector.leadsTo(form_registre_de_lectors, &Tform_registre_de_lectors::ObrirFitxaLector);
+}
 
 void tie(const Task& task) {
     for (const QString& name : task.items) {

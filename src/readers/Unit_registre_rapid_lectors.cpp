@@ -1,0 +1,73 @@
+#include "readers/Unit_registre_rapid_lectors.h"
+
+#include "readers/readers.h"
+
+namespace kelpo {
+
+Tform_registre_rapid_lectors::Tform_registre_rapid_lectors(const QString& card, Handler registered, Handler cancelled)
+    : Form("form_registre_rapid_lectors", "Registre rapid de lectors"),
+      registered_(std::move(registered)),
+      cancelled_(std::move(cancelled)) {
+    Label3->look(Look::Strong).setText(card);
+    Edit1->maxLength(30);
+    Edit2->maxLength(25);
+    Edit3->characters(10).setPlaceholderText("dd/mm/aaaa");
+    ComboBox1->editable().items(db::texts("SELECT categoria FROM 'Categories.db'")).setText({});
+    BtnCategoria->small().hint("Selecció de categoria automàticament").onClick([this] { proposeCategory(); });
+    BtnCategoria->setFocusPolicy(Qt::TabFocus);
+    BtnVist->primary().hint("Gravar [Ctrl+G]").shortcut({}).onClick([this] { save(); });
+    BtnCancellar->hint("Cancel·lar [Esc]").onClick([this] { close(); });
+
+    setLeastSize(420, 0);
+    setContent(Column{
+        styled("Registre ràpid de lectors", Look::Heading),
+        Fields{{"Nº Carnet:", Label3},
+               {"Cognoms:", Edit1},
+               {"Nom:", Edit2},
+               {"Data neixament:", Edit3},
+               {"Categoria:", Row{BtnCategoria, grow(ComboBox1)}}},
+        Row{Spacer, BtnVist, BtnCancellar},
+    });
+}
+
+QDate Tform_registre_rapid_lectors::birthDate() const {
+    const QDate birth = parseDate(Edit3->text());
+    if (!birth.isValid()) throw Error("La data de neixament no és vàlida");
+    return birth;
+}
+
+void Tform_registre_rapid_lectors::proposeCategory() {
+    ComboBox1->setText(CategoriaPerEdat(birthDate()));
+}
+
+void Tform_registre_rapid_lectors::save() {
+    if (QStringList{Edit1->text(), Edit2->text(), Edit3->text(), ComboBox1->text()}.contains(""))
+        return inform("Falten dades per completar la fitxa");
+    const QDate birth = birthDate();
+    db::transaction([&] {
+        if (!categoryNames().contains(ComboBox1->text())) throw Error("Aquesta categoria no existeix.");
+        db::insert("Lectors.db", {{"dni", Label3->text()},
+                                  {"cognoms", Edit1->text()},
+                                  {"nom", Edit2->text()},
+                                  {"dnaixement", birth},
+                                  {"categoria", ComboBox1->text()},
+                                  {"dataalta", today()},
+                                  {"datarenova", cardExpiry(today())},
+                                  {"datasancio", today()},
+                                  {"deshabilit", false},
+                                  {"publicitat", true},
+                                  {"avisrenova", false},
+                                  {"segonnom", false},
+                                  {"segonadres", false},
+                                  {"avisos", "Falta completar les dades personals"}});
+    });
+    saved_ = true;
+    close();
+    registered_();
+}
+
+void Tform_registre_rapid_lectors::closing() {
+    if (!saved_ && !wasForced()) guarded(cancelled_);
+}
+
+}  // namespace kelpo

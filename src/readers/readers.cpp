@@ -1,0 +1,80 @@
+#include "readers/readers.h"
+
+#include "platform/system/clock.h"
+#include "platform/system/secrets.h"
+#include "shell/settings.h"
+#include "upgrade/schema.h"
+
+namespace kelpo {
+namespace {
+
+constexpr int lastAutomaticNumber = 999'999;
+
+/// In no order. Only cards of exactly ten digits count: a typed "00005" is not the fifth.
+std::vector<int> automaticNumbersInUse() {
+    std::vector<int> numbers;
+    for (const QString& card : db::texts("SELECT dni FROM 'Lectors.db' WHERE dni LIKE '0000______'"))
+        if (std::ranges::all_of(card, [](QChar c) { return c >= '0' && c <= '9'; })) numbers.push_back(card.toInt());
+    return numbers;
+}
+
+}  // namespace
+
+QDate cardExpiry(QDate from) {
+    return from.addDays(settings::carnet_cad() * 365);
+}
+
+int ageOn(QDate day, QDate birth) {
+    const bool beforeBirthday = std::pair(day.month(), day.day()) < std::pair(birth.month(), birth.day());
+    return day.year() - birth.year() - beforeBirthday;
+}
+
+QString CategoriaPerEdat(QDate birth) {
+    return db::scalar(
+               "SELECT categoria FROM 'Categories.db' "
+               "WHERE per_edad=true AND edad_inferior<=:edad AND edad_superior>=:edad",
+               {{"edad", ageOn(today(), birth)}})
+        .text();
+}
+
+QStringList categoryNames() {
+    return db::texts("SELECT categoria FROM 'Categories.db' ORDER BY categoria");
+}
+
+QString NumeracioAutomaticaLector(bool recoversGaps) {
+    std::vector<int> numbers = automaticNumbersInUse();
+    std::ranges::sort(numbers);
+    int next = 1;
+    for (const int number : numbers) {
+        if (recoversGaps && number > next) break;
+        next = number + 1;
+    }
+    if (next > lastAutomaticNumber) throw Error("S'han acabat els números de carnet automàtics. Escriviu-ne un.");
+    return QString::number(next).rightJustified(10, '0');
+}
+
+QString GenerarParaulaClau() {
+    QString keyword;
+    while (keyword.size() < 4) keyword += QChar('A' + secureRandom(25));
+    return keyword;
+}
+
+bool readerExists(const QString& card) {
+    return card != anonymousReader && db::exists("SELECT dni FROM 'Lectors.db' WHERE dni=:dni", {{"dni", card}});
+}
+
+bool hasOpenRows(const QString& card) {
+    return db::exists("SELECT dni FROM 'Prestecs.db' WHERE dni=:dni AND retornat='No'", {{"dni", card}});
+}
+
+void followCardNumber(const QString& from, const QString& to) {
+    for (const char* table : {"Prestecs.db", "Duplicats.db", "Cartesdirector.db", "Serveis.db", "Historial_serveis.db"})
+        db::execute("UPDATE " + db::quoted(table) + " SET dni=:new WHERE dni=:old", {{"new", to}, {"old", from}});
+}
+
+void removeReaderHistory(const QString& card) {
+    for (const char* table : {"Prestecs.db", "Duplicats.db"})
+        db::execute("DELETE FROM " + db::quoted(table) + " WHERE dni=:dni", {{"dni", card}});
+}
+
+}  // namespace kelpo

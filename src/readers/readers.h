@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/database/database.h"
+
+/// The rules of a reader's record, and what goes with a row of Lectors.db.
+namespace kelpo {
+
+/// The last day of a card that is issued or renewed on that day. A year counts as 365 days.
+QDate cardExpiry(QDate from);
+
+int ageOn(QDate day, QDate birth);
+/// The category whose age range holds today's age; empty when none does.
+QString CategoriaPerEdat(QDate birth);
+QStringList categoryNames();
+
+/// The number after the highest automatic one, or else the lowest free one. Call it in the transaction that inserts it.
+QString NumeracioAutomaticaLector(bool recoversGaps);
+/// Four capitals from A to Y.
+QString GenerarParaulaClau();
+
+/// The anonymous reader is none.
+bool readerExists(const QString& card);
+/// Loans or reservations.
+bool hasOpenRows(const QString& card);
+/// Carries loans, letters and services over to a new card number.
+void followCardNumber(const QString& from, const QString& to);
+/// The reader's loans and letter copies.
+void removeReaderHistory(const QString& card);
+
+}  // namespace kelpo
