@@ -5,6 +5,7 @@
 #include <QScrollArea>
 
 #include "platform/forms/controls/displays.h"
+#include "platform/forms/desktop.h"
 
 namespace kelpo {
 namespace {
@@ -15,6 +16,15 @@ bool expands(const Item& item, Qt::Orientation direction) {
     if (item.stretch > 0 || item.gap == Item::Spring) return true;
     if (item.layout) return item.layout->expandingDirections() & direction;
     return item.widget && item.widget->sizePolicy().expandingDirections() & direction;
+}
+
+/// A widget without a parent is a window to Qt: a layout leaves it out, and remembers the size that it gets without
+/// it. So it waits in a hidden parent until its layout is set on the real one.
+QWidget* counted(QWidget* widget) {
+    static QPointer<QWidget> waitingRoom;
+    if (!waitingRoom) (waitingRoom = new QWidget(Desktop::instance()))->hide();
+    if (!widget->parentWidget()) widget->setParent(waitingRoom);
+    return widget;
 }
 
 QBoxLayout* box(Qt::Orientation direction, const Items& items) {
@@ -73,7 +83,7 @@ private:
         setDisabled(control_->testAttribute(Qt::WA_ForceDisabled));
         if (control_->isHidden() && control_->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
             hide();
-        } else if (parentWidget()) {
+        } else if (isHidden() && parentWidget()) {
             show();
         }
     }
@@ -90,12 +100,12 @@ QWidget* Item::toWidget(int margin) const {
 }
 
 void Item::addTo(QBoxLayout* box) const {
-    if (widget) return box->addWidget(widget, stretch);
+    if (widget) return box->addWidget(counted(widget), stretch);
     if (layout) return box->addLayout(layout, stretch);
     if (gap == Spring) return box->addStretch();
     QFrame* rule = namedFrame("rule");
     box->direction() == QBoxLayout::LeftToRight ? rule->setFixedSize(1, 20) : rule->setFixedHeight(1);
-    box->addWidget(rule);
+    box->addWidget(counted(rule));
 }
 
 Item grow(Item item, int share) {
@@ -145,7 +155,7 @@ Fields::Fields(int columns, const std::vector<Field>& fields) : Item(None) {
         label->setIndent(column > 0 ? spacing : 0);
         const bool tall = expands(item, Qt::Vertical);
         if (tall) label->setMinimumHeight(26);
-        grid->addWidget(label, row, 2 * column, tall ? Qt::AlignTop : Qt::Alignment());
+        grid->addWidget(counted(label), row, 2 * column, tall ? Qt::AlignTop : Qt::Alignment());
         QLayout* cell = box(Qt::Horizontal, {item});
         grid->addLayout(cell, row, 2 * column + 1, 1, 2 * span - 1, cell->alignment());
         grid->setColumnStretch(2 * column + 1, 1);

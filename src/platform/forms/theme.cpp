@@ -58,7 +58,7 @@ QPushButton[small="true"] { padding: 2px 0; min-width: 26px; font-weight: 600; }
 QPushButton[primary="true"]:enabled { background: #ffb366; border-color: @accent; font-weight: 600; }
 QToolButton { border: 1px solid transparent; border-radius: 5px; padding: 4px; }
 QToolButton:hover, QToolButton:checked { background: @accentLight; }
-QToolButton:pressed, QToolButton:checked { border-color: @accent; }
+QToolButton:pressed, QToolButton:checked, QToolButton:focus { border-color: @accent; }
 
 QGroupBox { font-weight: 600; border: 1px solid @line; border-radius: 6px; margin-top: 20px; background: @paper; }
 QGroupBox::title { subcontrol-origin: margin; left: 2px; }
