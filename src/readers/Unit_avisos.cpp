@@ -23,7 +23,7 @@ Tform_avisos::Tform_avisos(QString card, Handler withSave)
 
     setLeastSize(500, 0);
     setContent(Column{
-        Row{styled("Avisos", Look::Heading), grow(Label2)},
+        Fields{{"Avisos", Label2}},
         DBMemo1,
         Row{BtnMenys, Spacer, BtnVist, BtnCancellar, BtnSortir},
     });

@@ -44,7 +44,7 @@ Tform_registre_de_lectors::Tform_registre_de_lectors() : Form("form_registre_de_
 Item Tform_registre_de_lectors::personalData() {
     return Column{
         styled("Dades personals:", Look::Strong),
-        Fields(2, {{"DNI:", Row{BtnNumeracio, DBEdit1}, Wide},
+        Fields(2, {{"DNI:", Row{BtnNumeracio, DBEdit1}.toWidget(), Wide},
                    {"Cognoms:", DBEdit2, Wide},
                    {"Nom:", DBEdit3},
                    {"Nat el:", DBEdit10},

@@ -20,7 +20,7 @@ Tform_registre_rapid_lectors::Tform_registre_rapid_lectors(const QString& card, 
 
     setLeastSize(420, 0);
     setContent(Column{
-        styled("Registre ràpid de lectors", Look::Heading),
+        styled("Registre ràpid de lectors", Look::Caption),
         Fields{{"Nº Carnet:", Label3},
                {"Cognoms:", Edit1},
                {"Nom:", Edit2},

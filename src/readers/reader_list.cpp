@@ -26,9 +26,9 @@ ReaderList::ReaderList(Form& form, const QString& order)
         form.focus(DBGrid1);
         showChosenTab();
     });
-    DBGrid1->show(rows, {{"DNI:", "dni", 14, "dni"},
-                         {"Cognoms:", "cognoms", Stretch, "cognoms, dni"},
-                         {"Nom:", "nom", Stretch, "nom, dni"}});
+    DBGrid1->show(
+        rows,
+        {{"DNI:", "dni", 12, "dni"}, {"Cognoms:", "cognoms", 28, "cognoms, dni"}, {"Nom:", "nom", 22, "nom, dni"}});
     DBGrid1->lines(15);
     for (int tab = 1; tab <= alphabet.size(); ++tab)
         for (const QString modifier : {"", "Shift+"})
