@@ -127,6 +127,8 @@ void createLibrary(const QString& place, const QString& aliasFile, const std::fu
             for (const TableDefinition& table : schema()) createTable(table);
             addFirstRows(folder);
             if (fill) fill();
+            // Much faster now than row by row.
+            for (const TableDefinition& table : schema()) createIndexes(table);
         });
         alias.writeNew(aliasFile);
     } catch (...) {

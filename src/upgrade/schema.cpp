@@ -253,6 +253,9 @@ void createTable(const TableDefinition& table) {
     for (const auto& [name, type] : table.columns) parts << db::quoted(name) + ' ' + type;
     if (!table.key.isEmpty()) parts << "PRIMARY KEY (" + table.key + ')';
     db::execute("CREATE TABLE " + db::quoted(table.name) + " (" + parts.join(", ") + ')');
+}
+
+void createIndexes(const TableDefinition& table) {
     for (const QString& columns : table.indexes)
         db::execute("CREATE INDEX ON " + db::quoted(table.name) + " (" + columns + ')');
 }

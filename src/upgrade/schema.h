@@ -22,5 +22,6 @@ struct TableDefinition {
 /// Every table of the current build.
 const std::vector<TableDefinition>& schema();
 void createTable(const TableDefinition& table);
+void createIndexes(const TableDefinition& table);
 
 }  // namespace kelpo

@@ -110,6 +110,15 @@ void verify(const QString& file, const QString& password) {
         throw Error(Error::Damaged, QString("La base de dades %1 està malmesa: %2").arg(file, verdict));
 }
 
+bool isInUse(const QString& file, const QString& password) {
+    try {
+        Driver(file, password, Driver::OpenExisting).lockOthersOut();
+        return false;
+    } catch (const Error& error) {
+        return error.kind == Error::Busy;
+    }
+}
+
 void copy(const QString& file, const QString& newFile, const QString& password) {
     Driver source(file, password, Driver::OpenExisting);
     Driver target(newFile, password, Driver::CreateNew);

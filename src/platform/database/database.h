@@ -69,6 +69,8 @@ auto transaction(Action action) {
 
 /// Throws unless the file opens with the password and passes the engine's integrity check.
 void verify(const QString& file, const QString& password);
+/// Whether some program has that database open. A file that cannot be read is not in use.
+bool isInUse(const QString& file, const QString& password);
 /// Writes a consistent, encrypted copy of a database, which may be in use, to a new file.
 void copy(const QString& file, const QString& newFile, const QString& password);
 

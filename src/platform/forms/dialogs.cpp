@@ -49,7 +49,7 @@ Answer Person::answer(const Message& box) {
     static const QMap<QMessageBox::Icon, QString> icons{{QMessageBox::Information, "dialog-information"},
                                                         {QMessageBox::Warning, "dialog-warning"},
                                                         {QMessageBox::Critical, "dialog-error"}};
-    dialog.setIconPixmap(theme::icon(icons.value(box.icon, "dialog-question")).pixmap(48));
+    dialog.setIconPixmap(QIcon::fromTheme(icons.value(box.icon, "dialog-question")).pixmap(48));
 
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const auto restore = qScopeGuard([] {

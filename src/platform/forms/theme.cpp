@@ -1,6 +1,7 @@
 #include "platform/forms/theme.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QStandardPaths>
 
@@ -145,7 +146,18 @@ void apply() {
 }
 
 QIcon icon(const QString& name) {
-    return QIcon::fromTheme(name);
+    // Qt's own greying leaves these thin, dark icons looking enabled.
+    QIcon icon;
+    const QPixmap normal = QIcon::fromTheme(name).pixmap(22);
+    if (normal.isNull()) return icon;
+    QPixmap faint = normal;
+    QPainter painter(&faint);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(faint.rect(), QColor(40, 38, 36, 65));
+    painter.end();
+    icon.addPixmap(normal);
+    icon.addPixmap(faint, QIcon::Disabled);
+    return icon;
 }
 
 QColor storedColour(int value) {

@@ -1,5 +1,8 @@
 #include "platform/system/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -47,6 +50,19 @@ void writeFile(const QString& path, const QByteArray& content) {
     QSaveFile file(resolvePath(path));
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         throw Error("No es pot escriure l'arxiu " + file.fileName());
+}
+
+void replaceFile(const QString& path, const QString& replacement) {
+    const auto flush = [](const QString& name) {
+        const int descriptor = ::open(QFile::encodeName(name).constData(), O_RDONLY);
+        const bool flushed = descriptor >= 0 && ::fsync(descriptor) == 0;
+        ::close(descriptor);
+        return flushed;
+    };
+    const QString from = resolvePath(replacement), to = resolvePath(path);
+    if (!flush(from) || ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw Error("No es pot escriure l'arxiu " + to);
+    flush(QFileInfo(to).absolutePath());
 }
 
 void makeFolder(const QString& path) {

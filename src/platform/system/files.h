@@ -18,6 +18,8 @@ QByteArray readFile(const QString& path);
 QString readTextFile(const QString& path);
 /// All or nothing: a failure leaves the former file whole.
 void writeFile(const QString& path, const QByteArray& content);
+/// Puts a file in another's place in one step, and makes sure that it is on the disk.
+void replaceFile(const QString& path, const QString& replacement);
 void makeFolder(const QString& path);
 /// Copies a folder's contents into another, permissions included, and keeps the files that are already there.
 void copyFolder(const QString& from, const QString& to);

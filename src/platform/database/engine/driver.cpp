@@ -188,6 +188,12 @@ void Driver::copyInto(Driver& other) {
     if (code != SQLITE_DONE) fail(other.handle(), code);
 }
 
+void Driver::lockOthersOut() {
+    sqlite3_busy_handler(handle(), nullptr, nullptr);
+    run("PRAGMA locking_mode = EXCLUSIVE");
+    run("BEGIN EXCLUSIVE");
+}
+
 int Driver::changedRows() const {
     return sqlite3_changes(handle());
 }

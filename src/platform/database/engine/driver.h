@@ -19,6 +19,8 @@ public:
     Value run(const QString& sql);
     /// Overwrites the other database with a consistent copy of this one.
     void copyInto(Driver& other);
+    /// Throws Busy, at once, while any other connection has the file open.
+    void lockOthersOut();
     int changedRows() const;
     qint64 lastRowId() const;
     bool inTransaction() const;

@@ -1,0 +1,190 @@
+#include "bench.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <malloc.h>
+#include <sqlcipher/sqlite3.h>
+
+#include "programs/setup/sample.h"
+#include "upgrade/new_library.h"
+#include "upgrade/schema.h"
+
+namespace kelpo::bench {
+namespace {
+
+struct Registered {
+    QString name;
+    double goal;
+    std::function<void(Run&)> body;
+    int times;
+    benchmark::UserCounters results[2];  ///< On the small sample, and on the large.
+};
+
+std::deque<Registered>& figures() {
+    static std::deque<Registered> all;
+    return all;
+}
+
+double millisecondsOf(const Handler& action) {
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+void forgetPeakMemory() {
+    malloc_trim(0);
+    QFile marks("/proc/self/clear_refs");
+    if (marks.open(QIODevice::WriteOnly)) marks.write("5");
+}
+
+double peakMegabytes() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    return QString(status.readAll()).section("VmHWM:", 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+/// The database of today's sample for the present schema, made if it is not there yet.
+QString keptSample(bool large) {
+    size_t shape = 0;
+    for (const TableDefinition& table : schema())
+        shape = qHashMulti(shape, table.name, table.indexes, table.columns.size());
+    const QString root = qEnvironmentVariable("KELPO_SAMPLES", QCoreApplication::applicationDirPath() + "/../samples");
+    const QString folder =
+        QString("%1/%2-%3-%4").arg(root, large ? "large" : "small", today().toString(Qt::ISODate)).arg(shape, 0, 16);
+    QDir().mkpath(root);
+    QLockFile turn(folder + ".lock");
+    turn.setStaleLockTime(0);
+    turn.lock();
+    if (!QFileInfo::exists(folder + "/alias.conf")) {
+        QDir(folder).removeRecursively();
+        const double took = millisecondsOf([&] {
+            createLibrary(folder, folder + "/alias.conf",
+                          [&] { addSample(large ? SampleSize::Large : SampleSize::Small); });
+            db::close();
+        });
+        fprintf(stderr, "Made the %s sample in %.1f s\n", large ? "large" : "small", took / 1000);
+    }
+    return db::fileIn(folder + "/Dades");
+}
+
+void runFigure(benchmark::State& state, Registered& figure, bool large) {
+    fprintf(stderr, "%s (%s)\n", qPrintable(figure.name), large ? "large" : "small");
+    const QString sample = keptSample(large);
+    const QTemporaryDir folder;
+    createLibrary(folder.path(), folder.filePath("alias.conf"));
+    db::close();
+    const QString database = db::fileIn(folder.filePath("Dades"));
+    QFile::remove(database);
+    QFile::copy(sample, database);
+
+    Run run(state, large);
+    run.start(folder.filePath("alias.conf"));
+    run.library.update("Configuracio.db", {{"path", folder.path()}});
+    run.library.addUser("ANNA", "clau");
+    run.logIn("ANNA", "clau");
+    forgetPeakMemory();
+    figure.body(run);
+    state.counters["peak"] = peakMegabytes();
+    figure.results[large] = state.counters;
+}
+
+void printTable() {
+    const auto cell = [](const benchmark::UserCounters& results, const char* name, int decimals) {
+        return results.contains(name) ? QString::number(results.at(name), 'f', decimals) : QString();
+    };
+    puts(
+        "| Figure | Goal (ms) | Small (ms) | Large (ms) | Bare engine, large (ms) | Peak, large (MB) | |\n|---|--:|--:|--:|--:|--:|---|");
+    for (const auto& [name, goal, body, times, results] : figures()) {
+        if (results[0].empty() && results[1].empty()) continue;
+        const QString large = cell(results[1], "median", 1);
+        const QStringList row{name,
+                              goal > 0 ? QString::number(goal) : "",
+                              cell(results[0], "median", 1),
+                              large,
+                              cell(results[1], "bare", 1),
+                              cell(results[1], "peak", 0),
+                              goal > 0 && large.toDouble() > goal ? "missed" : ""};
+        puts(qPrintable("| " + row.join(" | ") + " |"));
+    }
+}
+
+/// The table at the end says it all.
+struct Silence : benchmark::BenchmarkReporter {
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>&) override {}
+};
+
+}  // namespace
+
+Figure::Figure(const QString& name, double goal, std::function<void(Run&)> body, int times) {
+    figures().push_back({name, goal, std::move(body), times});
+}
+
+void Run::measure(const Handler& action, const Handler& between) {
+    record([&] {
+        settle();
+        const double took = millisecondsOf([&] {
+            action();
+            settle();
+        });
+        if (between) between();
+        return took;
+    });
+}
+
+void Run::record(const std::function<double()>& milliseconds) {
+    std::vector<double> times;
+    for (auto _ : state_) state_.SetIterationTime(times.emplace_back(milliseconds()) / 1000);
+    state_.counters["median"] = median(times);
+}
+
+void Run::compareWithBareEngine(const QString& sql, int repeats) {
+    sqlite3* engine = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray key = modul_dades->alias["data_password"].toUtf8();
+    sqlite3_open(qPrintable(db::fileIn(modul_dades->alias["data_folder"])), &engine);
+    sqlite3_key(engine, key.constData(), int(key.size()));
+    sqlite3_exec(engine, "PRAGMA cache_size = -131072", nullptr, nullptr, nullptr);
+    EXPECT_EQ(sqlite3_prepare_v2(engine, sql.toUtf8().constData(), -1, &statement, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(engine);
+    std::vector<double> times;
+    while (times.size() < size_t(state_.max_iterations)) {
+        times.push_back(millisecondsOf([&] {
+            for (int repeat = 0; repeat < repeats; ++repeat, sqlite3_reset(statement))
+                while (sqlite3_step(statement) == SQLITE_ROW)
+                    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                        sqlite3_column_text(statement, column);
+        }));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(engine);
+    state_.counters["bare"] = median(times);
+}
+
+}  // namespace kelpo::bench
+
+/// With --once, each figure runs one time on the small sample.
+int main(int argc, char** argv) {
+    using namespace kelpo::bench;
+    benchmark::Initialize(&argc, argv);
+    const auto application = offScreenApplication(argc, argv);
+    const bool once = QCoreApplication::arguments().contains("--once");
+    for (Registered& figure : figures()) {
+        for (const bool large : {false, true}) {
+            if (large && once) continue;
+            const QByteArray name = figure.name.toUtf8() + (large ? "/large" : "/small");
+            benchmark::RegisterBenchmark(name.constData(), runFigure, std::ref(figure), large)
+                ->UseManualTime()
+                ->Iterations(once ? 1 : figure.times);
+        }
+    }
+    Silence silence;
+    benchmark::RunSpecifiedBenchmarks(&silence);
+    printTable();
+    return testing::UnitTest::GetInstance()->Failed();
+}

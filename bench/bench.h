@@ -1,0 +1,44 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "support/desk.h"
+#include "support/library.h"
+
+/// Each figure starts the real program on a copy of a sample library, logged in with every right, with the real date,
+/// without previews and with today's checks done. The samples are kept in KELPO_SAMPLES, or else in the build folder.
+///
+///     const Figure opening{"users: open", 50, [](Run& run) {
+///         run.measure([&] { run.open("menu_seguretat"); }, [] { press("Ctrl+F4"); });
+///     }};
+namespace kelpo::bench {
+
+using namespace kelpo::test;
+
+class Run : public Desk {
+public:
+    Run(benchmark::State& state, bool large) : state_(state), large_(large) {}
+
+    /// Times the action, up to the repainted screen, as many times as the figure says; its median is the figure.
+    /// `between` runs after each, untimed, to make the next one possible. A figure measures once.
+    void measure(const Handler& action, const Handler& between = {});
+    /// For a figure that times itself, such as the slowest of several steps: `milliseconds` gives each result.
+    void record(const std::function<double()>& milliseconds);
+    /// The median of the same work on the bare engine: SQLite's own SQL, prepared once and stepped to its end
+    /// `repeats` times, with every column read.
+    void compareWithBareEngine(const QString& sql, int repeats = 1);
+
+    bool isLarge() const { return large_; }
+    Library library;
+
+private:
+    benchmark::State& state_;
+    bool large_;
+};
+
+/// Registers a figure. The goal is in milliseconds, on the large sample; 0 when only a ratio is asked for.
+struct Figure {
+    Figure(const QString& name, double goal, std::function<void(Run&)> body, int times = 15);
+};
+
+}  // namespace kelpo::bench

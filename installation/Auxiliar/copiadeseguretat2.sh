@@ -1,0 +1,5 @@
+#!/bin/sh
+# Fa la còpia de seguretat número 2. Per deixar-la en un altre disc, que és el més segur, canvieu la carpeta.
+carpeta="$(dirname "$0")/../Copies/2"
+
+exec "${KELPO_SETUP:-kelpo-setup}" backup "$carpeta"

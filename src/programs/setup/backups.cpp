@@ -1,0 +1,73 @@
+#include "programs/setup/backups.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QScopeGuard>
+
+#include "platform/database/database.h"
+#include "platform/system/clock.h"
+#include "platform/system/files.h"
+
+namespace kelpo {
+namespace {
+
+/// A database is its file and, while it is open or after a crash, these companions.
+const char* const suffixes[] = {"", "-wal", "-shm", "-journal"};
+
+void removeDatabase(const QString& file) {
+    for (const char* suffix : suffixes) QFile::remove(file + suffix);
+}
+
+void log(const QString& folder, const QString& line) {
+    QFile file(folder + "/copies.log");
+    if (file.open(QIODevice::Append)) file.write((now().toString("dd/MM/yyyy HH:mm:ss  ") + line + '\n').toUtf8());
+}
+
+/// Makes a checked copy beside `target`, and only then lets `makeWay` run and moves the copy into place.
+void replaceByCopy(const QString& source, const QString& target, const QString& password,
+                   const std::function<void()>& makeWay) {
+    makeFolder(QFileInfo(target).path());
+    QLockFile turn(target + ".lock");
+    turn.setStaleLockTime(0);
+    if (!turn.lock()) throw Error("No es pot escriure a la carpeta " + QFileInfo(target).path());
+
+    const QString draft = target + ".nova";
+    removeDatabase(draft);
+    const auto tidy = qScopeGuard([&] { removeDatabase(draft); });
+    db::copy(source, draft, password);
+    db::verify(draft, password);
+    makeWay();
+    replaceFile(target, draft);
+}
+
+}  // namespace
+
+void backUp(const QString& aliasFile, const QString& folder) {
+    try {
+        makeFolder(folder);
+        const Alias alias = Alias::read(aliasFile);
+        const QString database = db::fileIn(resolvePath(alias["data_folder"])), copy = db::fileIn(folder);
+        if (QFileInfo::exists(copy) && QFileInfo(copy) == QFileInfo(database))
+            throw Error("La còpia no pot anar a la mateixa carpeta de dades.");
+        replaceByCopy(database, copy, alias["data_password"], [] {});
+    } catch (const Error& error) {
+        log(folder, "ERROR: no s'ha fet la còpia. " + error.message());
+        throw;
+    }
+    log(folder, "Còpia feta i comprovada.");
+}
+
+QString restore(const Alias& alias, const QString& folder) {
+    const QString database = db::fileIn(resolvePath(alias["data_folder"])), password = alias["data_password"];
+    QString kept;
+    replaceByCopy(db::fileIn(folder), database, password, [&] {
+        if (db::isInUse(database, password)) throw Error("Cal tancar Kèlpo abans de restaurar una còpia.");
+        const QString aside = database + now().toString(".'abans'-yyyyMMdd-HHmmss-zzz");
+        if (QFileInfo::exists(database)) kept = aside;
+        for (const char* suffix : suffixes)
+            if (QFileInfo::exists(database + suffix)) replaceFile(aside + suffix, database + suffix);
+    });
+    return kept;
+}
+
+}  // namespace kelpo
