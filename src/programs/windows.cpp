@@ -2,6 +2,8 @@
 
 #include "programs/openers.h"
 #include "readers/Unit_registre_de_lectors.h"
+#include "reports/Unit_impressio_de_documents.h"
+#include "reports/letters/Unit_comprovador_de_documents.h"
 #include "shell/jumps.h"
 #include "shell/menus.h"
 #include "shell/placeholders.h"
@@ -25,6 +27,8 @@ std::vector<Task> taskWindows() {
         {{"menu_thesaurus_descriptors"}, eachClick(form_thesaurus_descriptors)},
 
         // Reports and letters.
+        {{"menu_punt_de_llibre", "menu_sollicituts_de_carnets"}, eachClick(form_impressio_de_documents)},
+        {{"menu_comprovador_de_documents"}, eachClick(form_comprovador_de_documents)},
 
         // The catalogue.
 

@@ -1,0 +1,69 @@
+#include "reports/letters/mail.h"
+
+#include <QScopeGuard>
+
+#include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
+#include "shell/settings.h"
+
+namespace kelpo {
+
+bool MailRun::perform(const QString& subject, Receipt receipt, QLabel* status,
+                      const std::function<void(MailRun&)>& batch) {
+    try {
+        MailRun run(status);
+        const auto disconnect = qScopeGuard([&run] { run.DesconnectarCorreu(); });
+        run.ConfigurarCorreu(subject, receipt);
+        batch(run);
+        return true;
+    } catch (const Error& error) {
+        showError("No hi ha connexió. Comproveu la connexió de la xarxa\n\n" + error.message());
+        return false;
+    }
+}
+
+void MailRun::ConfigurarCorreu(const QString& subject, Receipt receipt) {
+    using namespace settings;
+    tell("Carregant configuració...");
+    message_ = {.senderName = e_correu_nom_remitent(),
+                .senderAddress = e_correu_adreca_remitent(),
+                .subject = subject,
+                .asksForReceipt = receipt == AskForReceipt};
+    tell("Connectant...");
+    client_.emplace(SmtpAccount{e_correu_host(), e_correu_port(), e_correu_autentificacio(), e_correu_id_usuari(),
+                                e_correu_password()});
+    tell("Connectat.");
+}
+
+void MailRun::sendOrThrow(const QString& recipients, const QString& body) {
+    tell("Enviant el missatge...");
+    message_.recipients = recipients;
+    message_.body = body;
+    client_->send(message_);
+    tell("Missatge enviat.");
+}
+
+bool MailRun::EnviarMissatge(const QString& recipients, const QString& body) {
+    try {
+        sendOrThrow(recipients, body);
+        return true;
+    } catch (const Error& error) {
+        showError("No s'ha pogut enviar el missatge. Comproveu la connexió de la xarxa\n\n" + recipients.simplified() +
+                  ": " + error.message());
+        return false;
+    }
+}
+
+void MailRun::DesconnectarCorreu() {
+    tell("Desconnectant...");
+    client_.reset();
+    tell("Desconnectat.");
+}
+
+void MailRun::tell(const QString& step) {
+    if (!status_) return;
+    status_->setText(step);
+    keepPainting();
+}
+
+}  // namespace kelpo
