@@ -26,6 +26,9 @@ QLabel[look="notice"] { background: @accentLight; border-radius: 5px; padding: 6
 QLabel[look="banner"] { font-size: 20px; font-weight: 700; color: @accentDark; }
 QLabel[look="link"] { color: @blue; text-decoration: underline; }
 QLabel[look="product"] { font-family: "Times New Roman"; font-size: 40px; font-weight: 700; font-style: italic; color: @accent; }
+QLabel[look="title"] { font-size: 20px; font-weight: 600; }
+QLabel[look="warning"] { font-size: 17px; font-weight: 700; color: @red; }
+QLabel[look="instruction"] { font-size: 15px; font-weight: 600; color: @blue; }
 QLabel:disabled { color: #a8a29a; }
 
 QLineEdit, QAbstractSpinBox, QComboBox { background: @paper; border: 1px solid @line; border-radius: 4px;
@@ -143,6 +146,13 @@ void apply() {
                                                       {"@blue", blue}};
     for (const auto& [name, colour] : colours) sheet.replace(name, colour.name());
     qApp->setStyleSheet(sheet);
+}
+
+QFont largeFont() {
+    QFont font = QApplication::font();
+    font.setPixelSize(20);
+    font.setWeight(QFont::DemiBold);
+    return font;
 }
 
 QIcon icon(const QString& name) {

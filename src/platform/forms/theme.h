@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 
 /// The one look of the program. No other file names a colour or a font for the screen.
@@ -20,8 +21,13 @@ inline constexpr QColor desk{233, 230, 225};
 inline constexpr QColor red{190, 30, 30};
 inline constexpr QColor green{20, 115, 55};
 inline constexpr QColor blue{28, 84, 178};
+inline constexpr QColor fuchsia{176, 24, 150};
+/// Only for banners, which give it a dark ground.
+inline constexpr QColor yellow{255, 221, 51};
 
 void apply();
+/// For what is read from across a counter: scanned numbers and banners.
+QFont largeFont();
 /// By its name in the Breeze theme.
 QIcon icon(const QString& name);
 

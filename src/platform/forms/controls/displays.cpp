@@ -15,8 +15,8 @@ Label::Label(const QString& text) {
 }
 
 Label& Label::look(Look look) {
-    static const char* const names[] = {"plain",  "caption", "strong", "heading", "alert",
-                                        "notice", "banner",  "link",   "product"};
+    static const char* const names[] = {"plain",  "caption", "strong",  "heading", "alert",   "notice",
+                                        "banner", "link",    "product", "title",   "warning", "instruction"};
     setProperty("look", names[int(look)]);
     if (testAttribute(Qt::WA_WState_Polished)) {
         style()->unpolish(this);

@@ -8,7 +8,7 @@
 
 namespace kelpo {
 
-enum class Look { Plain, Caption, Strong, Heading, Alert, Notice, Banner, Link, Product };
+enum class Look { Plain, Caption, Strong, Heading, Alert, Notice, Banner, Link, Product, Title, Warning, Instruction };
 
 /// Always plain text, whatever the data hold.
 class Label : public Control<Label, QLabel> {

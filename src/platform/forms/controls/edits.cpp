@@ -1,6 +1,7 @@
 #include "platform/forms/controls/edits.h"
 
 #include "platform/base/text.h"
+#include "platform/forms/theme.h"
 #include "platform/system/clock.h"
 
 namespace kelpo {
@@ -38,6 +39,11 @@ Edit& Edit::password() {
     setEchoMode(Password);
     setStyleSheet("QLineEdit { lineedit-password-character: 35; }");
     return *this;
+}
+
+Edit& Edit::forScanner(int length) {
+    setFont(theme::largeFont());
+    return upperCase().maxLength(length).characters(length + 1);
 }
 
 void Edit::display(const db::Value& value) {

@@ -27,6 +27,8 @@ public:
     Edit& upperCase() { return assign(rules_.upperCase, true); }
     Edit& digitsOnly() { return assign(rules_.digitsOnly, true); }
     Edit& password();
+    /// A large box for a number of up to that many capitals and digits, as a barcode reader types it.
+    Edit& forScanner(int length);
     Edit& readOnly() {
         return with([this] { setReadOnly(true); });
     }
