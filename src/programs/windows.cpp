@@ -1,5 +1,8 @@
 #include "programs/windows.h"
 
+#include "circulation/desk/Unit_consultes_sala.h"
+#include "circulation/desk/Unit_devolucio.h"
+#include "circulation/desk/Unit_prestec2.h"
 #include "programs/openers.h"
 #include "readers/Unit_registre_de_lectors.h"
 #include "reports/Unit_impressio_de_documents.h"
@@ -36,12 +39,16 @@ std::vector<Task> taskWindows() {
         {{"menu_registre_de_lectors"}, findOrCreate(form_registre_de_lectors)},
 
         // Circulation.
+        {{"menu_prestec2"}, findOrCreate(form_prestec2)},
+        {{"menu_devolucio"}, findOrCreate(form_devolucio)},
+        {{"menu_consultes_sala"}, findOrCreate(form_consultes_sala)},
 
         // Searches and statistics.
     };
 }
 
 void tieJumps() {
+    jumps::readerAtDesk.leadsTo(form_prestec2, &Tform_prestec2::showReader);
     jumps::ObrirFitxaLector.leadsTo(form_registre_de_lectors, &Tform_registre_de_lectors::ObrirFitxaLector);
 }
 

@@ -1,0 +1,72 @@
+#include "circulation/notices/Unit_avis_de_reserva.h"
+
+#include "shell/Unit_kelpo.h"
+#include "shell/cover/Unit_caratula.h"
+#include "shell/cover/pending_tasks.h"
+#include "shell/rights.h"
+#include "shell/settings.h"
+
+namespace kelpo {
+
+Tform_avis_de_reserva::Tform_avis_de_reserva() : ScanProofForm("form_avis_de_reserva", "Avís de reserva") {
+    const Condition mayManage = [allowed = rights::controlreserves()] { return allowed; };
+    Label1->look(Look::Heading).wrap().align(Qt::AlignHCenter);
+    Label10->look(Look::Alert).wrap().align(Qt::AlignHCenter).visibleWhen(mayManage);
+    LMDSimpleLabel1->look(Look::Instruction).wrap().align(Qt::AlignHCenter).setMinimumHeight(48);
+    QSizePolicy keepsItsRoom = LMDSimpleLabel1->sizePolicy();
+    keepsItsRoom.setRetainSizeWhenHidden(true);
+    LMDSimpleLabel1->setSizePolicy(keepsItsRoom);
+    blinking_.start();
+
+    BtnRellotge->icon("chronometer").hint("Recordar d'aquí a 10 minuts").visibleWhen(mayManage);
+    BtnRellotge->onClick([this] { remindLater(); });
+    BtnVist->icon("dialog-ok-apply").hint("Donar per avisat [Ctrl+G]").visibleWhen(mayManage).onClick([this] {
+        managesNow_ = true;
+        close();
+    });
+    BtnCancellar->icon("window-close").onClick([this] { close(); });
+
+    setLeastSize(520, 0);
+    setContent(Column{
+        Card(Column{Label1, Label10, LMDSimpleLabel1}),
+        Row{BtnRellotge, BtnVist, Spacer, BtnCancellar},
+    });
+}
+
+void Tform_avis_de_reserva::remindLater() {
+    AfegirTascaPendent(tasks::notifyReservations);
+    if (form_caratula) form_caratula->sendToBack();
+    close();
+}
+
+void Tform_avis_de_reserva::blink() {
+    const bool shows = LMDSimpleLabel1->isHidden();
+    LMDSimpleLabel1->setVisible(shows);
+    blinking_.setInterval(shows ? 500 : 2000);
+}
+
+/// Any key presses the focused button when it is let go, but not the key whose press made the return.
+bool Tform_avis_de_reserva::previewKey(const QKeyEvent& event) {
+    if (settings::bar_code_protec()) return ScanProofForm::previewKey(event);
+    static const QSet<int> moving{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt};
+    if (moving.contains(event.key())) return false;
+    if (event.isAutoRepeat()) return true;
+
+    if (event.type() == QEvent::KeyPress) {
+        pressedHere_ << event.key();
+        if (keyOf(event) == keyInHint(BtnVist->toolTip()) && BtnVist->isVisible()) focus(BtnVist);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(focusedControl());
+               button && pressedHere_.remove(event.key())) {
+        button->click();
+    }
+    return true;
+}
+
+Handler AvisReserva() {
+    const bool managesNow = openModal(form_avis_de_reserva)->wantsToManageNow();
+    return [managesNow] {
+        if (managesNow) clickMenu("menu_control_de_reserves");
+    };
+}
+
+}  // namespace kelpo

@@ -1,0 +1,78 @@
+#include "circulation/rules/loans.h"
+
+#include "shell/settings.h"
+
+namespace kelpo {
+namespace {
+
+Loan loanFrom(const db::Record& row) {
+    return {.id = row["autoindex"].integer(),
+            .number = row["nregistre"].text(),
+            .card = row["dni"].text(),
+            .lent = row["datapreste"].date(),
+            .due = row["dataretorn"].date(),
+            .isOpen = row["retornat"].text() == "No",
+            .renewals = row["prorrogat"].integer(),
+            .mostRenewals = row["max_prorrogues"].integer()};
+}
+
+}  // namespace
+
+LendableDocument::Terms LendableDocument::termsOf(const QString& availability) {
+    static const QHash<QString, Terms> terms{{"Préstec", Normal},
+                                             {"Préstec reduït", Reduced},
+                                             {"Cap de setmana", Weekend},
+                                             {"Consulta", ReadingRoom},
+                                             {"Baixa", Withdrawn}};
+    return terms.value(availability, Uncatalogued);
+}
+
+std::optional<LendableDocument> findLendableDocument(const QString& number) {
+    const db::Record row = db::first(
+        "SELECT suport, disponibilitat, revisio FROM 'Documents.db' WHERE nregistre=:number", {{"number", number}});
+    if (!row) return {};
+    return LendableDocument{number, row["suport"].text(), LendableDocument::termsOf(row["disponibilitat"].text()),
+                            row["revisio"].flag()};
+}
+
+db::Record storedLoanRow(LoanId id) {
+    return db::first("SELECT * FROM 'Prestecs.db' WHERE autoindex=:id", {{"id", id}});
+}
+
+std::optional<Loan> findOpenRow(LoanId id) {
+    const Loan loan = loanFrom(storedLoanRow(id));
+    return loan.isOpen ? std::optional(loan) : std::nullopt;
+}
+
+LoanQueue queueOf(const QString& number) {
+    LoanQueue queue;
+    for (const db::Record& row :
+         db::all("SELECT * FROM 'Prestecs.db' WHERE nregistre=:number AND retornat='No' ORDER BY autoindex",
+                 {{"number", number}}))
+        queue.push_back(loanFrom(row));
+    return queue;
+}
+
+std::optional<Loan> runningLoanOf(const QString& number) {
+    for (const Loan& row : queueOf(number))
+        if (!row.isReservation()) return row;
+    return {};
+}
+
+bool showsAsOverdue(QDate due, LendableDocument::Terms terms, const QDateTime& moment) {
+    if (terms != LendableDocument::Weekend) return due < moment.date();
+    return QDateTime(due, settings::hora_final_cp()).addSecs(60) <= moment;
+}
+
+void deleteLoanRow(LoanId id) {
+    db::execute("DELETE FROM 'Prestecs.db' WHERE autoindex=:id", {{"id", id}});
+}
+
+db::Record loanRuleFor(const QString& card, const QString& support) {
+    return db::first(
+        "SELECT P.* FROM 'Lectors.db' L, 'Prestabilitat.db' P "
+        "WHERE L.dni=:card AND P.categoria=L.categoria AND P.suport=:support",
+        {{"card", card}, {"support", support}});
+}
+
+}  // namespace kelpo
