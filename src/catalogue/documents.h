@@ -1,10 +1,8 @@
 #pragma once
 
-#include "platform/database/database.h"
+#include "platform/database/data_set.h"
 
 namespace kelpo {
-
-bool documentExists(const QString& number);
 
 /// Who saved a card, and when: "ANNA (10/03/2025)".
 QString cataloguerStamp();
@@ -12,5 +10,41 @@ QString cataloguerStamp();
 /// A document of which only this much is known yet. The number is stored as given, padded or not.
 void addDocumentForReview(const QString& number, const QString& title, const QString& support,
                           const QString& availability);
+
+QStringList definedSupports();
+
+struct SupportLayout {
+    QString module;  ///< The name of its page on the card; empty for a support that is not defined.
+    QStringList series;
+};
+SupportLayout layoutOfSupport(const QString& support);
+
+/// Fills a new card as the current user prefers. The series waits for the support.
+void applyNewCardDefaults(db::DataSet& card);
+/// What two copies of a work have in common: neither number, support, dates nor photographs.
+void pasteCard(const db::Record& copied, db::DataSet& card);
+
+/// Throws when the text is longer than the column, rather than have its end cut off.
+void requireRoom(const db::DataSet& card, const QString& column, const QString& text);
+void setWhole(db::DataSet& card, const QString& column, const QString& text);
+
+/// The class, a blank and the author's first three letters: "821 PÉR". The blank stays without an author.
+QString defaultSignature(const db::Record& card);
+
+struct SignatureCorrection {
+    QString signature;
+    QString question;  ///< Empty when it is made without asking.
+};
+std::optional<SignatureCorrection> signatureCorrection(const db::Record& card);
+
+/// The descriptors with one more detail, after its principal term unless the text already has that.
+QString withDescriptor(const QString& descriptors, const QString& principal, const QString& detail);
+
+/// Takes the document's loans, and the periodical that refers to it, to its new number.
+void followRenumbering(const QString& from, const QString& to);
+
+/// Throws while the document is lent or reserved.
+void requireDeletable(const QString& number);
+void removeLoanHistory(const QString& number);
 
 }  // namespace kelpo

@@ -3,6 +3,7 @@
 #include "circulation/desk/Unit_consultes_sala.h"
 #include "circulation/desk/Unit_devolucio.h"
 #include "circulation/desk/Unit_prestec2.h"
+#include "catalogue/register/Unit_registre_de_documents.h"
 #include "programs/openers.h"
 #include "readers/Unit_registre_de_lectors.h"
 #include "reports/Unit_impressio_de_documents.h"
@@ -34,6 +35,7 @@ std::vector<Task> taskWindows() {
         {{"menu_comprovador_de_documents"}, eachClick(form_comprovador_de_documents)},
 
         // The catalogue.
+        {{"menu_registre"}, findOrCreate(form_registre_de_documents)},
 
         // Readers.
         {{"menu_registre_de_lectors"}, findOrCreate(form_registre_de_lectors)},
@@ -49,6 +51,7 @@ std::vector<Task> taskWindows() {
 
 void tieJumps() {
     jumps::readerAtDesk.leadsTo(form_prestec2, &Tform_prestec2::showReader);
+    jumps::ObrirFitxaDocument.leadsTo(form_registre_de_documents, &Tform_registre_de_documents::ObrirFitxaDocument);
     jumps::ObrirFitxaLector.leadsTo(form_registre_de_lectors, &Tform_registre_de_lectors::ObrirFitxaLector);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "platform/base/outline.h"
 #include "platform/database/database.h"
 #include "platform/system/alias.h"
 #include "platform/system/clock.h"
@@ -91,6 +92,14 @@ void addCategoriesAndSupports() {
     }
 }
 
+/// In the tree that we ship, each caption begins with its code.
+void addClasses(const Outline& classes, const QString& parentPath = {}) {
+    for (const auto& [caption, divisions] : classes) {
+        db::insert("Cdu.dbf", {{"path", parentPath + caption}, {"cdu", caption.section(' ', 0, 0)}});
+        addClasses(divisions, parentPath + caption + '/');
+    }
+}
+
 /// A window's help page is named after it.
 void addHelpTopics(const QString& folder) {
     for (const QFileInfo& page : QDir(folder + "/Ajuda html").entryInfoList({"form_*.html"}))
@@ -104,6 +113,7 @@ void addFirstRows(const QString& folder) {
     const QDate christmas(today().year(), 12, 25);
     db::insert("Festius_anuals.db", {{"data", christmas.addYears(christmas < today())}});
     addCategoriesAndSupports();
+    addClasses(readOutline(readTextFile(installationFolder() + "/Dades/Arbrecdu2.txt")));
     addHelpTopics(folder);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/forms/controls/edits.h"
 #include "platform/forms/controls/grid.h"
 #include "platform/forms/controls/pages.h"
+#include "platform/forms/controls/tree.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/record_buttons.h"

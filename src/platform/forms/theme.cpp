@@ -74,8 +74,8 @@ QTabBar::tab:hover, QTabBar::tab:selected:focus { background: @accentLight; }
 QTabBar::tab:disabled { color: #b9b2a9; }
 QTabBar[narrow="true"]::tab { padding: 6px 7px; }
 QAbstractItemView { outline: 0; }
-QListView::item { padding: 3px 5px; }
-QListView::item:selected { background: @accentLight; color: @ink; }
+QListView::item, QTreeView::item { padding: 3px 5px; }
+QListView::item:selected, QTreeView::item:selected { background: @accentLight; color: @ink; }
 QListView[links="true"] { border: 0; background: transparent; color: @blue; text-decoration: underline; }
 QHeaderView { border: 0; background: @surface; }
 QHeaderView::section { background: @surface; color: @muted; font-weight: 600; padding: 5px 5px; border: 0;

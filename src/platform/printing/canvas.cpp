@@ -161,9 +161,9 @@ void Canvas::richText(const QRectF& box, const QTextDocument& source) {
     painter_->restore();
 }
 
-void Canvas::line(const QPointF& from, const QPointF& to, const QColor& colour, double thickness) {
+void Canvas::line(const QPointF& from, const QPointF& to, const QColor& colour, double thickness, Qt::PenStyle style) {
     if (!painter_) return;
-    painter_->setPen(QPen(colour, thickness * unitsPerMm, Qt::SolidLine, Qt::FlatCap));
+    painter_->setPen(QPen(colour, thickness * unitsPerMm, style, Qt::FlatCap));
     painter_->drawLine(from * unitsPerMm, to * unitsPerMm);
 }
 

@@ -53,7 +53,8 @@ public:
     /// Cut after the last line that fits. Text in the font "3 of 9 Barcode" becomes a barcode.
     void richText(const QRectF& box, const QTextDocument& document);
 
-    void line(const QPointF& from, const QPointF& to, const QColor& colour = ink::rule, double thickness = 0.2);
+    void line(const QPointF& from, const QPointF& to, const QColor& colour = ink::rule, double thickness = 0.2,
+              Qt::PenStyle style = Qt::SolidLine);
     /// Across the band.
     void rule(double y, const QColor& colour = ink::rule, double thickness = 0.2) {
         line({0, y}, {width_, y}, colour, thickness);

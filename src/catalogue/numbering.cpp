@@ -1,0 +1,68 @@
+#include "catalogue/numbering.h"
+
+#include <algorithm>
+
+#include "platform/database/database.h"
+
+namespace kelpo {
+namespace {
+
+constexpr int digitCount = 6;
+constexpr qint64 largestNumber = 999'999;
+
+qint64 highestNumber(const QString& series) {
+    return db::scalar("SELECT MAX(numero) FROM 'Documents.db' WHERE serie=:serie", {{"serie", series}}).wideInteger();
+}
+
+bool areAllTaken(const QString& series, qint64 first, qint64 last) {
+    const db::Value taken = db::scalar(
+        "SELECT COUNT(DISTINCT numero) FROM 'Documents.db' WHERE serie=:serie AND numero BETWEEN :first AND :last",
+        {{"serie", series}, {"first", first}, {"last", last}});
+    return taken.wideInteger() == last - first + 1;
+}
+
+/// Halves the range until the first gap is left. `free` is known not to be taken.
+qint64 lowestFreeNumber(const QString& series, qint64 first, qint64 free) {
+    while (first < free) {
+        const qint64 middle = (first + free) / 2;
+        if (areAllTaken(series, first, middle)) {
+            first = middle + 1;
+        } else {
+            free = middle;
+        }
+    }
+    return first;
+}
+
+}  // namespace
+
+QString registerNumber(const QString& series, const QString& digits) {
+    return series + digits.rightJustified(digitCount, '0');
+}
+
+bool isRegisterNumberTaken(const QString& number) {
+    return db::exists("SELECT nregistre FROM 'Documents.db' WHERE nregistre=:nregistre", {{"nregistre", number}});
+}
+
+QString registerNumberRefusal(const QString& series, const QString& digits, const QString& former) {
+    if (digits.count('0') == digits.size()) return invalidRegisterNumber;
+    const QString number = registerNumber(series, digits);
+    if (number == former) return {};
+    const bool onlyDigits = std::ranges::all_of(digits, [](QChar c) { return c >= '0' && c <= '9'; });
+    if (series.trimmed().isEmpty() || !onlyDigits || digits.size() > digitCount) return invalidRegisterNumber;
+    return isRegisterNumberTaken(number) ? takenRegisterNumber : QString();
+}
+
+int NumeracioAutomatica(const QString& series, bool recovers) {
+    if (series.trimmed().isEmpty()) throw Error(invalidRegisterNumber);
+    const qint64 afterHighest = std::max<qint64>(highestNumber(series), 0) + 1;
+    qint64 number = 0;
+    // A key may be held by a row whose series and number say something else.
+    do {
+        number = recovers ? lowestFreeNumber(series, number + 1, afterHighest) : std::max(number + 1, afterHighest);
+    } while (isRegisterNumberTaken(registerNumber(series, QString::number(number))));
+    if (number > largestNumber) throw Error("Aquesta sèrie ha arribat al número màxim (999999).");
+    return int(number);
+}
+
+}  // namespace kelpo

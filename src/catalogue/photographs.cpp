@@ -1,0 +1,49 @@
+#include "catalogue/photographs.h"
+
+#include <QFileInfo>
+
+#include "platform/forms/dialogs.h"
+#include "platform/system/files.h"
+#include "shell/settings.h"
+
+namespace kelpo {
+namespace {
+
+struct PhotographFile {
+    QString column, temporary, target, noted;
+};
+
+bool copied(const PhotographFile& file) try {
+    writeFile(file.target, readFile(inApplicationFolder(file.temporary)));
+    return true;
+} catch (const Error&) {
+    return false;
+}
+
+}  // namespace
+
+void storePhotograph(const CapturedPhotograph& photograph, const QString& number) {
+    const QString name = photograph.nom_imatge_automatic ? number : photograph.nom_imatge + ".jpg";
+    const bool staysInFolder = !name.contains('/') && !name.contains('\\');
+    const auto in = [&](const QString& folder) -> QString { return folder + '\\' + name; };
+    // The card names the provisional folder of the high resolution, although the file goes to the definitive one.
+    const PhotographFile files[] = {
+        {"p_foto_br", "\\Auxiliar\\Imatge_temporal_BR.jpg", in(photograph.carpeta_br), in(photograph.carpeta_br)},
+        {"p_foto_ar", "\\Auxiliar\\Imatge_temporal_AR.jpg", in(photograph.carpeta_ar_definitiva),
+         in(photograph.carpeta_ar_provisional)}};
+
+    const auto exists = [](const PhotographFile& file) { return QFileInfo::exists(resolvePath(file.target)); };
+    if (std::ranges::any_of(files, exists) &&
+        !confirm("Ja existeix un fitxer amb aquest nom. El voleu substituir?", No))
+        return;
+    for (const PhotographFile& file : files) {
+        if (staysInFolder && copied(file)) {
+            db::execute("UPDATE 'Documents.db' SET " + file.column + "=:path WHERE nregistre=:nregistre",
+                        {{"path", file.noted}, {"nregistre", number}});
+        } else {
+            warn("No s'ha pogut desar la imatge: " + file.target);
+        }
+    }
+}
+
+}  // namespace kelpo
