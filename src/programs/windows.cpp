@@ -1,9 +1,9 @@
 #include "programs/windows.h"
 
+#include "catalogue/register/Unit_registre_de_documents.h"
 #include "circulation/desk/Unit_consultes_sala.h"
 #include "circulation/desk/Unit_devolucio.h"
 #include "circulation/desk/Unit_prestec2.h"
-#include "catalogue/register/Unit_registre_de_documents.h"
 #include "programs/openers.h"
 #include "readers/Unit_registre_de_lectors.h"
 #include "reports/Unit_impressio_de_documents.h"

@@ -91,7 +91,11 @@ Window& Window::focus(const QString& name) {
 Window& Window::type(const QString& name, const QString& text) {
     QWidget& widget = focus(name).find(name);
     auto* line = qobject_cast<QLineEdit*>(&widget) ? qobject_cast<QLineEdit*>(&widget) : widget.findChild<QLineEdit*>();
-    if (line) line->selectAll();
+    if (auto* picker = qobject_cast<QDateTimeEdit*>(&widget)) {
+        picker->setSelectedSection(picker->sectionAt(0));
+    } else if (line) {
+        line->selectAll();
+    }
     if (auto* memo = qobject_cast<QPlainTextEdit*>(&widget)) memo->selectAll();
     text.isEmpty() ? test::press("Del") : typeKeys(text);
     return *this;

@@ -75,6 +75,7 @@ QTabBar::tab:disabled { color: #b9b2a9; }
 QTabBar[narrow="true"]::tab { padding: 6px 7px; }
 QAbstractItemView { outline: 0; }
 QListView::item, QTreeView::item { padding: 3px 5px; }
+QTreeView::item { border: 0; }
 QListView::item:selected, QTreeView::item:selected { background: @accentLight; color: @ink; }
 QListView[links="true"] { border: 0; background: transparent; color: @blue; text-decoration: underline; }
 QHeaderView { border: 0; background: @surface; }
