@@ -106,7 +106,9 @@ TEST_F(Register, SavingAShortNumberPadsItAndItsLoansAndPeriodicalFollow) {
 TEST_F(Register, TheDateAloneStartsAnEditAndCancelPutsItBack) {
     const QString novel = library.addDocument("Solitud", {{"dataalta", date("01/02/2020")}});
     auto card = open("menu_registre");
-    card.type("DateTimePicker1", "05/06/2021").press("Esc");
+    card.type("DateTimePicker1", "1/1/2022");
+    EXPECT_EQ(card.text("DateTimePicker1"), "01/01/2022");
+    card.press("Esc");
     EXPECT_EQ(card.text("DateTimePicker1"), "01/02/2020");
     card.type("DateTimePicker1", "05/06/2021").press("Ctrl+G");
     EXPECT_EQ(library.document(novel)["dataalta"].date(), date("05/06/2021"));

@@ -5,6 +5,23 @@
 #include "platform/system/clock.h"
 
 namespace kelpo {
+namespace {
+
+/// Qt goes on to the next section of a date or a time as soon as one is full. The separator that people type then
+/// would skip that section too.
+class SeparatorGuard : public QObject {
+public:
+    explicit SeparatorGuard(QDateTimeEdit* picker) : QObject(picker) { picker->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* picker, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        return (typed == "/" || typed == ":") && picker->findChild<QLineEdit*>()->hasSelectedText();
+    }
+};
+
+}  // namespace
 
 void TypingRules::enforce(QLineEdit& edit, int boundSize, const QString& before) const {
     QString text = upperCase ? kelpo::upperCase(edit.text()) : edit.text();
@@ -79,6 +96,7 @@ Spin& Spin::range(int least, int most) {
 }
 
 DatePicker::DatePicker() {
+    new SeparatorGuard(this);
     setDisplayFormat("dd/MM/yyyy");
     setCalendarPopup(true);
     characters(9);
@@ -91,6 +109,7 @@ void DatePicker::setDate(QDate date) {
 }
 
 TimePicker::TimePicker() {
+    new SeparatorGuard(this);
     setDisplayFormat("H:mm:ss");
     characters(7);
     connect(this, &QTimeEdit::timeChanged, this, [this](QTime time) { userEntered(time); });
