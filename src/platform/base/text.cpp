@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/base/patterns.h"
+
 namespace kelpo {
 namespace {
 
@@ -103,7 +105,8 @@ bool dictionaryLess(const QString& left, const QString& right) {
     return dictionaryCompare(left.toStdString(), right.toStdString()) < 0;
 }
 
-bool upperMatches(std::string_view text, std::u32string_view pattern) {
+template <bool inCapitals>
+static bool matches(std::string_view text, std::u32string_view pattern) {
     // Only the last % is ever retried, so no pattern takes more than text × pattern steps.
     size_t t = 0, p = 0, retryText = 0, retryPattern = 0;
     while (t < text.size()) {
@@ -113,7 +116,7 @@ bool upperMatches(std::string_view text, std::u32string_view pattern) {
             retryText = t;
             continue;
         }
-        const char32_t character = upperCase(nextCharacter(text, t));
+        const char32_t character = inCapitals ? upperCase(nextCharacter(text, t)) : nextCharacter(text, t);
         if (p < pattern.size() && (pattern[p] == character || pattern[p] == '_')) {
             ++p;
         } else if (retryPattern == 0) {
@@ -127,6 +130,14 @@ bool upperMatches(std::string_view text, std::u32string_view pattern) {
         }
     }
     return pattern.find_first_not_of(U'%', p) == pattern.npos;
+}
+
+bool upperMatches(std::string_view text, std::u32string_view pattern) {
+    return matches<true>(text, pattern);
+}
+
+bool exactMatches(std::string_view text, std::u32string_view pattern) {
+    return matches<false>(text, pattern);
 }
 
 QChar fromWindows1252(unsigned char byte) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "platform/base/patterns.h"
 #include "platform/base/text.h"
 #include "platform/database/engine/catalog.h"
 
@@ -106,13 +107,14 @@ void toLower(sqlite3_context* context, int, sqlite3_value** arguments) {
     setResult(context, textOf(arguments[0]).toLower());
 }
 
-/// UPPER(text) LIKE pattern in one pass, with the pattern decoded once for the whole scan.
-void upperLike(sqlite3_context* context, int, sqlite3_value** arguments) {
+/// LIKE in one pass, with the pattern decoded once for the whole scan.
+template <auto matches>
+void like(sqlite3_context* context, int, sqlite3_value** arguments) {
     if (sqlite3_value_type(arguments[0]) == SQLITE_NULL || sqlite3_value_type(arguments[1]) == SQLITE_NULL) return;
     if (const auto* known = static_cast<std::u32string*>(sqlite3_get_auxdata(context, 1)))
-        return sqlite3_result_int(context, upperMatches(bytesOf(arguments[0]), *known));
+        return sqlite3_result_int(context, matches(bytesOf(arguments[0]), *known));
     auto pattern = std::make_unique<std::u32string>(textOf(arguments[1]).toStdU32String());
-    sqlite3_result_int(context, upperMatches(bytesOf(arguments[0]), *pattern));
+    sqlite3_result_int(context, matches(bytesOf(arguments[0]), *pattern));
     sqlite3_set_auxdata(context, 1, pattern.release(), [](void* kept) { delete static_cast<std::u32string*>(kept); });
 }
 
@@ -136,7 +138,8 @@ void addFunctions(sqlite3* handle) {
     add("convert_value", 3, convertValue);
     add("to_upper", 1, toUpper);
     add("to_lower", 1, toLower);
-    add("upper_like", 2, upperLike);
+    add("upper_like", 2, like<upperMatches>);
+    add("exact_like", 2, like<exactMatches>);
     sqlite3_create_collation(handle, "dictionary", SQLITE_UTF8, nullptr, collate);
 }
 

@@ -432,6 +432,9 @@ private:
         const QString pattern = sql(term(e.operands[1]), Type::Text);
         if (subject.kind == Expression::Call && subject.name == "UPPER")
             return {"upper_like(" + sql(term(subject.operands[0]), Type::Text) + ", " + pattern + ')', Type::Flag};
+        // The engine's own LIKE can use an index, but it refuses long patterns and takes exponential time over some.
+        if (e.operands[1].kind == Expression::Literal && e.operands[1].value.text().startsWith('%'))
+            return {"exact_like(" + sql(term(subject), Type::Text) + ", " + pattern + ')', Type::Flag};
         return truth(sql(term(subject), Type::Text) + " LIKE " + pattern);
     }
 
