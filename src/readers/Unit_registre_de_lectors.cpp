@@ -3,7 +3,9 @@
 #include "readers/Unit_cerca_lectors.h"
 #include "readers/Unit_registre_lectors2.h"
 #include "readers/editing_keys.h"
+#include "readers/keyword_letter.h"
 #include "readers/readers.h"
+#include "reports/cards.h"
 #include "shell/jumps.h"
 #include "upgrade/schema.h"
 
@@ -79,10 +81,11 @@ void Tform_registre_de_lectors::declareToolbar() {
     const Condition browsing = [this] { return Table1.isBrowsing(); };
     BtnCercar->enabledWhen(browsing).onClick([this] { openSubordinate(form_cerca_lectors, Table1); });
     BtnImprimir->hint("Imprimir carnet [Ctrl+I]").enabledWhen(browsing);
+    BtnImprimir->onClick([this] { Tform_llistat_carnets2{Table1.current()}.print(); });
     // The focus rests on these two, where a stray key changes nothing and Enter does the likely next thing.
     for (ToolButton* button : {BtnCercar, BtnImprimir})
         button->onEnter([button] { button->click(); }).setFocusPolicy(Qt::TabFocus);
-    BtnFitxa_prestec->icon("view-list-details").hint("Fitxa de prestecs del lector [Ctrl+F7]");
+    BtnFitxa_prestec->icon("view-pim-tasks").hint("Fitxa de prestecs del lector [Ctrl+F7]");
     BtnFitxa_prestec->enabledWhen([this] { return Table1.isBrowsing() && jumps::readerAtDesk.isAvailable(); });
     BtnFitxa_prestec->onClick([this] { jumps::readerAtDesk(shownNumber()); });
 
@@ -194,6 +197,7 @@ void Tform_registre_de_lectors::giveKeyword() {
     if (Table1["paraula_clau"].isBlank() ||
         confirm("Aquest lector ja te una paraula clau assignada. Voleu elimnar-la i crearne una de nova??", No))
         Table1.set("paraula_clau", GenerarParaulaClau());
+    Tform_llistat_paraula_clau2{Table1.current()}.print();
 }
 
 void Tform_registre_de_lectors::removeKeyword() {

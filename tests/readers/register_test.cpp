@@ -1,3 +1,4 @@
+#include "platform/system/files.h"
 #include "shell/jumps.h"
 #include "support/program_test.h"
 
@@ -125,6 +126,39 @@ TEST_F(ReaderRegister, RenewalAndPardonCountFromTodayAndWaitForTheSave) {
     EXPECT_EQ(library.reader(marta)["datasancio"], date("10/03/2025"));
     EXPECT_EQ(library.reader(marta)["datarenova"], date("10/03/2026"));
     EXPECT_EQ(library.reader(marta)["avisrenova"], false);
+}
+
+TEST_F(ReaderRegister, TheKeywordLetterPrintsWhatTheCardShowsSavedOrNot) {
+    const QString marta = library.addReader("Puig", "Marta", {{"paraula_clau", "VELLA"}});
+    auto card = openRegister();
+    expectBox("ja te una paraula clau assignada", No);
+    card.click("BtnVist2");
+    EXPECT_THAT(lastPrint(), Has("Paraula clau: VELLA"));
+
+    expectBox("ja te una paraula clau assignada", Yes);
+    card.click("BtnVist2");
+    EXPECT_EQ(library.reader(marta)["paraula_clau"], "VELLA");
+    card.press("Ctrl+G");
+    const QString keyword = library.reader(marta)["paraula_clau"].text();
+    EXPECT_THAT(keyword.toStdString(), testing::MatchesRegex("[A-Y]{4}"));
+    EXPECT_THAT(lastPrint(), Has("Paraula clau: " + keyword));
+
+    // After a save, Enter prints the reader's card.
+    card.press("Enter");
+    EXPECT_THAT(barcodesIn(printed.last()), ElementsAre(marta));
+    expectBox("voleu eliminar la paraula clau", Yes);
+    card.click("BtnMenys2").press("Ctrl+G");
+    EXPECT_TRUE(library.reader(marta)["paraula_clau"].isBlank());
+}
+
+TEST_F(ReaderRegister, TheKeywordLetterCountsTheLoansThatAreDueAReminder) {
+    saveSettings({{"primera_carta_reclamacio", 5}, {"n_cartes_reclamacio", 2}});
+    writeFile(inApplicationFolder("/Documents/Catala/Paraula_clau.rtf"), R"({\rtf1 <totaldocs> de <maximdocs>})");
+    const QString marta = library.addReader("Puig", "Marta");
+    for (const char* due : {"04/03/2025", "05/03/2025"})
+        library.lend(library.addDocument("Solitud"), marta, {{"dataretorn", date(due)}});
+    openRegister().click("BtnVist2");
+    EXPECT_THAT(lastPrint(), Has("1 de 8"));
 }
 
 TEST_F(ReaderRegister, TheMasterHasNoneOfTheCardsOwnRights) {
