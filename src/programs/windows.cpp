@@ -1,6 +1,7 @@
 #include "programs/windows.h"
 
 #include "catalogue/register/Unit_registre_de_documents.h"
+#include "catalogue_search/Unit_consulta_de_documents.h"
 #include "circulation/desk/Unit_consultes_sala.h"
 #include "circulation/desk/Unit_devolucio.h"
 #include "circulation/desk/Unit_prestec2.h"
@@ -12,6 +13,7 @@
 #include "shell/menus.h"
 #include "shell/placeholders.h"
 #include "shell/users/Unit_seguretat.h"
+#include "statistics/Unit_estadistiques_dades_generals.h"
 
 namespace kelpo {
 namespace {
@@ -46,6 +48,8 @@ std::vector<Task> taskWindows() {
         {{"menu_consultes_sala"}, findOrCreate(form_consultes_sala)},
 
         // Searches and statistics.
+        {{"menu_consulta_de_documents", "menu2_consultes"}, findOrCreate(form_consulta_de_documents)},
+        {{"menu_estadistiques_dades_generals"}, eachClick(form_estadistiques_dades_generals)},
     };
 }
 

@@ -1,0 +1,56 @@
+#include "bench.h"
+
+namespace kelpo::bench {
+namespace {
+
+const QString menuItem = "menu_consulta_de_documents";
+
+void measureSearch(Run& run, const QString& field, const QString& value) {
+    run.open(menuItem).choose("ComboBox1", field).type("ComboBox2", value);
+    run.measure([] { press("Enter"); }, [] { press("Ctrl+A"); });
+}
+
+const Figure opening{"query: open", 100,
+                     [](Run& run) { run.measure([&] { run.open(menuItem); }, [] { press("Ctrl+F4"); }); }};
+
+const Figure byTitle{"query: by title (goal: 1.5× bare)", 200, [](Run& run) {
+                         measureSearch(run, "Títol", "secret");
+                         run.compareWithBareEngine(
+                             "SELECT nregistre FROM documents WHERE UPPER(titol) LIKE '%SECRET%' "
+                             "OR UPPER(sub_titol) LIKE '%SECRET%' OR sub_titol2 LIKE '%secret%'");
+                     }};
+
+const Figure byAuthor{"query: by author (goal: 1.5× bare)", 200, [](Run& run) {
+                          measureSearch(run, "Autor (Escriptor, Director, Fotògraf...)", "puig");
+                          run.compareWithBareEngine("SELECT nregistre FROM documents WHERE UPPER(autor) LIKE '%PUIG%'");
+                      }};
+
+const Figure byNumber{"query: by register number", 16, [](Run& run) { measureSearch(run, "N Registre", "LLI000700"); }};
+
+const Figure authorList{"query: offer the authors", 0, [](Run& run) {
+                            auto query = run.open(menuItem);
+                            run.measure([&] { query.choose("ComboBox1", "Autor (Escriptor, Director, Fotògraf...)"); },
+                                        [&] { query.choose("ComboBox1", "CDU"); });
+                        }};
+
+const Figure allDocuments{"query: all documents", 100, [](Run& run) {
+                              auto query =
+                                  run.open(menuItem).choose("ComboBox1", "N Registre").scan("ComboBox2", "LLI000700");
+                              run.measure([&] { query.click("BtnRestaura"); }, [&] { query.click("BtnDesfer"); });
+                          }};
+
+const Figure sorting{"query: sort all by title", 500,
+                     [](Run& run) {
+                         auto query = run.open(menuItem).click("BtnRestaura");
+                         run.measure([&] { query.clickTitle("DBGrid1", "Títol"); },
+                                     [&] { query.clickTitle("DBGrid1", "Nº Registre"); });
+                     },
+                     7};
+
+const Figure moving{"query: next record", 16, [](Run& run) {
+                        auto query = run.open(menuItem).choose("ComboBox3", "Biblioteca").press("Enter").press("Enter");
+                        run.measure([&] { query.click("BtnSeguent"); });
+                    }};
+
+}  // namespace
+}  // namespace kelpo::bench

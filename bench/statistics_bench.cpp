@@ -1,0 +1,28 @@
+#include "bench.h"
+#include "statistics/daily_counters.h"
+
+namespace kelpo::bench {
+namespace {
+
+void measureFill(Run& run, int days) {
+    const Handler forget = [days] {
+        db::execute("DELETE FROM 'Estadistiques.db' WHERE data>:day", {{"day", today().addDays(-days)}});
+    };
+    recomputeCountersFrom(today().addDays(-days), 0);
+    forget();
+    run.measure(
+        [&] {
+            run.open("menu_estadistiques_dades_generals");
+            run.wait(2);
+        },
+        [&] {
+            press("Ctrl+F4");
+            forget();
+        });
+}
+
+const Figure year{"statistics: fill a year", 2000, [](Run& run) { measureFill(run, 365); }, 5};
+const Figure day{"statistics: fill a day", 0, [](Run& run) { measureFill(run, 0); }, 5};
+
+}  // namespace
+}  // namespace kelpo::bench

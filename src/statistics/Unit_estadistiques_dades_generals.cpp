@@ -1,0 +1,95 @@
+#include "statistics/Unit_estadistiques_dades_generals.h"
+
+#include "shell/placeholders.h"
+#include "statistics/daily_counters.h"
+
+namespace kelpo {
+
+Tform_estadistiques_dades_generals::Tform_estadistiques_dades_generals()
+    : Form("form_estadistiques_dades_generals", "Estadístiques dades generals") {
+    const Condition filled = [this] { return !filling_; };
+    BtnImprimir->hint("Imprimeiz les dades d'una data  a seleccionar").enabledWhen(filled).onClick([this] {
+        openSubordinate(form_no_disponible, "Impressió d'estadístiques");
+    });
+    BtnSortir->enabledWhen(filled);
+    CGauge1->visibleWhen([this] { return filling_; });
+    Label3->look(Look::Strong);
+    Label34->look(Look::Heading).shows([this] {
+        return loansPerReader(today_["en_prestec"].integer(), today_["lectors_registrats"].integer());
+    });
+
+    auto* services = make<Grid>("DBGrid2");
+    services->show(services_, {{"Data", "data", 12}, {"Servei", "nomservei", Stretch}, {"Usos", "n", 8}});
+    PageControl1
+        ->page("Documents",
+               page("DBGrid1",
+                    {{"Docs registrats:", "documents_registrats"},
+                     {"Consulta:", "docs_consulta"},
+                     {"Préstec:", "docs_prestec"},
+                     {"Préstec reduït:", "docs_prestec_r"},
+                     {"Cap de setmana:", "docs_cap_setmana"},
+                     {"Baixa:", "docs_baixa"}},
+                    {Row{styled("Ratis:", Look::Strong), styled("Préstec / Lectors:", Look::Caption), Label34}}))
+        .page("Serveis", services)
+        .page("Lectors",
+              page("DBGrid3", {{"Lectors registrats:", "lectors_registrats"}, {"Lectors nous:", "lectors_nous"}}))
+        .page("Préstecs i devolucions", page("DBGrid4", {{"Consultes:", "consultes"},
+                                                         {"Reserves:", "reserves"},
+                                                         {"Préstecs:", "prestecs"},
+                                                         {"Devolucions:", "devolucions"},
+                                                         {"Docs. en préstec:", "en_prestec"},
+                                                         {"No retornats:", "no_retornats"},
+                                                         {"Morosos:", "morosos"},
+                                                         {"Acumulat préstecs:", "acumulat_prestecs"}}));
+
+    setLeastSize(1060, 540);
+    setContent(Column{
+        Toolbar{BtnImprimir, Separator, styled("Estadístiques a dia:  ", Look::Caption), Label3, CGauge1, Spacer,
+                BtnSortir},
+        PageControl1,
+    });
+    Timer1.start();
+}
+
+/// Today's figures, each on a tile, over a grid of the earlier days.
+Item Tform_estadistiques_dades_generals::page(const QString& grid, const std::vector<Counter>& counters,
+                                              const Items& besides) {
+    Items tiles;
+    std::vector<GridColumn> columns{{"Data", "data", 11}};
+    for (const auto& [caption, column] : counters) {
+        Label* figure = &make<Label>(column)->look(Look::Banner).bind(today_, column);
+        tiles.push_back(grow(Card(Column{styled(caption, Look::Caption), figure})));
+        columns.push_back({caption.chopped(1), column, 9});
+    }
+    // An empty last column takes the spare width, so that the figures stay close to their dates.
+    columns.push_back({.width = 1, .text = [](const db::Record&) { return QString(); }});
+
+    Items lines{Row(tiles)};
+    lines.insert(lines.end(), besides.begin(), besides.end());
+    lines.push_back(styled("Estadístiques de dies anteriors:", Look::Caption));
+    lines.push_back(&make<Grid>(grid)->show(earlierDays_, columns));
+    return Column(lines);
+}
+
+void Tform_estadistiques_dades_generals::fill() {
+    Timer1.stop();
+    const BusyCursor busy;
+    const auto finish = qScopeGuard([this] { filling_ = false; });
+    keepPainting();
+    updateCounters([this](QDate day, int days) {
+        CGauge1->setMaximum(days);
+        Label3->setText(dateText(day));
+        CGauge1->advance();
+    });
+    Label3->setText(dateText(today()) + ' ' + timeText(now().time()));
+    showCounters();
+}
+
+void Tform_estadistiques_dades_generals::showCounters() {
+    today_.open({{"data", today()}});
+    earlierDays_.open({{"data", today()}});
+    earlierDays_.last();
+    services_.open();
+}
+
+}  // namespace kelpo

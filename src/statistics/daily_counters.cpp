@@ -1,0 +1,152 @@
+#include "statistics/daily_counters.h"
+
+#include <map>
+
+#include "platform/base/text.h"
+#include "platform/database/database.h"
+#include "platform/system/clock.h"
+
+namespace kelpo {
+namespace {
+
+/// The counters of a run of days. Each table is read in a few grouped passes, however many the days: a group of rows
+/// counts during a span of days, and is noted only where that span starts and ends.
+class DailyCounts {
+public:
+    DailyCounts(QDate first, QDate last) : first_(first), last_(last) {
+        countMovements();
+        countLoansOut();
+        countReaders();
+        countDocuments();
+        for (auto& [name, days] : counters_) std::partial_sum(days.begin(), days.end(), days.begin());
+    }
+
+    /// Inserts the row of a day, and gives the running total of loans after it.
+    int CalcularDiaEstadistic(QDate day, int total) const {
+        const qint64 index = first_.daysTo(day);
+        total += counters_.at("prestecs")[index];
+        db::Params row{{"data", day}, {"acumulat_prestecs", total}};
+        for (const auto& [name, days] : counters_) row.emplace_back(name, days[index]);
+        db::insert("Estadistiques.db", row);
+        return total;
+    }
+
+private:
+    /// The selection gives groups of `n` rows that count from the day `inici` to the day `fi`.
+    void count(const QString& counter, const QString& select) {
+        open(counter);
+        for (const db::Record& group : groups(select))
+            add(counter, group["inici"].date(), group["fi"].date(), group["n"].integer());
+    }
+
+    void countMovements() {
+        const auto countOnTheDay = [this](const QString& counter, const QString& column, const QString& also = {}) {
+            count(counter, QString("SELECT %1 AS inici, %1 AS fi, COUNT(*) AS n FROM 'Prestecs.db' "
+                                   "WHERE %1 BETWEEN :first AND :last %2 GROUP BY %1")
+                               .arg(column, also));
+        };
+        countOnTheDay("consultes", "dataconsulta");
+        countOnTheDay("reserves", "datareserv");
+        countOnTheDay("prestecs", "datapreste");
+        countOnTheDay("devolucions", "d_retornat", "AND datapreste IS NOT NULL");
+    }
+
+    void countLoansOut() {
+        // A loan is out until its due date, but no longer on the day of its return.
+        count("en_prestec",
+              "SELECT datapreste AS inici, "
+              "  CASE WHEN retornat='Si' AND d_retornat<=dataretorn THEN d_retornat-1 ELSE dataretorn END AS fi, "
+              "  COUNT(*) AS n "
+              "FROM 'Prestecs.db' "
+              "WHERE dataretorn>=:first AND (retornat='No' OR (retornat='Si' AND d_retornat>:first)) "
+              "GROUP BY inici, fi");
+        count("no_retornats",
+              "SELECT dataretorn+1 AS inici, :last AS fi, COUNT(*) AS n FROM 'Prestecs.db' "
+              "WHERE retornat='No' AND avismoros=false GROUP BY inici");
+        count("morosos",
+              "SELECT A.data_darrer_avis+B.passar_a_moros AS inici, :last AS fi, COUNT(*) AS n "
+              "FROM 'Prestecs.db' A, 'Configuracio.db' B WHERE A.retornat='No' AND A.avismoros=true GROUP BY inici");
+    }
+
+    void countReaders() {
+        open("lectors_registrats");
+        open("lectors_nous");
+        for (const db::Record& group : groups("SELECT dataalta, COUNT(*) AS n FROM 'Lectors.db' GROUP BY dataalta")) {
+            const QDate day = group["dataalta"].date();
+            add("lectors_registrats", day, last_, group["n"].integer());
+            add("lectors_nous", day, day, group["n"].integer());
+        }
+    }
+
+    void countDocuments() {
+        static const QMap<QString, QString> byAvailability{{"Consulta", "docs_consulta"},
+                                                           {"Préstec", "docs_prestec"},
+                                                           {"Préstec reduït", "docs_prestec_r"},
+                                                           {"Cap de setmana", "docs_cap_setmana"},
+                                                           {"Baixa", "docs_baixa"}};
+        open("documents_registrats");
+        for (const QString& counter : byAvailability) open(counter);
+        for (const db::Record& group :
+             groups("SELECT CASE WHEN dataalta<:first THEN :first ELSE dataalta END AS inici, disponibilitat, "
+                    "COUNT(*) AS n FROM 'Documents.db' GROUP BY inici, disponibilitat")) {
+            const QDate day = group["inici"].date();
+            add("documents_registrats", day, last_, group["n"].integer());
+            if (const QString counter = byAvailability.value(group["disponibilitat"].text()); !counter.isEmpty())
+                add(counter, day, last_, group["n"].integer());
+        }
+    }
+
+    db::Records groups(const QString& select) const { return db::all(select, {{"first", first_}, {"last", last_}}); }
+
+    /// One place more than there are days, for the spans that end with the last.
+    void open(const QString& counter) { counters_[counter].resize(first_.daysTo(last_) + 2); }
+
+    void add(const QString& counter, QDate from, QDate to, int rows) {
+        if (!from.isValid() || !to.isValid()) return;
+        from = std::max(from, first_);
+        to = std::min(to, last_);
+        if (from > to) return;
+        std::vector<int>& days = counters_.at(counter);
+        days[first_.daysTo(from)] += rows;
+        days[first_.daysTo(to) + 1] -= rows;
+    }
+
+    const QDate first_, last_;
+    std::map<QString, std::vector<int>> counters_;
+};
+
+}  // namespace
+
+void recomputeCountersFrom(QDate first, int loansBefore, const DayProgress& progress) {
+    const QDate last = today();
+    if (first > last) return;
+    db::transaction([&] {
+        db::execute("DELETE FROM 'Estadistiques.db' WHERE data>=:data", {{"data", first}});
+        const DailyCounts counts(first, last);
+        int total = loansBefore;
+        for (QDate day = first; day <= last; day = day.addDays(1)) {
+            total = counts.CalcularDiaEstadistic(day, total);
+            if (progress) progress(day, int(first.daysTo(last)) + 1);
+        }
+    });
+}
+
+void updateCounters(const DayProgress& progress) {
+    db::transaction([&] {
+        const db::Records latest = db::all(
+            "SELECT data, prestecs, acumulat_prestecs FROM 'Estadistiques.db' "
+            "WHERE data IS NOT NULL ORDER BY data DESC LIMIT 2");
+        if (latest.empty()) return recomputeCountersFrom(today(), 0, progress);
+        // A lone row, as a purge leaves it, still holds the total of the days before it.
+        const int loansBefore = latest.size() > 1
+                                    ? latest[1]["acumulat_prestecs"].integer()
+                                    : latest[0]["acumulat_prestecs"].integer() - latest[0]["prestecs"].integer();
+        recomputeCountersFrom(latest[0]["data"].date(), loansBefore, progress);
+    });
+}
+
+QString loansPerReader(int loansOut, int readers) {
+    return readers > 0 ? numberText(double(loansOut) / readers).left(5) : "0,000";
+}
+
+}  // namespace kelpo

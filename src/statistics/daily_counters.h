@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+/// Estadistiques.db holds one row of counters for each day. Nothing writes them while the library works: they are
+/// counted afterwards, so an old day gets its own movements but today's states.
+namespace kelpo {
+
+/// Told of each day as its row is written, with the number of days to write in all.
+using DayProgress = std::function<void(QDate day, int days)>;
+
+/// Replaces the rows from that day on with those up to today, in one transaction. `loansBefore` is the running total
+/// of loans before that day. A day after today changes nothing.
+void recomputeCountersFrom(QDate first, int loansBefore, const DayProgress& progress = {});
+
+/// Computes the last stored day again, since it went on after it was counted, and adds the days since.
+void updateCounters(const DayProgress& progress = {});
+
+/// Loans out for each reader, cut to five characters.
+QString loansPerReader(int loansOut, int readers);
+
+}  // namespace kelpo
