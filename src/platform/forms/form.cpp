@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include <QEventLoop>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -10,6 +11,7 @@
 #include <QTabWidget>
 
 #include "platform/forms/desktop.h"
+#include "platform/forms/theme.h"
 
 namespace kelpo {
 namespace {
@@ -91,6 +93,8 @@ Form::Form(const QString& name, const QString& caption) : QFrame(Desktop::instan
     setObjectName(name);
     setProperty("form", true);
     setFocusPolicy(Qt::NoFocus);
+    // Else each repaint would also paint the windows and shadows underneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     unplaced_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -143,6 +147,8 @@ void Form::fitContent() {
 }
 
 bool Form::event(QEvent* event) {
+    // Qt paints no ground for an opaque widget.
+    if (event->type() == QEvent::Paint) QPainter(this).fillRect(rect(), theme::surface);
     const bool result = QFrame::event(event);
     if (event->type() == QEvent::Resize && !isHidden() && !closed_) Desktop::instance()->place(*this);
     // What nothing in the window wanted must not travel on to the main window.
