@@ -21,7 +21,7 @@ Tform_devolucio::Tform_devolucio() : Form("form_devolucio", "Devolució ràpida 
     const Condition isOnARow = [this] { return focusedControl() == DBGrid1 && hasLoans(); };
     BtnDevolucio->caption("Retornar").icon("document-import").hint("Devolució del volum [Ctrl+D]");
     BtnDevolucio->enabledWhen(isOnARow).onClick([this] { takeBack(Query1["nregistre"].text()); });
-    BtnProrrogar->caption("Prorrogar").icon("appointment-new").hint("Prorrogar el préstec [Ctrl+P]");
+    BtnProrrogar->caption("Prorrogar").icon("view-calendar-upcoming-days").hint("Prorrogar el préstec [Ctrl+P]");
     BtnProrrogar->enabledWhen(isOnARow).onClick([this] { renewRow(); });
     BtnDesfer->caption("Desfer").hint("Desfer l'última acció [Ctrl+Z]");
     BtnDesfer->enabledWhen([this] { return lastAction_.has_value(); }).onClick([this] {
@@ -31,12 +31,12 @@ Tform_devolucio::Tform_devolucio() : Form("form_devolucio", "Devolució ràpida 
 
     Edit1->forScanner(9).hint("3 letres i 6 números").enabledWhen(listsLoans);
     Edit1->onEnter([this] { takeBack(Edit1->text()); }).onKey("Down", [this] { focus(DBGrid1); });
-    DBGrid1->show(Query1, {{"N Registre:", "nregistre", 11, "A.nregistre"},
-                           {"Títol:", "titol", Stretch, "titol, A.nregistre"},
-                           {"Data préstec:", "datapreste", 11, "datapreste, A.nregistre"},
-                           {"Data retorn:", "dataretorn", 11, "dataretorn, A.nregistre", Bold},
-                           {"Pgat.:", "pp", 5, "pp, A.nregistre", Centred},
-                           {"DNI:", "dni", 12, "dni, A.nregistre"}});
+    DBGrid1->show(Query1, {{"N Registre:", "nregistre", 11, "nregistre"},
+                           {"Títol:", "titol", Stretch, "titol, nregistre"},
+                           {"Data préstec:", "datapreste", 11, "datapreste, nregistre"},
+                           {"Data retorn:", "dataretorn", 11, "dataretorn, nregistre", Bold},
+                           {"Pgat.:", "pp", 5, "pp, nregistre", Centred},
+                           {"DNI:", "dni", 12, "dni, nregistre"}});
     DBGrid1->hint("Més dades -> Doble Click!").enabledWhen(listsLoans).rowColour(loanColour);
     DBGrid1->onTitleClick([this](const GridColumn&) { awaitNextScan(); }).onActivate([this] {
         showLoanDetail(*this, Query1.current())->closed.connect(this, [this] { focus(Edit1); });

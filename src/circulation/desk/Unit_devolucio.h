@@ -24,10 +24,12 @@ private:
     void mouseReleaseEvent(QMouseEvent*) override;
 
     std::optional<LoanAction> lastAction_;
-    db::Query Query1{"SELECT A.*, titol, (prorrogat+'/'+max_prorrogues) AS pp, disponibilitat",
-                     "FROM 'Prestecs.db' A, 'Documents.db' B",
-                     "WHERE retornat='No' AND NOT datapreste IS NULL AND avismoros=false AND B.nregistre=A.nregistre",
-                     "ORDER BY dataretorn, A.nregistre"};
+    // Not a join: a selection from one table reads only the rows in view, and this one is reopened at every scan.
+    db::Query Query1{"SELECT A.*, (prorrogat+'/'+max_prorrogues) AS pp,",
+                     "(SELECT titol FROM 'Documents.db' B WHERE B.nregistre=A.nregistre) AS titol,",
+                     "(SELECT disponibilitat FROM 'Documents.db' B WHERE B.nregistre=A.nregistre) AS disponibilitat",
+                     "FROM 'Prestecs.db' A WHERE retornat='No' AND NOT datapreste IS NULL AND avismoros=false",
+                     "ORDER BY dataretorn, nregistre"};
     ToolButton* BtnDevolucio = make<ToolButton>("BtnDevolucio");
     ToolButton* BtnProrrogar = make<ToolButton>("BtnProrrogar");
     ToolButton* BtnDesfer = make<ToolButton>("BtnDesfer");

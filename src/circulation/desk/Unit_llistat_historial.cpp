@@ -21,7 +21,6 @@ void drawReader(Canvas& canvas, double top, const Borrower& reader) {
 
 void Tform_llistat_historial::print() const {
     Report report{"Historial del lector/a", rows};
-    report.footer = reader.name;
     report.columns({{"Nº Registre:", "nregistre", 24_mm},
                     {"Títol:", "titol", Stretch, Wraps},
                     {"D. reserva:", "datareserv", 22_mm},

@@ -84,7 +84,7 @@ void Tform_prestec2::declareButtons() {
 
     BtnDevolucio->caption("Retornar").icon("document-import").hint("Devolució del volum [Ctrl+D]");
     BtnDevolucio->enabledWhen([this] { return isOnARow(); }).onClick([this] { returnRow(); });
-    BtnProrrogar->caption("Prorrogar").icon("appointment-new").hint("Prorrogar del préstec [Ctrl+P]");
+    BtnProrrogar->caption("Prorrogar").icon("view-calendar-upcoming-days").hint("Prorrogar del préstec [Ctrl+P]");
     BtnProrrogar->enabledWhen([this] { return isOnARow() && !reader_->isBarred(); }).onClick([this] {
         serve([this] { renew(selectedRow()); });
     });
@@ -156,6 +156,7 @@ Item Tform_prestec2::readerPanel() {
     DBText5->characters(12);
     DBText1->characters(2);
     Label4->look(Look::Link).hint("Detall de limits de préstecs").onClick([this] { toggleLimits(); });
+    Label4->enabledWhen([this] { return reader_.has_value(); });
     Label9->look(Look::Warning).shows(ofReader(std::mem_fn(&Borrower::statusText)));
     Label12->look(Look::Caption).elide().align(Qt::AlignRight);
     DBText2->setMinimumHeight(30);
@@ -274,7 +275,6 @@ void Tform_prestec2::toggleHistory() {
 }
 
 void Tform_prestec2::toggleLimits() {
-    if (!reader_) return;
     ListBox1->items(loanLimitsOf(reader_->category)).setVisible(ListBox1->isHidden());
 }
 

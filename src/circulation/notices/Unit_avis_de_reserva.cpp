@@ -26,7 +26,7 @@ Tform_avis_de_reserva::Tform_avis_de_reserva() : ScanProofForm("form_avis_de_res
     });
     BtnCancellar->icon("window-close").onClick([this] { close(); });
 
-    setLeastSize(520, 0);
+    setLeastSize(600, 0);
     setContent(Column{
         Card(Column{Label1, Label10, LMDSimpleLabel1}),
         Row{BtnRellotge, BtnVist, Spacer, BtnCancellar},
