@@ -126,7 +126,7 @@ protected:
 TEST_F(ReservationNotice, OnlyAKeyPressedOnItAnswersAndNoneWithBarcodeReaders) {
     returnReservedDocument([](Window notice) {
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
-        notice.shot().press("Enter");
+        notice.shot().press("Space");
     });
     saveSettings({{"bar_code_protec", true}});
     returnReservedDocument([&](Window notice) {

@@ -21,6 +21,7 @@ void drawReader(Canvas& canvas, double top, const Borrower& reader) {
 
 void Tform_llistat_historial::print() const {
     Report report{"Historial del lector/a", rows};
+    report.letterhead = letterhead();
     report.columns({{"Nº Registre:", "nregistre", 24_mm},
                     {"Títol:", "titol", Stretch, Wraps},
                     {"D. reserva:", "datareserv", 22_mm},

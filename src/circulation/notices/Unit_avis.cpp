@@ -14,7 +14,7 @@ Tform_avis::Tform_avis(const QString& text, bool isProposal) : ScanProofForm("fo
     BtnNo->onClick([this] { close(); }).setEnabled(isProposal);
 
     auto* sign = new QLabel;
-    sign->setPixmap(theme::icon("dialog-warning").pixmap(48));
+    sign->setPixmap(QIcon::fromTheme("dialog-warning").pixmap(48));
     setLeastSize(460, 0);
     setContent(Column{
         Row{sign, Label1},

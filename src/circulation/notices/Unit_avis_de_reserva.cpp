@@ -50,7 +50,11 @@ bool Tform_avis_de_reserva::previewKey(const QKeyEvent& event) {
     if (settings::bar_code_protec()) return ScanProofForm::previewKey(event);
     static const QSet<int> moving{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt};
     if (moving.contains(event.key())) return false;
-    if (event.isAutoRepeat()) return true;
+
+    // Qt does not mark every repeat of a held key, but a repeat's press has the time of the release before it.
+    const std::pair<int, quint64> stroke{event.key(), event.timestamp()};
+    if (event.type() == QEvent::KeyRelease) lastRelease_ = stroke;
+    if (event.isAutoRepeat() || (event.type() == QEvent::KeyPress && stroke == lastRelease_)) return true;
 
     if (event.type() == QEvent::KeyPress) {
         pressedHere_ << event.key();

@@ -19,6 +19,7 @@ private:
 
     bool managesNow_ = false;
     QSet<int> pressedHere_;
+    std::pair<int, quint64> lastRelease_;  ///< Its key and its time.
     Label* Label1 = make<Label>("Label1", "Aquest document està reservat per un altre lector.");
     Label* Label10 = make<Label>("Label10", "Cal que l'aviseu el més aviat possible!!");
     Label* LMDSimpleLabel1 =

@@ -36,6 +36,7 @@ QLineEdit, QAbstractSpinBox, QComboBox { background: @paper; border: 1px solid @
 QPlainTextEdit, QTextEdit, QAbstractItemView { background: @paper; border: 1px solid @line; }
 QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus, QPlainTextEdit:focus, QTextEdit:focus,
 QAbstractItemView:focus { border-color: @accent; }
+QLineEdit[scanner="true"] { min-height: 34px; padding: 2px 7px; }
 QLineEdit:read-only { background: @surface; }
 QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled, QPlainTextEdit:disabled { background: #f1efeb; }
 QComboBox { combobox-popup: 0; }

@@ -60,7 +60,7 @@ Edit& Edit::password() {
 
 Edit& Edit::forScanner(int length) {
     setFont(theme::largeFont());
-    setTextMargins(2, 4, 2, 4);
+    setProperty("scanner", true);
     return upperCase().maxLength(length).characters(length + 1);
 }
 
