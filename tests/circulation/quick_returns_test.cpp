@@ -182,6 +182,11 @@ TEST_F(LoanDetail, EachCallerHasItsOwnWithItsOwnReader) {
     press("Ctrl+F7");
     EXPECT_EQ(desk.text("DBText2"), "Vila Soler, Marta");
     EXPECT_EQ(desk.focused(), "Edit2");
+
+    returns.row("DBGrid1", novel).press("Enter");
+    press("Ctrl+F8");
+    EXPECT_EQ(activeWindow().form().objectName(), "form_registre_de_documents");
+    EXPECT_FALSE(returns.form().isHeld());
 }
 
 using ReadingRoom = CirculationTest;
