@@ -8,7 +8,7 @@ namespace kelpo {
 
 Tform_impressio_etiquetes::Tform_impressio_etiquetes(const db::Record& document)
     : Form("form_impressio_etiquetes", "Impressió d'etiquetes"), number_(document["nregistre"].text()) {
-    DBText1->look(Look::Heading).setText(number_);
+    DBText1->look(Look::Heading).elide().setText(number_);
     DBText2->look(Look::Heading).elide().setText(document["signatura"].text());
     CheckBox2->setChecked(preferences::codi_barres_automatic());
     CheckBox1->setChecked(preferences::signatura_automatica());

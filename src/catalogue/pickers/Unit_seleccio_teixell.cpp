@@ -58,6 +58,7 @@ Item Tform_seleccio_teixell::exchanger(const QString& name, int lower) {
 }
 
 void Tform_seleccio_teixell::opened() {
+    focus(findChild<QWidget*>("BtnOpen"));
     for (int index = 0; index < int(images_.size()); ++index) loadOrTell(index);
 }
 

@@ -57,7 +57,7 @@ void Tform_registre_de_documents::declareCommands() {
     BtnHistorial->onClick([this] { openSubordinate(form_historial_del_document, Table1.current()); });
     BtnImprimir->hint("Imprimir etiquetes [Ctrl+I]").enabledWhen(onCard);
     BtnImprimir->onClick([this] { openSubordinate(form_impressio_etiquetes, Table1.current()); });
-    // These two are handed the focus, after a deletion and after a save.
+    // These two are handed the focus: on opening, and after a deletion or a save.
     for (ToolButton* button : {BtnCercar, BtnImprimir}) button->onEnter([button] { button->click(); });
 
     BtnCopiar->icon("edit-copy").hint("Copiar tota la fitxa").enabledWhen(onCard);

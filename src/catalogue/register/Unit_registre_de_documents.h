@@ -20,6 +20,8 @@ public:
 private:
     class Page;
 
+    /// Not in the series, which a stray key or a turn of the wheel would change.
+    void opened() override { moveFocus(BtnCercar); }
     void declareCommands();
     Item declareHeader();
     /// A key in the control starts editing the card, whether or not it changes the text.
