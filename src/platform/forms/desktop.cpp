@@ -27,8 +27,13 @@ private:
         if (modal_) painter.fillRect(event->rect(), QColor(40, 38, 36, 70));
         const QRect window = form_.geometry().translated(-pos());
         for (int spread = 1; spread < shadowWidth - 2; ++spread) {
-            painter.setPen(QColor(60, 45, 30, 260 / (spread + 4) - 15));
-            painter.drawRect(window.adjusted(-spread, -spread, spread - 1, spread - 1));
+            const QColor shade(60, 45, 30, 260 / (spread + 4) - 15);
+            const QRect ring = window.adjusted(-spread, -spread, spread, spread);
+            for (const int y : {ring.top(), ring.bottom()}) painter.fillRect(ring.left(), y, ring.width(), 1, shade);
+            // In short pieces: Qt shares a taller translucent fill among threads, and then waits for them.
+            for (int y = ring.top() + 1; y < ring.bottom(); y += 64)
+                for (const int x : {ring.left(), ring.right()})
+                    painter.fillRect(x, y, 1, std::min(64, ring.bottom() - y), shade);
         }
     }
 
