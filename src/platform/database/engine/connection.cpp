@@ -25,8 +25,22 @@ const Value& valueNamed(const QString& name, const Params& params) {
     refuseStatement(QString("falta el valor de «%1»").arg(name));
 }
 
-/// The key index is in byte order, which for register and card numbers is nearly always the dictionary's too.
-std::vector<RowId> idsInKeyOrder(Prepared& statement) {
+/// The key index is in byte order, which for register and card numbers is nearly always the dictionary's too; then no
+/// key needs keeping. It gives up at the first row that is out of place.
+std::optional<std::vector<RowId>> idsIfInKeyOrder(Prepared& statement) {
+    std::optional<std::vector<RowId>> ids{std::in_place};
+    std::string previous;
+    statement.forEachRow([&] {
+        const std::string_view key = statement.bytes(1);
+        if (dictionaryCompare(previous, key) > 0) return bool(ids = std::nullopt);
+        previous = key;
+        ids->push_back(statement.integer(0));
+        return true;
+    });
+    return ids;
+}
+
+std::vector<RowId> idsSortedByKey(Prepared& statement) {
     struct Entry {
         RowId id;
         uint start, size;
@@ -42,7 +56,7 @@ std::vector<RowId> idsInKeyOrder(Prepared& statement) {
     const auto less = [all = std::string_view(keys)](const Entry& a, const Entry& b) {
         return dictionaryCompare(all.substr(a.start, a.size), all.substr(b.start, b.size)) < 0;
     };
-    if (!std::ranges::is_sorted(entries, less)) std::ranges::stable_sort(entries, less);
+    std::ranges::stable_sort(entries, less);
     std::vector<RowId> ids(entries.size());
     std::ranges::transform(entries, ids.begin(), &Entry::id);
     return ids;
@@ -127,7 +141,10 @@ bool Connection::hasRows(const Bound& select) {
 
 std::vector<RowId> Connection::fetchIds(const Bound& bound) {
     Prepared& statement = ready(bound.compiled->rowIds, bound.plan().rowIdsSql, bound);
-    if (bound.plan().sortIdsByKey) return idsInKeyOrder(statement);
+    if (bound.plan().sortIdsByKey) {
+        if (auto ids = idsIfInKeyOrder(statement)) return std::move(*ids);
+        return idsSortedByKey(ready(bound.compiled->rowIds, bound.plan().rowIdsSql, bound));
+    }
     std::vector<RowId> ids;
     statement.forEachRow([&] {
         ids.push_back(statement.integer(0));
