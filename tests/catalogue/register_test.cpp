@@ -247,8 +247,8 @@ TEST_F(Register, TheSearchMovesTheCardAndCancelBringsItBack) {
 TEST_F(Register, ACardThatLeavesTheFilterGivesWayToTheNextOrToNone) {
     db::insert("SuportSerie.db", {{"suport", "Llibre d'art"}, {"serie", "ART"}, {"modul", "Biblioteca"}});
     library.addDocument("Solitud", {{"revisio", true}});
-    for (const char* title : {"Miró", "Tàpies"})
-        library.addDocument(title, {{"suport", "Llibre d'art"}, {"revisio", true}});
+    for (const auto& [title, number] : {std::pair{"Tàpies", "ART000002"}, {"Miró", "ART000001"}})
+        library.addDocument(title, {{"nregistre", number}, {"suport", "Llibre d'art"}, {"revisio", true}});
     auto card = open("menu_registre").click("BtnNavegador");
     window("form_navegador")
         .choose("ComboBox1", "Llibre d'art")
@@ -265,7 +265,7 @@ TEST_F(Register, ACardThatLeavesTheFilterGivesWayToTheNextOrToNone) {
     EXPECT_THAT(enabledCommands(card), ElementsAre("BtnMes", "BtnNavegador", "BtnSortir"));
     EXPECT_THAT(db::texts("SELECT titol FROM 'Documents.db' WHERE revisio=false"), ElementsAre("Miró", "Tàpies"));
 
-    card.click("BtnNavegador").press("Esc");
+    card.click("BtnNavegador").press("Esc").click("BtnUltim");
     EXPECT_EQ(card.text("Biblioteca_titol"), "Solitud");
     EXPECT_EQ(card.text("Label34"), "");
 }
