@@ -8,11 +8,15 @@
 #include "programs/openers.h"
 #include "readers/Unit_registre_de_lectors.h"
 #include "reports/Unit_impressio_de_documents.h"
+#include "reports/Unit_llistat_retards_excesius.h"
 #include "reports/letters/Unit_comprovador_de_documents.h"
+#include "shell/configuration/Unit_configuracio.h"
 #include "shell/jumps.h"
 #include "shell/menus.h"
 #include "shell/placeholders.h"
+#include "shell/self_service/Unit_historial_lectura.h"
 #include "shell/users/Unit_seguretat.h"
+#include "shell/version/Unit_cerca_de_noves_versions.h"
 #include "statistics/Unit_estadistiques_dades_generals.h"
 
 namespace kelpo {
@@ -26,6 +30,10 @@ struct Task {
 std::vector<Task> taskWindows() {
     return {
         // The shell.
+        {{"menu_configuracio"},
+         alone(form_configuracio, "Cal tancar totes les finestres obertes abans d'accedir a Configuració")},
+        {{"menu_cerca_de_noves_versions"}, eachClick(form_cerca_de_noves_versions)},
+        {{"menu_la_meva_fitxa", "menu2_la_meva_fitxa"}, eachClick(form_historial_lectura)},
         {{"menu_seguretat"},
          alone(form_seguretat, "Cal tancar totes les finestres obertes abans d'entrar a Seguretat")},
         {{"menu_sollicitud_d_adquisicio", "menu2_sollicitud"}, eachClick(form_sollicitud_d_adquisicio)},
@@ -56,6 +64,11 @@ std::vector<Task> taskWindows() {
 void tieJumps() {
     jumps::readerAtDesk.leadsTo(form_prestec2, &Tform_prestec2::showReader);
     jumps::ObrirFitxaDocument.leadsTo(form_registre_de_documents, &Tform_registre_de_documents::ObrirFitxaDocument);
+    jumps::configurationSection.leadsTo([](const QString& section) {
+        clickMenu("menu_configuracio");
+        if (form_configuracio) form_configuracio->showSection(section);
+    });
+    jumps::excessiveDelaysListing.leadsTo(listExcessiveDelays);
     jumps::ObrirFitxaLector.leadsTo(form_registre_de_lectors, &Tform_registre_de_lectors::ObrirFitxaLector);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/system/clock.h"
 #include "platform/system/secrets.h"
+#include "shell/age_bands.h"
 #include "shell/settings.h"
 #include "upgrade/schema.h"
 
@@ -24,17 +25,8 @@ QDate cardExpiry(QDate from) {
     return from.addDays(settings::carnet_cad() * 365);
 }
 
-int ageOn(QDate day, QDate birth) {
-    const bool beforeBirthday = std::pair(day.month(), day.day()) < std::pair(birth.month(), birth.day());
-    return day.year() - birth.year() - beforeBirthday;
-}
-
 QString CategoriaPerEdat(QDate birth) {
-    return db::scalar(
-               "SELECT categoria FROM 'Categories.db' "
-               "WHERE per_edad=true AND edad_inferior<=:edad AND edad_superior>=:edad",
-               {{"edad", ageOn(today(), birth)}})
-        .text();
+    return AgeBands().categoryFor(birth);
 }
 
 QStringList categoryNames() {

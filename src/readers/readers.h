@@ -8,7 +8,6 @@ namespace kelpo {
 /// The last day of a card that is issued or renewed on that day. A year counts as 365 days.
 QDate cardExpiry(QDate from);
 
-int ageOn(QDate day, QDate birth);
 /// The category whose age range holds today's age; empty when none does.
 QString CategoriaPerEdat(QDate birth);
 QStringList categoryNames();

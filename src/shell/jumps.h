@@ -43,8 +43,8 @@ inline Jump<const QString&> ObrirFitxaDocument{"menu_registre"};
 inline Jump<const QString&> ObrirFitxaLector{"menu_registre_de_lectors"};
 /// The loan desk, with the reader of that card number loaded.
 inline Jump<const QString&> readerAtDesk{"menu_prestec2"};
-/// The configuration, on the section of that name.
-inline Jump<const QString&> configurationSection{"menu_configuracio"};
+/// The configuration, on the section of that name. It also reaches the open window, which holds its own menu item.
+inline Jump<const QString&> configurationSection;
 /// The list of the periodicals whose next issue is late.
 inline Jump<> periodicalClaims{"menu_registre_de_publicacions"};
 /// Prints the loans still out after the last reminder.

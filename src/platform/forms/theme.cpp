@@ -79,6 +79,7 @@ QListView::item, QTreeView::item { padding: 3px 5px; }
 QTreeView::item { border: 0; }
 QListView::item:selected, QTreeView::item:selected { background: @accentLight; color: @ink; }
 QListView[links="true"] { border: 0; background: transparent; color: @blue; text-decoration: underline; }
+QListView[compact="true"]::item { border: 0; padding: 0 6px; }
 QHeaderView { border: 0; background: @surface; }
 QHeaderView::section { background: @surface; color: @muted; font-weight: 600; padding: 5px 5px; border: 0;
     border-bottom: 1px solid @line; }

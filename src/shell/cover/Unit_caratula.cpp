@@ -1,13 +1,13 @@
 #include "shell/cover/Unit_caratula.h"
 
 #include "shell/Unit_kelpo.h"
+#include "shell/Unit_modul_dades.h"
+#include "shell/cover/daily_checks.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/logo.h"
 
 namespace kelpo {
 namespace {
-
-constexpr int lastStep = 23;
 
 void recordChecksDone(QDate day) {
     db::execute("UPDATE 'Personalitzacio.db' SET data_comp_ini=:day WHERE codi=:codi",
@@ -22,7 +22,7 @@ Tform_caratula::Tform_caratula() : Form("form_caratula", {}) {
     Rellotge->hint(dateText(today()));
     ListBox1->links().hint("Seleccioneu la tasca a reallitzar").noTabStop();
     ListBox1->onClick([this] { runSelectedTask(); }).onEnter([this] { runSelectedTask(); });
-    CGauge1->hint("Progres...").setMaximum(lastStep);
+    CGauge1->hint("Progres...").setMaximum(lastDailyStep);
     Label6->look(Look::Caption).elide();
     PanelTasques->content(Column{Separator, styled("Tasques de gestió pendents de realitzar:", Look::Strong), ListBox1})
         .visibleWhen([this] { return ListBox1->count() > 0; });
@@ -43,21 +43,37 @@ void Tform_caratula::startChecks() {
 }
 
 void Tform_caratula::PasComprovacio() {
-    if (++pas_comprovacio == 1) showTasks({});
-    CGauge1->setValue(pas_comprovacio);
-    if (pas_comprovacio == lastStep) finishChecks();
+    CGauge1->setValue(++pas_comprovacio);
+    if (pas_comprovacio == firstDailyStep) {
+        showStep("Preparant...");
+        showTasks({});
+    }
+    for (const DailyCheck& check : dailyChecks()) {
+        if (check.step != pas_comprovacio || !check.isWanted()) continue;
+        if (!check.label.isEmpty()) showStep(check.label);
+        if (const QString task = check.run(); !task.isEmpty()) addTask(task);
+    }
+    if (pas_comprovacio == lastDailyStep) finishChecks();
+}
+
+void Tform_caratula::showStep(const QString& label) {
+    Label6->setText(label);
+    Label6->repaint();
 }
 
 void Tform_caratula::finishChecks() {
     Timer1.stop();
+    showStep("Finalitzant");
     pas_comprovacio = 0;
+    CGauge1->setValue(0);
     fitContent();
     form_kelpo->watchServicesIfAllowed();
-    const bool found = ListBox1->count() > 0;
-    if (found) form_kelpo->Timer1.start();
-    found ? activate() : sendToBack();
+    const bool tasques_trobades = ListBox1->count() > 0;
+    form_kelpo->Timer1.setRunning(tasques_trobades);
+    tasques_trobades ? activate() : sendToBack();
     // With tasks left undone, the next login checks again.
-    recordChecksDone(today().addDays(found ? -1 : 0));
+    recordChecksDone(today().addDays(tasques_trobades ? -1 : 0));
+    modul_dades->reloadSettings();
 }
 
 void Tform_caratula::addTask(const QString& task) {

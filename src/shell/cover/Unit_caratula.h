@@ -17,6 +17,7 @@ public:
 
 private:
     void PasComprovacio();
+    void showStep(const QString& label);
     void finishChecks();
     void runSelectedTask();
     void showTasks(const QStringList& tasks);

@@ -1,0 +1,59 @@
+#include "shell/readers_due.h"
+
+#include "platform/system/clock.h"
+#include "shell/age_bands.h"
+#include "shell/settings.h"
+
+namespace kelpo {
+namespace {
+
+const QString expiresUntold = "WHERE datarenova<:limit AND avisrenova=false";
+
+db::Params expiryLimit() {
+    return {{"limit", today().addDays(settings::diescaduca())}};
+}
+
+int dayAndMonth(QDate date) {
+    return date.month() * 100 + date.day();
+}
+
+}  // namespace
+
+QStringList expiringCards() {
+    return db::texts("SELECT dni FROM 'Lectors.db' " + expiresUntold, expiryLimit());
+}
+
+void markExpiringCardsTold() {
+    db::execute("UPDATE 'Lectors.db' SET avisrenova=true " + expiresUntold, expiryLimit());
+}
+
+QStringList pendingBirthdays() {
+    const QDate first = settings::felicitats().isValid() ? settings::felicitats() : today();
+    const QDate end = today().addDays(settings::diesfelici());
+    if (first >= end) return {};
+
+    QHash<int, QStringList> bornOn;
+    for (const db::Record& reader :
+         db::all("SELECT dni, dnaixement FROM 'Lectors.db' WHERE NOT dnaixement IS NULL AND categoria IN "
+                 "(SELECT categoria FROM 'Categories.db' WHERE enviar_felicitacio=true)"))
+        bornOn[dayAndMonth(reader["dnaixement"].date())] << reader["dni"].text();
+    QStringList cards;
+    for (QDate day = first; day < end; day = day.addDays(1)) cards << bornOn.value(dayAndMonth(day));
+    return cards;
+}
+
+std::vector<CategoryChange> dueCategoryChanges() {
+    const AgeBands bands;
+    std::vector<CategoryChange> changes;
+    for (const db::Record& reader :
+         db::all("SELECT dni, dnaixement, categoria FROM 'Lectors.db' WHERE deshabilit=false AND categoria IN "
+                 "(SELECT categoria FROM 'Categories.db' WHERE per_edad=true AND categoria<>:oldest)",
+                 {{"oldest", bands.oldest()}})) {
+        const QString category = bands.categoryFor(reader["dnaixement"].date());
+        if (!category.isEmpty() && category != reader["categoria"].text())
+            changes.push_back({reader["dni"].text(), category});
+    }
+    return changes;
+}
+
+}  // namespace kelpo

@@ -1,0 +1,87 @@
+#include "support/program_test.h"
+
+namespace kelpo::test {
+namespace {
+
+class SelfService : public ProgramTest {
+protected:
+    SelfService() {
+        library.lend(library.addDocument("Solitud"), marta, {{"datapreste", date("01/03/2025")}});
+        library.lend(library.addDocument("Aloma"), marta);
+        library.reserve(library.addDocument("Terra baixa"), marta);
+    }
+
+    const QString marta = library.addReader("Puig", "Marta",
+                                            {{"dni", "A1"},
+                                             {"paraula_clau", "BCDE"},
+                                             {"avisos", "Heu perdut un paraigua?"},
+                                             {"telefon1", 938861234},
+                                             {"datasancio", date("11/03/2025")}});
+    const QString joan = library.addReader("Abad", "Joan", {{"publicitat", true}});
+};
+
+TEST_F(SelfService, AReaderNeedsTheirOwnKeyword) {
+    enterReaderMode();
+    auto screen = open("menu2_la_meva_fitxa");
+    for (const auto& [card, keyword] : {std::pair<QString, QString>{marta, "QOZ"},
+                                        {marta, "bcde"},
+                                        {joan, "BCDE"},
+                                        {"Z9", "BCDE"},
+                                        {marta, "' OR ''='"}}) {
+        screen.scan("Edit1", "a1").scan("Edit2", "BCDE");
+        ASSERT_EQ(screen.text("nom"), "Puig, Marta");
+
+        expectBox("no coresponen a cap lector");
+        screen.scan("Edit1", card).scan("Edit2", keyword);
+        for (const char* name : {"nom", "Label15", "Label17", "Edit1", "Edit2"})
+            EXPECT_EQ(screen.text(name), "") << name;
+        EXPECT_THAT(screen.column("DBGrid1", "Títol"), IsEmpty());
+        EXPECT_FALSE(screen.isEnabled("BtnDades"));
+        EXPECT_EQ(screen.focused(), "Edit1");
+    }
+
+    // Having no keyword does not make the empty one right.
+    expectBox("no coresponen a cap lector");
+    screen.scan("Edit1", joan).press("Enter");
+    EXPECT_EQ(screen.text("nom"), "");
+}
+
+TEST_F(SelfService, ShowsLoansSanctionRankingAndNotices) {
+    auto screen = open("menu_la_meva_fitxa").scan("Edit1", marta);
+    EXPECT_THAT(screen.column("DBGrid1", "Títol"), ElementsAre("Terra baixa", "Solitud", "Aloma"));
+    EXPECT_EQ(screen.text("Label2"), "Total documents: 3");
+    EXPECT_EQ(screen.text("Label15"), "11/03/2025");
+    EXPECT_EQ(screen.text("Label17"), "Posició en el ranquing de lectors: 1 de 1");
+
+    EXPECT_TRUE(screen.control<ToolButton>("BtnAvisos").isBlinking());
+    screen.click("BtnAvisos").shot();
+    EXPECT_TRUE(screen.isVisible("DBMemo1"));
+    EXPECT_FALSE(screen.control<ToolButton>("BtnAvisos").isBlinking());
+    screen.clickTitle("DBGrid1", "Títol");
+    EXPECT_FALSE(screen.isVisible("DBMemo1"));
+
+    screen.scan("Edit1", joan);
+    EXPECT_EQ(screen.text("Label2"), "Total documents: 0");
+    EXPECT_EQ(screen.text("Label15"), "- -/- -/- - - -");
+    EXPECT_EQ(screen.text("Label17"), "");
+    EXPECT_FALSE(screen.isEnabled("BtnAvisos"));
+
+    screen.scan("Edit1", marta);
+    EXPECT_THAT(screen.column("DBGrid1", "Títol"), ElementsAre("Aloma", "Solitud", "Terra baixa"));
+    EXPECT_FALSE(screen.press("Esc").isOpen());
+}
+
+TEST_F(SelfService, PersonalDataSayWhetherMailingsAreWanted) {
+    auto screen = open("menu_la_meva_fitxa");
+    for (const auto& [card, wanted] : {std::pair(joan, false), std::pair(marta, true)}) {
+        screen.scan("Edit1", card).click("BtnDades");
+        auto data = window("form_la_meva_fitxa").shot();
+        EXPECT_EQ(data.text("DNI"), card);
+        EXPECT_EQ(data.isChecked("PUBLICITAT"), wanted);
+        data.press("Ctrl+F4");
+        EXPECT_EQ(screen.focused(), "Edit1");
+    }
+}
+
+}  // namespace
+}  // namespace kelpo::test
