@@ -64,7 +64,7 @@ TEST(NumberingRace, TwoProgramsNeverGetTheSameNumber) {
             while (!other.readAll().contains("ready")) ASSERT_TRUE(other.waitForReadyRead(120'000));
 
             registerReaders(*this, "Aquí");
-            ASSERT_TRUE(other.waitForFinished(120'000));
+            ASSERT_TRUE(other.state() == QProcess::NotRunning || other.waitForFinished(120'000));
             EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardOutput().toStdString();
             EXPECT_EQ(library.count("Lectors.db", "cognoms='Allà'"), cardsEach);
             EXPECT_EQ(library.count("Lectors.db", "dni BETWEEN '0000000001' AND '0000000050'"), 2 * cardsEach);
