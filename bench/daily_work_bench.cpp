@@ -25,7 +25,6 @@ const Figure slowestDailyStep{"daily checks: slowest step", 250,
                                           clock.start();
                                           run.wait(250);
                                           slowest = std::max(slowest, double(clock.nsecsElapsed()) / 1e6);
-                                          if (qEnvironmentVariableIsSet("STEPS")) qWarning() << step << clock.elapsed();
                                       }
                                       return slowest;
                                   });

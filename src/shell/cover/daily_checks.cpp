@@ -79,11 +79,9 @@ bool hasExpiringCardsToNotify() {
 
 /// It stops counting at the limit, since the history may hold millions of rows.
 bool isLoanHistoryTooLong() {
-    return db::scalar(
-               "SELECT COUNT(*) FROM 'Prestecs.db' WHERE autoindex IN "
-               "(SELECT autoindex FROM 'Prestecs.db' WHERE retornat='Si' LIMIT :enough)",
-               {{"enough", mostEndedLoans + 1}})
-               .integer() > mostEndedLoans;
+    const db::Records ended = db::all("SELECT retornat FROM 'Prestecs.db' WHERE retornat='Si' LIMIT :enough",
+                                      {{"enough", mostEndedLoans + 1}});
+    return std::ssize(ended) > mostEndedLoans;
 }
 
 bool hasLongExpiredReaders() {
