@@ -1,5 +1,7 @@
 #include "shell/readers_due.h"
 
+#include <set>
+
 #include "platform/system/clock.h"
 #include "shell/age_bands.h"
 #include "shell/settings.h"
@@ -30,15 +32,21 @@ void markExpiringCardsTold() {
 QStringList pendingBirthdays() {
     const QDate first = settings::felicitats().isValid() ? settings::felicitats() : today();
     const QDate end = today().addDays(settings::diesfelici());
-    if (first >= end) return {};
+    std::vector<int> days;
+    for (QDate day = first; day < end; day = day.addDays(1)) days.push_back(dayAndMonth(day));
+    if (days.empty()) return {};
 
+    QStringList wanted;
+    for (const int day : std::set(days.begin(), days.end())) wanted << QString::number(day);
     QHash<int, QStringList> bornOn;
     for (const db::Record& reader :
-         db::all("SELECT dni, dnaixement FROM 'Lectors.db' WHERE NOT dnaixement IS NULL AND categoria IN "
-                 "(SELECT categoria FROM 'Categories.db' WHERE enviar_felicitacio=true)"))
+         db::all("SELECT dni, dnaixement FROM 'Lectors.db' "
+                 "WHERE categoria IN (SELECT categoria FROM 'Categories.db' WHERE enviar_felicitacio=true) "
+                 "AND EXTRACT(MONTH FROM dnaixement)*100+EXTRACT(DAY FROM dnaixement) IN (" +
+                 wanted.join(',') + ')'))
         bornOn[dayAndMonth(reader["dnaixement"].date())] << reader["dni"].text();
     QStringList cards;
-    for (QDate day = first; day < end; day = day.addDays(1)) cards << bornOn.value(dayAndMonth(day));
+    for (const int day : days) cards << bornOn.value(day);
     return cards;
 }
 

@@ -77,10 +77,11 @@ bool hasExpiringCardsToNotify() {
     return false;
 }
 
-/// It stops counting at the limit, since the history may hold millions of rows.
+/// The history may hold millions of rows. Asked for in the order of its index, it is read only up to the limit.
 bool isLoanHistoryTooLong() {
-    const db::Records ended = db::all("SELECT retornat FROM 'Prestecs.db' WHERE retornat='Si' LIMIT :enough",
-                                      {{"enough", mostEndedLoans + 1}});
+    const db::Records ended =
+        db::all("SELECT retornat FROM 'Prestecs.db' WHERE retornat='Si' ORDER BY autoindex LIMIT :enough",
+                {{"enough", mostEndedLoans + 1}});
     return std::ssize(ended) > mostEndedLoans;
 }
 
