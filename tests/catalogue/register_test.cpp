@@ -288,6 +288,11 @@ TEST_F(Register, TheHistoryCountsEveryRecordSortsAndLeadsToTheReader) {
     history.row("DBGrid1", "Puig, Marta").shot().press("Ctrl+F9");
     EXPECT_FALSE(history.isOpen());
     EXPECT_EQ(activeWindow().form().objectName(), "form_registre_de_lectors");
+
+    open("menu_registre").press("Ctrl+H");
+    db::execute("DELETE FROM 'Lectors.db' WHERE cognoms='Alsina'");
+    expectBox("No s'ha trobat el Nº de Registre del lector!");
+    EXPECT_FALSE(window("form_historial_del_document").row("DBGrid1", "Alsina, Pere").press("Ctrl+F9").isOpen());
 }
 
 }  // namespace

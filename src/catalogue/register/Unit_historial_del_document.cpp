@@ -47,6 +47,8 @@ void Tform_historial_del_document::leadsToReader(ToolButton& button, const Jump<
     // Closing brings the register forward, so it has to come first.
     button.onClick([this, &jump] {
         close();
+        if (!db::exists("SELECT dni FROM 'Lectors.db' WHERE dni=:dni", {{"dni", Query2["dni"]}}))
+            return warn("No s'ha trobat el Nº de Registre del lector!");
         jump(Query2["dni"].text());
     });
 }
