@@ -27,5 +27,11 @@ int main(int argc, char** argv) {
     window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();
     window.activateWindow();
+    // For the benchmark that times the start.
+    if (qEnvironmentVariableIsSet("KELPO_QUIT_WHEN_PAINTED")) {
+        keepPainting();
+        window.repaint();
+        return 0;
+    }
     return Application::exec();
 }

@@ -5,16 +5,19 @@
 #include "circulation/desk/Unit_consultes_sala.h"
 #include "circulation/desk/Unit_devolucio.h"
 #include "circulation/desk/Unit_prestec2.h"
+#include "office/Unit_agenda_alarma.h"
 #include "programs/openers.h"
 #include "readers/Unit_registre_de_lectors.h"
 #include "reports/Unit_impressio_de_documents.h"
 #include "reports/Unit_llistat_retards_excesius.h"
 #include "reports/letters/Unit_comprovador_de_documents.h"
+#include "shell/Unit_sobre_el_programa.h"
 #include "shell/configuration/Unit_configuracio.h"
 #include "shell/jumps.h"
 #include "shell/menus.h"
 #include "shell/placeholders.h"
 #include "shell/self_service/Unit_historial_lectura.h"
+#include "shell/users/Unit_personalitzacio.h"
 #include "shell/users/Unit_seguretat.h"
 #include "shell/version/Unit_cerca_de_noves_versions.h"
 #include "statistics/Unit_estadistiques_dades_generals.h"
@@ -34,6 +37,8 @@ std::vector<Task> taskWindows() {
          alone(form_configuracio, "Cal tancar totes les finestres obertes abans d'accedir a Configuració")},
         {{"menu_cerca_de_noves_versions"}, eachClick(form_cerca_de_noves_versions)},
         {{"menu_la_meva_fitxa", "menu2_la_meva_fitxa"}, eachClick(form_historial_lectura)},
+        {{"menu_personalitzacio"}, eachClick(form_personalitzacio)},
+        {{"menu_sobre_el_programa"}, eachClick(form_sobre_el_programa)},
         {{"menu_seguretat"},
          alone(form_seguretat, "Cal tancar totes les finestres obertes abans d'entrar a Seguretat")},
         {{"menu_sollicitud_d_adquisicio", "menu2_sollicitud"}, eachClick(form_sollicitud_d_adquisicio)},
@@ -69,6 +74,10 @@ void tieJumps() {
         if (form_configuracio) form_configuracio->showSection(section);
     });
     jumps::excessiveDelaysListing.leadsTo(listExcessiveDelays);
+    jumps::agendaAlarm.leadsTo([](const db::Record& entry) {
+        if (!form_agenda_alarma) open(form_agenda_alarma, entry);
+    });
+
     jumps::ObrirFitxaLector.leadsTo(form_registre_de_lectors, &Tform_registre_de_lectors::ObrirFitxaLector);
 }
 

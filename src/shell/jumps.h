@@ -49,8 +49,8 @@ inline Jump<const QString&> configurationSection;
 inline Jump<> periodicalClaims{"menu_registre_de_publicacions"};
 /// Prints the loans still out after the last reminder.
 inline Jump<> excessiveDelaysListing;
-/// Shows the user's due agenda alarms.
-inline Jump<> agendaAlarm;
+/// Rings the alarm of that agenda entry.
+inline Jump<const db::Record&> agendaAlarm;
 
 }  // namespace jumps
 }  // namespace kelpo

@@ -12,14 +12,11 @@ void remindOfPendingTasks() {
     if (form_kelpo->Timer1.isRunning()) form_kelpo->Timer1.start();
 }
 
-db::Records dueAgendaAlarms() {
-    return db::all(
+void pollAgendaAlarms() {
+    const db::Record due = db::first(
         "SELECT * FROM 'Agenda.db' WHERE data=:data AND alarma_activa='True' AND hora_alarma<=:hora AND fet='No' AND codi=:codi",
         {{"data", today()}, {"hora", now().time()}, {"codi", form_kelpo->codi_usuari}});
-}
-
-void pollAgendaAlarms() {
-    if (!dueAgendaAlarms().empty()) jumps::agendaAlarm();
+    if (due) jumps::agendaAlarm(due);
 }
 
 void blinkInventoryCaption() {

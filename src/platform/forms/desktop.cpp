@@ -141,6 +141,11 @@ void Desktop::restack() {
         (*form)->shadow_->raise();
         (*form)->raise();
     }
+    for (Form* form : forms_) {
+        if (!form->onTop_ || isModal()) continue;
+        form->shadow_->raise();
+        form->raise();
+    }
     Form* front = active();
     if (front == shownAsActive_) return;
     Form* former = std::exchange(shownAsActive_, front);

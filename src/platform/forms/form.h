@@ -76,6 +76,8 @@ protected:
     /// The least room for the contents, when they deserve more than they ask for.
     void setLeastSize(int width, int height) { leastSize_ = {width, height}; }
     void setCaption(const QString& caption);
+    /// Keeps it in front of the others, without disabling them.
+    void stayOnTop() { onTop_ = true; }
     /// Takes the size that its contents now need.
     void fitContent();
     /// A shortcut without a button of its own.
@@ -124,7 +126,7 @@ private:
     QList<QPointer<Form>> subordinates_;
     QSize leastSize_;
     int holds_ = 0;
-    bool modal_ = false, placedByUser_ = false, maximised_ = false;
+    bool modal_ = false, onTop_ = false, placedByUser_ = false, maximised_ = false;
     bool isClosing_ = false, closed_ = false, forced_ = false;
 };
 

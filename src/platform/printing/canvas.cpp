@@ -83,6 +83,18 @@ void reserveBarcodes(QTextDocument& document) {
     }
 }
 
+/// Qt scales every length of a document to its device except these three.
+void scaleIndents(QTextDocument& document) {
+    constexpr double scale = unitsPerMm * 25.4 / 96;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(format.leftMargin() * scale);
+        format.setRightMargin(format.rightMargin() * scale);
+        format.setTextIndent(format.textIndent() * scale);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 }  // namespace
 
 void Canvas::text(const QRectF& box, const QString& text, const TextStyle& style) {
@@ -133,6 +145,7 @@ void Canvas::richText(const QRectF& box, const QTextDocument& source) {
     if (!painter_) return;
     const std::unique_ptr<QTextDocument> document(source.clone());
     reserveBarcodes(*document);
+    scaleIndents(*document);
     document->documentLayout()->setPaintDevice(referenceDevice());
     document->setUseDesignMetrics(true);
     document->setDocumentMargin(0);

@@ -1,0 +1,46 @@
+#include "bench.h"
+#include "reports/letters/merge.h"
+#include "reports/output.h"
+
+namespace kelpo::bench {
+namespace {
+
+const Figure listing{
+    "reports: first preview page of all readers (50,000)", 2000,
+    [](Run& run) {
+        run.record([&] {
+            QElapsedTimer timer;
+            timer.start();
+            double shown = 0;
+            run.expectWindow("form_vista_previa", [&](Window preview) {
+                shown = double(timer.elapsed());
+                preview.press("Esc");
+            });
+            guarded([] {
+                Report report{
+                    "Lectors",
+                    db::all("SELECT dni, cognoms+', '+nom AS nnom, datarenova FROM 'Lectors.db' ORDER BY nnom")};
+                report.columns({{"Carnet", "dni", 25_mm},
+                                {"", "dni", 50_mm, Barcode},
+                                {"Nom", "nnom"},
+                                {"Caducitat", "datarenova", 25_mm}});
+                previewOrPrint(report.total("Total: "), true);
+            });
+            return shown;
+        });
+    },
+    3};
+
+const Figure merge{
+    "reports: merge a letter", 5, [](Run& run) {
+        const db::Records loans =
+            db::all("SELECT * FROM 'Documents.db' A, 'Prestecs.db' B WHERE A.nregistre=B.nregistre AND B.autoindex<4");
+        run.measure([&] {
+            const db::Record reader = readerWithCategory("0000000001");
+            mergeTemplate(inApplicationFolder(reader["doc_retorn_de_prestecs"].text()),
+                          withDocuments(readerValues(reader), loans, DocumentLayout::ReminderLetter));
+        });
+    }};
+
+}  // namespace
+}  // namespace kelpo::bench

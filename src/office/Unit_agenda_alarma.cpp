@@ -1,0 +1,55 @@
+#include "office/Unit_agenda_alarma.h"
+
+#include "shell/Unit_kelpo.h"
+
+namespace kelpo {
+namespace {
+
+/// Five minutes on, but never past midnight, when the entry's day would be over.
+QTime snoozedUntil(QTime time) {
+    return time.addSecs(std::min(300, time.secsTo(QTime(23, 59, 59))));
+}
+
+}  // namespace
+
+Tform_agenda_alarma::Tform_agenda_alarma(const db::Record& entry)
+    : Form("form_agenda_alarma", "Alarma de l'agenda d'activitats"), entry_(entry["autoindex"]) {
+    form_kelpo->Timer2.stop();
+    stayOnTop();
+
+    Image1->setFixedSize(22, 22);
+    DBMemo1->readOnly().lines(4).setText(entry["activitat"].text());
+    BtnCancellar->hint("Desactivar l'alarma [Esc]").onClick([this] {
+        settle("alarma_activa=false, hora_alarma=NULL");
+    });
+    BtnRellotge->hint("Tornar a avisar d'aquí a 5 minuts [Ctrl+T]").onClick([this] {
+        settle("hora_alarma=:time", {{"time", snoozedUntil(now().time())}});
+    });
+    BtnVist->primary().hint("Marquem l'activitat com a feta [Ctrl+G]").onClick([this] { settle("fet='Si'"); });
+    blink();
+    Timer1.start();
+
+    setContent(Column{
+        Row{styled("Agenda", Look::Heading), Image1, Spacer,
+            styled(entry["data"].text() + "  " + entry["hora"].text(), Look::Strong)},
+        "A l'agenda i ha la següent anotació:",
+        DBMemo1,
+        Row{Spacer, BtnCancellar, BtnRellotge, BtnVist},
+    });
+}
+
+void Tform_agenda_alarma::blink() {
+    Image1->setImage(Image1->image().isNull() ? theme::icon("chronometer").pixmap(22).toImage() : QImage());
+}
+
+void Tform_agenda_alarma::settle(const QString& assignments, db::Params values) {
+    values.emplace_back("entry", entry_);
+    db::execute("UPDATE 'Agenda.db' SET " + assignments + " WHERE autoindex=:entry", values);
+    close();
+}
+
+void Tform_agenda_alarma::closing() {
+    form_kelpo->Timer2.start();
+}
+
+}  // namespace kelpo

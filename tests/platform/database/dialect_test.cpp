@@ -1,0 +1,144 @@
+#include "small_database.h"
+
+namespace kelpo::test {
+namespace {
+
+class Dialect : public SmallDatabase {
+protected:
+    struct Case {
+        QString select, rows;
+        db::Params params;
+    };
+
+    /// Each through both roads: read whole, and as a query that reads its rows by their ids.
+    static void check(const std::vector<Case>& cases) {
+        for (const auto& [select, rows, params] : cases) {
+            SCOPED_TRACE(select.left(200).toStdString());
+            const QString statement = select.startsWith("WHERE") ? "SELECT dni FROM 'Lectors.db' " + select : select;
+            db::Query query{statement};
+            ASSERT_NO_THROW(query.open(params));
+            EXPECT_EQ(shown(query.records()), rows);
+            EXPECT_EQ(shown(db::all(statement, params)), rows);
+        }
+    }
+};
+
+TEST_F(Dialect, Names) {
+    db::execute("CREATE TABLE 'Lectors.dbf' (dni CHAR(4))");
+    check({
+        {"select adreça1, [codi postal], C. 'Codi Postal', text FROM \"LECTORS.DB\" C /* c */ WHERE(dni=:ADREÇA)AND actiu",
+         "c\\,08500,08500,l'u",
+         {{"adreça", "D"}}},
+        {"SELECT COUNT(*) FROM 'Lectors'", "4"},
+        {"SELECT COUNT(*) FROM Lectors.dbf", "0"},
+        {"SELECT (nom+\"!\")crit FROM Lectors.db WHERE UPPER (nom) LIKE'Z%' ORDER BY crit", "Zoe!"},
+        {"SELECT B.dni FROM 'Lectors.db' A, 'Prestecs.db' B WHERE dni='A' AND A.dni='D'", "A"},
+        {"SELECT dies FROM 'Lectors.db' A, 'Prestecs.db' B WHERE dni='Ç'", "7|30|10"},
+    });
+    const db::Record twice = db::first("SELECT A.*, B.* FROM 'Prestecs.db' A, 'Lectors.db' B WHERE B.dni='b'");
+    EXPECT_EQ(twice["DNI"].text(), "D");
+    EXPECT_EQ(twice["Adreça1"], db::Value());
+}
+
+TEST_F(Dialect, Blanks) {
+    check({
+        {"WHERE nom IS NULL", "A"},
+        {"WHERE nom=''", "A"},
+        {"WHERE nom=:n", "A", {{"n", ""}}},
+        {"WHERE nom=:n", "D", {{"n", "Zoe"}}},
+        {"WHERE NOT nom=:n", "b|Ç", {{"n", "Zoe"}}},
+        {"WHERE nom<>\"\"", "b|Ç|D"},
+        {"WHERE NOT actiu=true", "b|Ç"},
+        {"WHERE nom IN ('', 'Zoe')", "A|D"},
+        {"WHERE nom+text=''", "A"},
+        {"WHERE nom LIKE '%'+:n+'%'", "b|Ç|D", {{"n", ""}}},
+    });
+    const db::Record missing = db::first("SELECT * FROM 'Lectors.db' WHERE dni='?'");
+    EXPECT_TRUE(!missing && missing["nom"].text().isEmpty() && missing["telefon"].integer() == 0 &&
+                !missing["actiu"].flag());
+}
+
+TEST_F(Dialect, TypesAndPlus) {
+    check({
+        {"SELECT dni+', '+nom FROM 'Lectors.db' WHERE dni<'b'", "A, "},
+        {"SELECT telefon, actiu, data, hora, 'T'+telefon, CAST(telefon AS CHAR(4)) FROM 'Lectors.db' WHERE dni='D'",
+         "938851234,True,25/12/2006,9:05:00,T938851234,9388"},
+        {"SELECT data+dies, dies+1, dies/2, dies+:n FROM 'Lectors.db' A, 'Prestecs.db' B WHERE A.dni=B.dni AND dies=7",
+         "01/01/2007,8,3,5,9",
+         {{"n", "2"}}},
+        {"WHERE data='01/02/2007'", "Ç"},
+        {"WHERE data=:d", "Ç", {{"d", "2/1/2007"}}},
+        {"WHERE data+:n<:d", "D", {{"n", "7"}, {"d", QDate(2007, 1, 2)}}},
+        {"WHERE actiu='False' AND NOT actiu=:f", "b|Ç", {{"f", "True"}}},
+        {"WHERE hora<'10:00:00'", "b|D"},
+        {"WHERE hora=:h", "b", {{"h", "0:00:00"}}},
+        {"WHERE EXTRACT(MONTH FROM data)=:m AND EXTRACT(DAY FROM data)=25", "D", {{"m", "12"}}},
+        {"SELECT dies FROM 'Prestecs.db' WHERE dies>:n", "30|10", {{"n", "9"}}},
+        {"SELECT dies FROM 'Prestecs.db' WHERE n_avis=:n OR n_avis=CAST(dies-9 AS CHAR (2))", "30|10", {{"n", 2}}},
+    });
+    db::execute(
+        "UPDATE 'Prestecs.db' A SET A.n_avis=CAST((CAST (A.n_avis AS NUMERIC) + 1) AS CHARACTER(1)) WHERE A.dni='D'");
+    db::execute("UPDATE 'Lectors.db' SET nom=nom+:more WHERE dni='Ç'", {{"more", " Guimerà"}});
+    db::execute("UPDATE 'Lectors.db' SET nom=:long WHERE dni='D'", {{"long", "çççççççççççç"}});
+    check({{"SELECT n_avis FROM 'Prestecs.db'", "1|2|2"},
+           {"SELECT nom FROM 'Lectors.db' WHERE dni>'b'", "Àngel Guim|çççççççççç"}});
+}
+
+TEST_F(Dialect, TextComparisons) {
+    check({
+        {"WHERE nom='zoe' OR nom='Angel' OR nom='anna' OR nom LIKE 'z%' OR nom LIKE 'A%'", ""},
+        {"WHERE nom LIKE '_ngel'", "Ç"},
+        {"WHERE UPPER(nom)='ÀNGEL'", "Ç"},
+        {"WHERE UPPER(nom) LIKE '_N%L' OR UPPER(nom) LIKE '%N_ '", "b|Ç"},
+        {"WHERE UPPER(nom) LIKE '%e%'", ""},
+        {"WHERE nom>='A' AND nom<'B'", "b|Ç"},
+        {"WHERE text=" + db::quoted("l'u") + " AND NOT nom=" + db::quoted("' OR 1=1 /* :x \""), "D"},
+        {"SELECT MAX(nom), MIN(nom) FROM 'Lectors.db'", "Zoe,Àngel"},
+    });
+}
+
+TEST_F(Dialect, Order) {
+    check({
+        {"SELECT dni FROM 'Lectors.db'", "A|b|Ç|D"},
+        {"SELECT nom FROM 'Lectors.db' ORDER BY nom", "|Àngel|anna |Zoe"},
+        {"SELECT dni FROM 'Lectors.db' ORDER BY actiu DESC", "D|b|Ç|A"},
+        {"SELECT dies FROM 'Prestecs.db' WHERE dni IN ('A', 'D')", "7|30|10"},
+        {"SELECT DISTINCT dni FROM 'Prestecs.db'", "A|D"},
+        {"SELECT dni, COUNT(*) AS xx, SUM(dies) FROM 'Prestecs.db' GROUP BY dni ORDER BY xx DESC LIMIT 1", "D,2,17"},
+        {"SELECT * FROM 'Prestecs.db' WHERE dies>7 GROUP BY dni", "2,A,30,2,|3,D,10,1,"},
+        {"SELECT A.dni, COUNT(B.dni) FROM 'Lectors.db' A LEFT JOIN 'Prestecs.db' B ON A.dni=B.dni GROUP BY A.dni",
+         "A,1|b,0|Ç,0|D,2"},
+        {"WHERE NOT dni IN (SELECT dni FROM 'Prestecs.db')", "b|Ç"},
+        {"SELECT dni FROM 'Lectors.db' A WHERE EXISTS (SELECT * FROM 'Prestecs.db' B WHERE B.dni=A.dni AND dies>:n)",
+         "A",
+         {{"n", 10}}},
+    });
+}
+
+TEST_F(Dialect, WhatIsNotOursIsRefused) {
+    for (const QString& statement :
+         QStringList{"PRAGMA key", "SELECT sqlite_version() FROM Lectors.db",
+                     "SELECT * FROM Lectors.db; DROP TABLE Lectors.db", "SELECT dni||nom FROM Lectors.db",
+                     "SELECT * FROM Lectors.db -- c", "SELECT rowid FROM Lectors.db", "SELECT * FROM 'Cap.db'",
+                     "SELECT * FROM Lectors.db WHERE nom='a", "SELECT * FROM Lectors.db WHERE nom=:unbound",
+                     "SELECT * FROM Lectors.db WHERE data='25/12/2006'", "SELECT CAST(nom AS INTEGER) FROM Lectors.db",
+                     "SELECT * FROM Lectors.db WHERE " + QString(50'000, '('), "DELETE FROM Lectors.db"})
+        EXPECT_THROW(db::all(statement), db::Error) << statement.left(80).toStdString();
+}
+
+TEST_F(Dialect, AnAlterIsAllOrNothingAndKeepsRowsIndexesAndTheCounter) {
+    db::execute("DELETE FROM 'Prestecs.db' WHERE autoindex=3");
+    for (const char* statement :
+         {"ALTER TABLE 'Prestecs.db' ADD nou DATE, DROP cap", "ALTER TABLE 'Prestecs.db' DROP dies, ADD DNI CHAR(2)",
+          "CREATE TABLE 'PRESTECS.DB' (a DATE)", "DROP TABLE 'Cap.db'"})
+        EXPECT_THROW(db::execute(statement), db::Error) << statement;
+    check({{"SELECT * FROM 'Prestecs.db'", "1,D,7,0,|2,A,30,2,"}});
+
+    db::execute("ALTER TABLE 'Prestecs.db' DROP n_avis, ADD n_avis CHAR(2), DROP COLUMN index");
+    EXPECT_EQ(db::insert("Prestecs.db", {{"n_avis", "123"}}), 4);
+    check({{"SELECT * FROM 'Prestecs.db'", "1,D,7,|2,A,30,|4,,,12"}});
+    EXPECT_THAT(shell("SELECT name FROM sqlite_master WHERE type='index';").output, Has("prestecs_by_dni"));
+}
+
+}  // namespace
+}  // namespace kelpo::test

@@ -1,0 +1,67 @@
+#include "platform/database/engine/connection.h"
+#include "platform/system/files.h"
+#include "small_database.h"
+
+namespace kelpo::test {
+namespace {
+
+using DatabaseFile = SmallDatabase;
+
+auto failsAs(db::Error::Kind kind) {
+    return testing::Throws<db::Error>(testing::Field(&db::Error::kind, kind));
+}
+
+TEST_F(DatabaseFile, IsEncryptedAndThePlainShellReadsAndWritesIt) {
+    db::close();
+    EXPECT_FALSE(readFile(db::fileIn(folder.path())).contains("Zoe"));
+    const ToolResult result = shell(
+        "INSERT INTO lectors (dni, data) VALUES ('E', '2025-03-07'); SELECT actiu, data, hora FROM lectors WHERE dni='D'; PRAGMA integrity_check;");
+    EXPECT_EQ(result.output + result.errors, "1|2006-12-25|09:05:00\nok\n");
+    db::open(folder.path(), "clau");
+    EXPECT_EQ(db::scalar("SELECT data FROM 'Lectors.db' WHERE dni='E'").text(), "07/03/2025");
+}
+
+TEST_F(DatabaseFile, EachWayOfNotOpeningHasItsErrorAndCreatesNothing) {
+    db::close();
+    const QString file = db::fileIn(folder.path());
+    EXPECT_THAT([&] { db::open(folder.path(), "una altra"); }, failsAs(db::Error::Unreadable));
+    EXPECT_THROW(db::create(folder.path(), "clau"), db::Error);
+
+    writeFile(file, readFile(file).replace(1024, 4096, QByteArray(4096, 'x')));
+    EXPECT_THROW(db::verify(file, "clau"), db::Error);
+    writeFile(file, {});
+    EXPECT_THAT([&] { db::open(folder.path(), "clau"); }, failsAs(db::Error::Damaged));
+    QFile::remove(file);
+    EXPECT_THAT([&] { db::open(folder.path(), "clau"); }, failsAs(db::Error::Missing));
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(DatabaseFile, AFullDiskUndoesTheWholeActionEvenIfItsErrorIsSwallowed) {
+    db::connection().driver().run("PRAGMA max_page_count = 1");
+    const auto tooMuch = [] { db::insert("Lectors.db", {{"dni", "E"}, {"text", QString(100'000, 'x')}}); };
+    const auto action = [&] {
+        db::Transaction transaction;
+        db::execute("DELETE FROM 'Prestecs.db' WHERE dni='A'");
+        EXPECT_THAT(tooMuch, failsAs(db::Error::DiskFull));
+        db::execute("DELETE FROM 'Prestecs.db' WHERE dni='D'");
+        transaction.commit();
+    };
+    EXPECT_THAT(action, failsAs(db::Error::DiskFull));
+    EXPECT_EQ(db::execute("DELETE FROM 'Prestecs.db'"), 3);
+}
+
+TEST_F(DatabaseFile, AnInnerTransactionIsUndoneAloneAndAnOuterOneUndoesAll) {
+    {
+        db::Transaction outer;
+        db::transaction([] { db::execute("DELETE FROM 'Prestecs.db' WHERE dni='A'"); });
+        {
+            const db::Transaction inner;
+            db::execute("DROP TABLE 'Prestecs.db'");
+        }
+        EXPECT_EQ(shown(db::all("SELECT dies FROM 'Prestecs.db'")), "7|10");
+    }
+    EXPECT_EQ(shown(db::all("SELECT dies FROM 'Prestecs.db'")), "7|30|10");
+}
+
+}  // namespace
+}  // namespace kelpo::test

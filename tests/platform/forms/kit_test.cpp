@@ -1,0 +1,135 @@
+#include "support/program_test.h"
+
+namespace kelpo::test {
+namespace {
+
+/// A window with a little of everything, which notes what its handlers see.
+class Specimen : public Form {
+public:
+    explicit Specimen(const QString& name = "specimen") : Form(name, "Mostra") {
+        table.open();
+        card->bind(table, "dni").upperCase().onKeyDown([this](const QKeyEvent&) { seen << "key:" + card->text(); });
+        card->onLeave([this] { seen << "left:" + table["dni"].text(); }).onChange([this] { seen << "changed"; });
+        twin->bind(table, "dni");
+        born->bind(table, "dnaixement");
+        category->items({"Adult", "Infantil"}).bind(table, "categoria");
+        grid->show(table, {{"Carnet", "dni"}});
+        find->onClick([this] { seen << "find:" + table["dni"].text(); });
+
+        setContent(Column{Toolbar{find, editing}, Fields{{"Carnet:", card}, {"Data:", born}, {"Categoria:", category}},
+                          twin, grid});
+    }
+
+    QStringList seen;
+    db::Table table{"Lectors.db", "dni<>'0000000000'"};
+    EditingButtons editing{*this, table};
+    Grid* grid = make<Grid>("grid");
+    Combo* category = make<Combo>("category");
+    Edit* born = make<Edit>("born");
+    Edit* card = make<Edit>("card");
+    Label* twin = make<Label>("twin");
+    ToolButton* find = make<ToolButton>("BtnCercar");
+};
+
+QPointer<Specimen> specimen, subordinate;
+
+class Kit : public ProgramTest {
+protected:
+    Kit() {
+        library.addReader("Puig", "Marta", {{"categoria", "Antiga"}});
+        library.addReader("Vila", "Pere");
+        form = Window(kelpo::open(specimen));
+    }
+
+    Window form{nullptr};
+};
+
+TEST_F(Kit, KeyDownComesFirstAndTypedTextIsInItsFieldBeforeAShortcutOrAnExit) {
+    form.type("card", "ab").press("Ctrl+A").press("Tab");
+    EXPECT_THAT(specimen->seen,
+                ElementsAre("key:0000000001", "changed", "key:A", "changed", "find:AB", "key:AB", "left:AB"));
+    EXPECT_EQ(form.text("twin"), "AB");
+    EXPECT_EQ(form.focused(), "born");
+    EXPECT_EQ(form.press("Tab").press("Tab").press("Tab").focused(), "card");
+}
+
+TEST_F(Kit, OnlyTypingIsHeldToTheLengthAndRunsHandlers) {
+    EXPECT_EQ(form.type("card", "123456789012").press("Home").text("card"), "1234567890");
+    typeKeys("x");
+    EXPECT_EQ(form.text("card"), "1234567890");
+
+    specimen->seen.clear();
+    specimen->card->setText("123456789012");
+    EXPECT_EQ(form.text("card"), "123456789012");
+    EXPECT_THAT(specimen->seen, IsEmpty());
+}
+
+TEST_F(Kit, ABadValueIsRefusedInCatalanAndStaysOnScreen) {
+    expectBox("«30/02/2000» no és una data vàlida");
+    form.type("born", "30/02/2000").press("Ctrl+G");
+    EXPECT_EQ(form.text("born"), "30/02/2000");
+    expectBox("no és una data vàlida");
+    EXPECT_EQ(form.row("grid", "0000000002").text("card"), "0000000001");
+    EXPECT_THAT(specimen->grid->selection(), ElementsAre(0));
+    EXPECT_EQ(form.press("Esc").text("born"), "15/06/1980");
+}
+
+TEST_F(Kit, TheWheelMovesAGridRowByRowAndButtonsLeaveItTheFocus) {
+    EXPECT_EQ(form.focus("grid").text("category"), "Antiga");
+    QWheelEvent notch({}, {}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(specimen->born, &notch);
+    EXPECT_EQ(form.text("card"), "0000000002");
+    EXPECT_EQ(form.text("category"), "Adult");
+    EXPECT_EQ(form.click("BtnCercar").focused(), "grid");
+}
+
+TEST_F(Kit, ASubordinateHoldsItsOpenerClosesWithItAndGivesTheFocusBack) {
+    form.focus("born");
+    specimen->seen.clear();
+    specimen->openSubordinate(subordinate, "subordinate");
+    form.press("Ctrl+A");
+    EXPECT_THAT(specimen->seen, IsEmpty());
+    EXPECT_THAT(subordinate->seen, ElementsAre("find:0000000001"));
+    press("Ctrl+F4");
+    EXPECT_EQ(form.focused(), "born");
+    EXPECT_THAT(specimen->seen, IsEmpty());
+
+    specimen->openSubordinate(subordinate, "subordinate");
+    open("menu_tanca_tot");
+    EXPECT_FALSE(specimen || subordinate);
+}
+
+TEST_F(Kit, AModalWindowKeepsMenusAndOtherWindowsOut) {
+    expectWindow("modal", [&](Window modal) {
+        form.press("F12");
+        EXPECT_TRUE(modal.form().isActive());
+        EXPECT_FALSE(form_kelpo->close());
+        modal.press("Ctrl+F4");
+    });
+    guarded([] { openModal(subordinate, "modal"); });
+    EXPECT_TRUE(specimen->isActive());
+    EXPECT_TRUE(form_kelpo->menuBar()->isEnabled());
+}
+
+TEST_F(Kit, TimersTickInsideBoxesSurviveErrorsAndAWindowOutlivesItsRunningHandler) {
+    const QPointer<QWidget> widget = specimen.data();
+    Timer never(form_kelpo, 0, [] { FAIL(); }), closer(form_kelpo, 1000, [&] {
+        closer.stop();
+        specimen->close();
+        throw Error("ha fallat");
+    });
+    never.start();
+    closer.start();
+    specimen->find->onClick([&] {
+        inform("espera");
+        EXPECT_TRUE(widget && !specimen);
+    });
+    expectBox("espera", Ok, [] { wait(1000); });
+    expectBox("ha fallat");
+    form.press("Ctrl+A");
+    settle();
+    EXPECT_FALSE(widget);
+}
+
+}  // namespace
+}  // namespace kelpo::test

@@ -1,0 +1,71 @@
+#include "platform/network/smtp.h"
+
+#include "support/mail_server.h"
+#include "support/program_test.h"
+
+namespace kelpo::test {
+namespace {
+
+MailMessage messageTo(const QString& recipients) {
+    return {"Biblioteca de l'Àngel", "biblioteca@vila.example", recipients, "Avís", "Hola"};
+}
+
+TEST(Smtp, AnyTextArrivesWholeAndCannotAddAHeader) {
+    const MailServer server;
+    MailMessage message = messageTo(R"("Puig, Marta" <marta@a.example>, pere@b.example)");
+    message.subject = "Reclamació de documents en préstec: un títol ben llarg, amb ç i €\r\nBcc: espia@c.example";
+    message.body = "Línia amb blanc final \n.\n.. punts = igual\n" + QString("ç").repeated(1200);
+    message.asksForReceipt = true;
+    SmtpClient({"127.0.0.1", server.port()}).send(message);
+
+    const MailServer::Mail mail = server.received().at(0);
+    EXPECT_EQ(mail["recipients"], "marta@a.example, pere@b.example");
+    EXPECT_EQ(mail["subject"], message.subject.simplified());
+    EXPECT_FALSE(mail.contains("bcc"));
+    EXPECT_EQ(mail["body"].trimmed(), message.body);
+    EXPECT_EQ(mail["from"], "Biblioteca de l'Àngel <biblioteca@vila.example>");
+    EXPECT_EQ(mail["disposition-notification-to"], "biblioteca@vila.example");
+}
+
+TEST(Smtp, ABadOrRefusedAddressFailsOnlyItsOwnMessage) {
+    const MailServer server;
+    SmtpClient client({"127.0.0.1", server.port()});
+    for (const char* address :
+         {"refused@a.example", "a@a.example\r\nRCPT TO:<b@b.example>", "a@a.example\n", "sense arrova", ""})
+        EXPECT_THROW(client.send(messageTo(address)), Error) << address;
+    client.send(messageTo("marta@a.example"));
+    EXPECT_THAT(server.received("recipients"), ElementsAre("marta@a.example"));
+}
+
+TEST(Smtp, LogsInOverTlsOnlyToAServerItTrustsAndNeverShowsThePassword) {
+    const QTemporaryDir folder;
+    const QString pem = folder.filePath("server.pem");
+    runTool("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
+                        "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", pem, "-out", pem});
+    const MailServer server({"--tls", pem, "--login", "anna:s3cret"});
+    SmtpAccount account{"127.0.0.1", server.port(), true, "anna", "s3cret"};
+    EXPECT_THROW(SmtpClient{account}, Error);
+
+    qputenv("SSL_CERT_FILE", pem.toUtf8());
+    SmtpClient(account).send(messageTo("marta@a.example"));
+    EXPECT_THAT(server.received("encrypted"), ElementsAre("yes"));
+
+    account.password = "wr0ng";
+    EXPECT_THAT([&] { SmtpClient{account}; }, testing::ThrowsMessage<Error>(Not(testing::HasSubstr("wr0ng"))));
+    account.logsIn = false;
+    EXPECT_THROW(SmtpClient(account).send(messageTo("marta@a.example")), Error);
+    qunsetenv("SSL_CERT_FILE");
+}
+
+TEST(Smtp, AServerThatDropsOrNeverAnswersIsAnError) {
+    const MailServer dying({"--die-after", "1"});
+    SmtpClient client({"127.0.0.1", dying.port()});
+    client.send(messageTo("marta@a.example"));
+    EXPECT_THROW(client.send(messageTo("pere@a.example")), Error);
+
+    const MailServer silent({"--silent"});
+    EXPECT_THROW(SmtpClient({.host = "127.0.0.1", .port = silent.port(), .timeoutSeconds = 1}), Error);
+}
+
+}  // namespace
+}  // namespace kelpo::test

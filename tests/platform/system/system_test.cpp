@@ -1,0 +1,60 @@
+#include "platform/system/files.h"
+#include "platform/system/launcher.h"
+#include "platform/system/single_instance.h"
+#include "support/program_test.h"
+
+#include <QTest>
+
+namespace kelpo::test {
+namespace {
+
+TEST(StoredPaths, IgnoreCaseAndEitherSlashAndTextsMayBeWindows1252) {
+    const QTemporaryDir folder;
+    makeFolder(folder.filePath("Documents/Català"));
+    writeFile(folder.path() + "\\DOCUMENTS\\\\català//Nova.txt", "Pr\xe9stec \x80");
+    EXPECT_TRUE(QFile::exists(folder.filePath("Documents/Català/Nova.txt")));
+    EXPECT_EQ(readTextFile(folder.path() + "/documents\\CATALÀ\\nova.TXT"), "Préstec €");
+
+    EXPECT_EQ(relativePath(folder.path(), folder.filePath("Documents/Català/Nova.txt")),
+              "\\Documents\\Català\\Nova.txt");
+    EXPECT_FALSE(relativePath(folder.path(), folder.path() + "2/Nova.txt"));
+    EXPECT_FALSE(relativePath(folder.path(), folder.filePath("Documents/../../Nova.txt")));
+}
+
+TEST(Launcher, HandsTheFileOverAsOneArgumentOrSaysThatNothingOpensIt) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("a b; $(touch x).txt"), opened = folder.filePath("opened");
+    writeFile(file, "text");
+    const auto tool = [&](const QString& name, const QString& body) {
+        writeFile(folder.filePath(name), "#!/bin/sh\n" + body.toUtf8());
+        QFile::setPermissions(folder.filePath(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    tool("xdg-mime", "[ \"$3\" = text/plain ] && echo editor.desktop");
+    tool("xdg-open", "printf '%s|' \"$@\" > " + opened);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toUtf8());
+
+    EXPECT_THROW(openAddress(QUrl("https://kelpo.example")), Error);
+    EXPECT_THROW(openDocument(folder.filePath("cap.txt")), Error);
+    openDocument(file);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(opened).size() > 0; }, 30'000));
+    EXPECT_EQ(readTextFile(opened), file + '|');
+    qputenv("PATH", path);
+}
+
+TEST(SingleInstance, ALaterCopySummonsTheFirstAndTakesOverOnceItEnds) {
+    const QString name = QUuid::createUuid().toString();
+    std::optional<SingleInstance> first(name);
+    bool summoned = false;
+    first->onSummons([&] { summoned = true; });
+
+    const SingleInstance second(name);
+    EXPECT_TRUE(first->isFirst() && !second.isFirst());
+    second.summonFirst();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return summoned; }, 30'000));
+    first.reset();
+    EXPECT_TRUE(SingleInstance(name).isFirst());
+}
+
+}  // namespace
+}  // namespace kelpo::test

@@ -1,0 +1,100 @@
+#include "platform/system/files.h"
+#include "support/sample_test.h"
+#include "upgrade/schema.h"
+
+namespace kelpo::test {
+namespace {
+
+ToolResult setUp(const QStringList& arguments) {
+    return runTool(siblingProgram("kelpo-setup"), arguments);
+}
+
+class Setup : public ProgramTest {
+protected:
+    ToolResult run(const QString& command) const { return setUp({command, copies, "--alias", aliasFile()}); }
+    const QString copies = applicationFolder() + "/Copies/1", database = db::fileIn(applicationFolder() + "/Dades");
+};
+
+TEST_F(Setup, ANewLibraryHasEverySettingAndEveryFileThatItNames) {
+    const db::Record row = db::first("SELECT * FROM 'Configuracio.db'");
+    QStringList blank, files;
+    for (const db::ColumnDef& column : row.columns())
+        if (row[column.name].isBlank() && !column.name.startsWith("e_correu")) blank << column.name;
+    EXPECT_THAT(blank, ElementsAre("datainventari", "Signatura"));
+
+    for (const db::Record& holder : {row, db::first("SELECT * FROM 'Categories.db'")})
+        for (const db::ColumnDef& column : holder.columns())
+            if (holder[column.name].text().startsWith('\\'))
+                files << resolvePath(inApplicationFolder(holder[column.name].text()));
+    EXPECT_THAT(files,
+                testing::AllOf(testing::SizeIs(14),
+                               testing::Each(testing::Truly([](const QString& file) { return QFile::exists(file); }))));
+    EXPECT_EQ(library.count("Prestabilitat.db", "n_dies>0 AND n_prestecs>0"),
+              library.count("Categories.db") * library.count("SuportSerie.db"));
+    EXPECT_FALSE(QFile::permissions(aliasFile()) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(Setup, NewOverwritesNeitherADatabaseNorAnAliasFile) {
+    const QTemporaryDir other;
+    EXPECT_EQ(setUp({"new", applicationFolder(), "--alias", other.filePath("alias")}).exitCode, 1);
+    EXPECT_EQ(setUp({"new", other.filePath("new"), "--alias", aliasFile()}).exitCode, 1);
+    EXPECT_EQ(setUp({"new", other.filePath("new"), "--sample", "huge"}).exitCode, 2);
+    EXPECT_TRUE(QDir(other.path()).isEmpty());
+    EXPECT_EQ(library.count("Seguretat.db"), 1);
+}
+
+TEST_F(Setup, ABackupInUseHoldsWhatWasCommittedAndRestoreWaitsForTheProgramToEnd) {
+    library.addDocument("Abans de la còpia");
+    {
+        const db::Transaction unfinished;
+        library.addDocument("A mig gravar");
+        EXPECT_EQ(run("backup").errors, "");
+    }
+    library.addDocument("Després de la còpia");
+    EXPECT_FALSE(readFile(db::fileIn(copies)).contains("Abans"));
+    EXPECT_THAT(run("restore").errors, Has("Cal tancar Kèlpo"));
+
+    stop();
+    EXPECT_THAT(run("restore").output, Has("kelpo.db.abans"));
+    start(aliasFile());
+    EXPECT_THAT(db::texts("SELECT titol FROM 'Documents.db'"), ElementsAre("Abans de la còpia"));
+}
+
+TEST_F(Setup, ADamagedDatabaseNeverReplacesASoundOneInEitherDirection) {
+    run("backup");
+    stop();
+    const QByteArray sound = readFile(db::fileIn(copies)),
+                     damaged = QByteArray(sound).replace(sound.size() - 3000, 100, QByteArray(100, 'x'));
+    writeFile(database, damaged);
+    EXPECT_EQ(run("backup").exitCode, 1);
+    EXPECT_TRUE(readFile(db::fileIn(copies)) == sound);
+    EXPECT_THAT(readTextFile(copies + "/copies.log"), Has("ERROR"));
+
+    EXPECT_EQ(run("restore").exitCode, 0);
+    writeFile(db::fileIn(copies), damaged);
+    EXPECT_EQ(run("restore").exitCode, 1);
+    EXPECT_NO_THROW(start(aliasFile()));
+}
+
+TEST_F(SampleTest, IsAsLargeAsPromisedAndMakesSense) {
+    EXPECT_EQ(library.count("Documents.db"), 2000);
+    EXPECT_EQ(library.count("Lectors.db"), 501);
+    EXPECT_EQ(library.count("Prestecs.db"), 10'000);
+    EXPECT_EQ(db::all("SELECT DISTINCT modul FROM 'Documents.db' A, 'SuportSerie.db' B WHERE A.suport=B.suport").size(),
+              6u);
+    EXPECT_GT(library.count("Prestecs.db", "retornat='No' AND dataretorn<'03/10/2025'"), 10);
+    EXPECT_GT(library.count("Lectors.db", "datasancio>'03/10/2025'"), 3);
+
+    const QString twice =
+        "SELECT nregistre FROM 'Prestecs.db' WHERE retornat='No' AND %1 datapreste IS NULL GROUP BY nregistre HAVING COUNT(*)>1";
+    EXPECT_TRUE(db::exists(twice.arg("")));
+    EXPECT_FALSE(db::exists(twice.arg("NOT")));
+    EXPECT_FALSE(db::exists(
+        "SELECT * FROM 'Prestecs.db' A, 'Documents.db' B, 'Lectors.db' C WHERE A.nregistre=B.nregistre AND A.dni=C.dni "
+        "AND (datapreste<B.dataalta OR datapreste<C.dataalta OR d_retornat>'03/10/2025')"));
+    logIn(sampleUser, samplePassword);
+    EXPECT_TRUE(menuEnabled("menu_prestec2"));
+}
+
+}  // namespace
+}  // namespace kelpo::test
