@@ -49,7 +49,7 @@ TEST(Rtf, FormatsSurviveATripThroughAWordProcessor) {
 
     const QTemporaryDir folder;
     writeFile(folder.filePath("ours.rtf"), writeRtf(*ours));
-    runTool("soffice", {"-env:UserInstallation=file://" + folder.filePath("profile"), "--headless", "--convert-to",
+    runTool("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(folder.filePath("profile")).toEncoded(), "--headless", "--convert-to",
                         "rtf", "--outdir", folder.filePath("out"), folder.filePath("ours.rtf")});
     const QByteArray rewritten = readFile(folder.filePath("out/ours.rtf"));
     ASSERT_TRUE(rewritten.contains("LibreOffice"));

@@ -30,7 +30,7 @@ TEST(Launcher, HandsTheFileOverAsOneArgumentOrSaysThatNothingOpensIt) {
         QFile::setPermissions(folder.filePath(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     };
     tool("xdg-mime", "[ \"$3\" = text/plain ] && echo editor.desktop");
-    tool("xdg-open", "printf '%s|' \"$@\" > " + opened);
+    tool("xdg-open", "printf '%s|' \"$@\" > " + QString("'%1'").arg(opened));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", folder.path().toUtf8());
 

@@ -306,9 +306,9 @@ private:
         if (accept("LIKE")) return negatedIf(negated, node(Expression::Like, {}, std::move(left), sum()));
         if (accept("IN")) return negatedIf(negated, membership(std::move(left)));
         if (accept("BETWEEN")) {
-            Expression from = node(Expression::Comparison, ">=", left, sum());
-            expect("AND");
-            return negatedIf(negated, node(Expression::And, {}, from, node(Expression::Comparison, "<=", left, sum())));
+            Expression from = sum();
+expect("AND");
+return negatedIf(negated, node(Expression::Between, {}, std::move(left), std::move(from), sum()));
         }
         if (negated) unexpected();
         return left;

@@ -10,6 +10,7 @@ namespace {
 
 using namespace syntax;
 
+constexpr qsizetype longestCondition = 1'000'000;
 const QString dictionary = " COLLATE dictionary";
 
 /// A translated expression. A constant is written only once the type that its place asks for is known.
@@ -330,7 +331,10 @@ private:
         return sql(result);
     }
 
-    static Term truth(const QString& sql) { return {'(' + sql + ')', Type::Flag}; }
+    static Term truth(const QString& sql) {
+// BETWEEN and IN write an operand twice, so nesting them doubles the text at each level.
+if (sql.size() > longestCondition) refuseStatement("és massa complexa");
+return {'(' + sql + ')', Type::Flag}; }
 
     Term term(const Expression& e) {
         switch (e.kind) {
@@ -346,7 +350,11 @@ private:
             case Expression::Not:
                 if (e.operands[0].kind == Expression::IsNull) return isBlank(term(e.operands[0].operands[0]), false);
                 return truth("NOT " + condition(e.operands[0]));
-            case Expression::Comparison: return comparison(e);
+            case Expression::Comparison: return comparison(term(e.operands[0]), e.name, term(e.operands[1]));
+case Expression::Between: {
+const Term value = term(e.operands[0]);
+return truth(comparison(value, ">=", term(e.operands[1])).sql + " AND " + comparison(value, "<=", term(e.operands[2])).sql);
+}
             case Expression::Arithmetic: return arithmetic(e);
             case Expression::Like: return like(e);
             case Expression::IsNull: return isBlank(term(e.operands[0]), true);
@@ -393,15 +401,14 @@ private:
                      (blank ? " IS NULL" : " IS NOT NULL"));
     }
 
-    Term comparison(const Expression& e) {
-        const Term left = term(e.operands[0]), right = term(e.operands[1]);
-        const bool equality = e.name == "=" || e.name == "<>";
+    Term comparison(const Term& left, const QString& sign, const Term& right) {
+                const bool equality = sign == "=" || sign == "<>";
         if (equality && (left.type == Type::Blank || right.type == Type::Blank))
-            return isBlank(left.type == Type::Blank ? right : left, e.name == "=");
+            return isBlank(left.type == Type::Blank ? right : left, sign == "=");
         const Type type = commonType(left, right);
-        if (equality || type != Type::Text) return truth(sql(left, type) + ' ' + e.name + ' ' + sql(right, type));
+        if (equality || type != Type::Text) return truth(sql(left, type) + ' ' + sign + ' ' + sql(right, type));
         const auto side = [this](const Term& t) { return t.type == Type::Blank ? "''" : sql(t, Type::Text); };
-        return truth(ordered(side(left), type) + ' ' + e.name + ' ' + side(right));
+        return truth(ordered(side(left), type) + ' ' + sign + ' ' + side(right));
     }
 
     Term arithmetic(const Expression& e) {
