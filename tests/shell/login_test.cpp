@@ -42,12 +42,11 @@ TEST_F(Login, EachRightGovernsItsOwnItemAndNoOther) {
     for (int index = 0; const RightDescription& each : allRights())
         library.update("Seguretat.db", {{each.right.column, ++index % 2 == 0}}, "codi='PERE'");
     logIn("PERE", "");
-    for (int index = 0; const RightDescription& each : allRights())
-        {
-const bool held = ++index % 2 == 0;
-if (each.menuItem.isEmpty() || !form_kelpo->item(each.menuItem).isVisible()) continue;
-EXPECT_EQ(menuEnabled(each.menuItem), held) << each.right.column;
-}
+    for (int index = 0; const RightDescription& each : allRights()) {
+        const bool held = ++index % 2 == 0;
+        if (each.menuItem.isEmpty() || !form_kelpo->item(each.menuItem).isVisible()) continue;
+        EXPECT_EQ(menuEnabled(each.menuItem), held) << each.right.column;
+    }
     EXPECT_FALSE(menuEnabled("menu_series") || menuEnabled("menu_finalitzaruninventari"));
 
     // The submenu "Documents / Cartes" is off, which keeps the user out but not a click from code.

@@ -72,7 +72,7 @@ TEST_F(Dialect, TypesAndPlus) {
         {"WHERE actiu='False' AND NOT actiu=:f", "b|Ç", {{"f", "True"}}},
         {"WHERE hora<'10:00:00'", "b|D"},
         {"WHERE data BETWEEN '12/25/2006' AND :d", "D", {{"d", "1/1/2007"}}},
-{"WHERE hora=:h", "b", {{"h", "0:00:00"}}},
+        {"WHERE hora=:h", "b", {{"h", "0:00:00"}}},
         {"WHERE EXTRACT(MONTH FROM data)=:m AND EXTRACT(DAY FROM data)=25", "D", {{"m", "12"}}},
         {"SELECT dies FROM 'Prestecs.db' WHERE dies>:n", "30|10", {{"n", "9"}}},
         {"SELECT dies FROM 'Prestecs.db' WHERE n_avis=:n OR n_avis=CAST(dies-9 AS CHAR (2))", "30|10", {{"n", 2}}},

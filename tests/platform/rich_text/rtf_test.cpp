@@ -49,8 +49,9 @@ TEST(Rtf, FormatsSurviveATripThroughAWordProcessor) {
 
     const QTemporaryDir folder;
     writeFile(folder.filePath("ours.rtf"), writeRtf(*ours));
-    runTool("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(folder.filePath("profile")).toEncoded(), "--headless", "--convert-to",
-                        "rtf", "--outdir", folder.filePath("out"), folder.filePath("ours.rtf")});
+    runTool("soffice",
+            {"-env:UserInstallation=" + QUrl::fromLocalFile(folder.filePath("profile")).toEncoded(), "--headless",
+             "--convert-to", "rtf", "--outdir", folder.filePath("out"), folder.filePath("ours.rtf")});
     const QByteArray rewritten = readFile(folder.filePath("out/ours.rtf"));
     ASSERT_TRUE(rewritten.contains("LibreOffice"));
     const RichText theirs = readRtf(rewritten);

@@ -307,8 +307,8 @@ private:
         if (accept("IN")) return negatedIf(negated, membership(std::move(left)));
         if (accept("BETWEEN")) {
             Expression from = sum();
-expect("AND");
-return negatedIf(negated, node(Expression::Between, {}, std::move(left), std::move(from), sum()));
+            expect("AND");
+            return negatedIf(negated, node(Expression::Between, {}, std::move(left), std::move(from), sum()));
         }
         if (negated) unexpected();
         return left;

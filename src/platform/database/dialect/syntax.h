@@ -20,7 +20,7 @@ struct Expression {
         Not,         ///< one operand
         Comparison,  ///< name is the operator
         Between,     ///< value, from, to
-Arithmetic,  ///< name is the operator
+        Arithmetic,  ///< name is the operator
         Like,        ///< text, pattern
         IsNull,      ///< one operand
         In,          ///< the first operand among the others, or in select

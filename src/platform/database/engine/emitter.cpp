@@ -332,9 +332,10 @@ private:
     }
 
     static Term truth(const QString& sql) {
-// BETWEEN and IN write an operand twice, so nesting them doubles the text at each level.
-if (sql.size() > longestCondition) refuseStatement("és massa complexa");
-return {'(' + sql + ')', Type::Flag}; }
+        // BETWEEN and IN write an operand twice, so nesting them doubles the text at each level.
+        if (sql.size() > longestCondition) refuseStatement("és massa complexa");
+        return {'(' + sql + ')', Type::Flag};
+    }
 
     Term term(const Expression& e) {
         switch (e.kind) {
@@ -351,10 +352,11 @@ return {'(' + sql + ')', Type::Flag}; }
                 if (e.operands[0].kind == Expression::IsNull) return isBlank(term(e.operands[0].operands[0]), false);
                 return truth("NOT " + condition(e.operands[0]));
             case Expression::Comparison: return comparison(term(e.operands[0]), e.name, term(e.operands[1]));
-case Expression::Between: {
-const Term value = term(e.operands[0]);
-return truth(comparison(value, ">=", term(e.operands[1])).sql + " AND " + comparison(value, "<=", term(e.operands[2])).sql);
-}
+            case Expression::Between: {
+                const Term value = term(e.operands[0]);
+                return truth(comparison(value, ">=", term(e.operands[1])).sql + " AND " +
+                             comparison(value, "<=", term(e.operands[2])).sql);
+            }
             case Expression::Arithmetic: return arithmetic(e);
             case Expression::Like: return like(e);
             case Expression::IsNull: return isBlank(term(e.operands[0]), true);
@@ -402,7 +404,7 @@ return truth(comparison(value, ">=", term(e.operands[1])).sql + " AND " + compar
     }
 
     Term comparison(const Term& left, const QString& sign, const Term& right) {
-                const bool equality = sign == "=" || sign == "<>";
+        const bool equality = sign == "=" || sign == "<>";
         if (equality && (left.type == Type::Blank || right.type == Type::Blank))
             return isBlank(left.type == Type::Blank ? right : left, sign == "=");
         const Type type = commonType(left, right);

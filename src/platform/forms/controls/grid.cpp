@@ -212,8 +212,10 @@ void Grid::follow(bool rowsDiffer) {
             model_->reset();
             fitColumns();
         }
-        const bool strayed = selectionMode() == SingleSelection && !selectionModel()->isRowSelected(model_->currentRow());
-if (strayed || currentIndex().row() != model_->currentRow()) selectionModel()->setCurrentIndex(
+        const bool strayed =
+            selectionMode() == SingleSelection && !selectionModel()->isRowSelected(model_->currentRow());
+        if (strayed || currentIndex().row() != model_->currentRow())
+            selectionModel()->setCurrentIndex(
                 model_->index(model_->currentRow(), std::min(column, model_->columnCount() - 1)),
                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     });
@@ -225,7 +227,7 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
     if (isDisplaying() || !current.isValid() || current.row() == model_->currentRow()) return;
     run([this, row = current.row()] { model_->source->moveTo(row); });
     // When the move was refused, the selection that Qt is still making has to be taken back afterwards.
-if (current.row() != model_->currentRow())
+    if (current.row() != model_->currentRow())
         QMetaObject::invokeMethod(
             this, [this] { follow(false); }, Qt::QueuedConnection);
 }

@@ -1,0 +1,33 @@
+#include "fuzz/targets.h"
+
+#include "platform/database/dialect/parser.h"
+#include "platform/database/engine/emitter.h"
+#include "platform/rich_text/rtf.h"
+
+namespace kelpo::test {
+
+void fuzzStatement(const QByteArray& bytes) try {
+    static const db::StoredTable table = [] {
+        db::StoredTable each{"t", {}, 0};
+        for (int type = 1; type <= int(db::Type::Time); ++type)
+            each.columns.add({QChar('a' + type - 1), db::Type(type)});
+        return each;
+    }();
+    const db::syntax::Statement statement = db::parse(QString::fromUtf8(bytes));
+    std::vector<db::Type> types;
+    for (const QString& name : statement.parameters) types.push_back(db::Type(name[0].unicode() % 7));
+    db::emitPlan(statement, types, [](const QString&) -> const db::StoredTable& { return table; });
+} catch (const db::Error&) {
+}
+
+void fuzzRichText(const QByteArray& bytes) {
+    RichText document;
+    try {
+        document = readRtf(bytes);
+    } catch (const Error&) {
+        return;
+    }
+    readRtf(writeRtf(*document));
+}
+
+}  // namespace kelpo::test

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+/// Each takes any bytes. Refusing them is fine; a crash, a hang or any other exception is a fault.
+namespace kelpo::test {
+
+/// Parses a statement and translates it, over a table with a column of each type.
+void fuzzStatement(const QByteArray& bytes);
+/// Reads RTF; whatever it accepts must also be read back from what we write.
+void fuzzRichText(const QByteArray& bytes);
+
+}  // namespace kelpo::test

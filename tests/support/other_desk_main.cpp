@@ -1,0 +1,85 @@
+// Another running copy of the program, for the tests that kill one or set several against each other:
+//     other-desk ALIAS cycle FIRST LAST    takes those documents through their four stages, telling each as it is done
+//     other-desk ALIAS compete SEED COUNT  lends, reserves and returns the first twenty documents at random
+
+#include <iostream>
+#include <random>
+
+#include "circulation/rules/lending.h"
+#include "circulation/rules/returns.h"
+#include "shell/jumps.h"
+#include "support/desk.h"
+
+namespace {
+
+using namespace kelpo;
+using namespace kelpo::test;
+
+struct Agreeable : Person {
+    Answer answer(const Message& box) override { return box.buttons & Yes ? Yes : Ok; }
+};
+
+QString documentNumber(int number) {
+    return QString::asprintf("LLI%06d", number);
+}
+
+QString cardNumber(int number) {
+    return QString::asprintf("%010d", number);
+}
+
+void cycle(Desk& desk, int first, int last) {
+    const auto done = [](int document, int stage) { std::cout << document << ' ' << stage << std::endl; };
+    for (int number = first; number <= last; ++number) {
+        done(number, 0);
+        desk.setClock("10/03/2025 10:00");
+        auto loans = desk.open("menu_prestec2").scan("Edit1", cardNumber(number)).scan("Edit2", documentNumber(number));
+        done(number, 1);
+        desk.setClock("10/04/2025 10:00");
+        loans.row("DBGrid1", documentNumber(number)).press("Ctrl+D");
+        done(number, 2);
+        jumps::ObrirFitxaDocument(documentNumber(number));
+        desk.activeWindow().type("DBEdit6", QString::number(500'000 + number)).press("Ctrl+G");
+        done(number, 3);
+        desk.activeWindow().press("Ctrl+Del");
+        done(number, 4);
+    }
+}
+
+void compete(unsigned seed, int count) {
+    std::mt19937 random(seed);
+    while (count-- > 0) {
+        const QString document = documentNumber(1 + random() % 20), card = cardNumber(1 + random() % 20);
+        const LoanQueue queue = queueOf(document);
+        try {
+            switch (random() % 4) {
+                case 0: FerReserva(card, document); break;
+                case 1:
+                    queue.empty() ? FerPrestec(card, document) : PrestarReserva(queue.front().card, document);
+                    break;
+                default:
+                    if (!queue.empty()) FerDevolucio(queue.front().id);
+            }
+        } catch (const Refusal&) {
+        }
+        if (std::ranges::count_if(queueOf(document), [](const Loan& row) { return !row.isReservation(); }) > 1)
+            throw Error(document + " is lent twice");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    const auto application = offScreenApplication(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    Desk desk;
+    Agreeable librarian;
+    Person::replaceWith(&librarian);
+    desk.setClock("10/03/2025 10:00");
+    desk.start(arguments[1]);
+    desk.logIn("ANNA", "clau");
+    const int one = arguments[3].toInt(), other = arguments[4].toInt();
+    arguments[2] == "cycle" ? cycle(desk, one, other) : compete(one, other);
+} catch (const std::exception& error) {
+    std::cerr << error.what() << std::endl;
+    return 1;
+}

@@ -1,0 +1,149 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "platform/database/engine/connection.h"
+#include "platform/system/files.h"
+#include "soak.h"
+#include "support/program_test.h"
+
+namespace kelpo::test {
+namespace {
+
+class Faults : public ProgramTest {
+protected:
+    void addDocumentsAndReaders(int count) {
+        db::transaction([&] {
+            while (count-- > 0) {
+                library.addDocument("Solitud");
+                library.addReader("Puig", "Marta");
+            }
+        });
+    }
+
+    /// How far a document has come: untouched, lent, returned late, renumbered, deleted. -1 for anything in between.
+    int stageOf(int number) const {
+        const QString former = QString::asprintf("nregistre='LLI%06d'", number),
+                      later = QString::asprintf("nregistre='LLI%06d'", 500'000 + number);
+        const QList<int> state{library.count("Documents.db", former),
+                               library.count("Prestecs.db", former + " AND retornat='No'"),
+                               library.count("Prestecs.db", former + " AND retornat='Si'"),
+                               library.count("Documents.db", later),
+                               library.count("Prestecs.db", later),
+                               library.reader(QString::asprintf("%010d", number))["datasancio"].date() > today()};
+        const QList<QList<int>> stages{
+            {1, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {1, 0, 1, 0, 0, 1}, {0, 0, 0, 1, 1, 1}, {0, 0, 0, 0, 0, 1}};
+        return int(stages.indexOf(state));
+    }
+
+    void startOtherDesk(QProcess& desk, const QString& task, int one, int other) const {
+        desk.start(siblingProgram("other-desk"), {aliasFile(), task, QString::number(one), QString::number(other)});
+    }
+
+    const QString data = applicationFolder() + "/Dades", password = modul_dades->alias["data_password"];
+};
+
+TEST_F(Faults, KilledAtAnyMomentNoConfirmedActionIsLostAndNoneIsHalfDone) {
+    constexpr int batch = 4;
+    const int kills = rounds(8, 1000);
+    addDocumentsAndReaders(kills * batch);
+    stop();
+    std::mt19937 random(seed());
+    for (int first = 1; first < kills * batch; first += batch) {
+        QProcess desk;
+        startOtherDesk(desk, "cycle", first, first + batch - 1);
+        std::map<int, int> confirmed;
+        const auto readProgress = [&] {
+            const QByteArrayList words = desk.readLine().trimmed().split(' ');
+            confirmed[words[0].toInt()] = words.value(1).toInt();
+        };
+        // Let some stages pass, then strike within about the time that the last one took.
+        QElapsedTimer stage;
+        for (int lines = 3 + random() % 10; lines > 0; --lines) {
+            if (lines == 2) stage.start();
+            while (!desk.canReadLine())
+                ASSERT_TRUE(desk.waitForReadyRead(120'000)) << desk.readAllStandardError().toStdString();
+            readProgress();
+        }
+        QThread::usleep(random() % (stage.nsecsElapsed() / 1000 + 1000));
+        desk.kill();
+        desk.waitForFinished();
+        while (desk.canReadLine()) readProgress();
+
+        ASSERT_NO_THROW(db::verify(db::fileIn(data), password));
+        db::open(data, password);
+        for (const auto& [number, told] : confirmed)
+            ASSERT_THAT(stageOf(number), testing::AnyOf(told, told + 1)) << number;
+        db::close();
+    }
+}
+
+TEST_F(Faults, FourDesksOnTwentyDocumentsNeverLendOneTwiceNorFindTheDatabaseLocked) {
+    addDocumentsAndReaders(20);
+    QProcess desks[4];
+    for (int index = 0; QProcess & desk : desks)
+        startOtherDesk(desk, "compete", int(seed()) + ++index, rounds(1200, 10'000) / 4);
+    for (QProcess& desk : desks) {
+        EXPECT_TRUE(desk.waitForFinished(-1) && desk.exitStatus() == QProcess::NormalExit);
+        EXPECT_EQ(desk.exitCode(), 0) << desk.readAllStandardError().toStdString();
+    }
+    EXPECT_GT(library.count("Prestecs.db", "retornat='Si' AND NOT datapreste IS NULL"), 20);
+    EXPECT_GT(library.count("Prestecs.db", "NOT datareserv IS NULL"), 20);
+}
+
+TEST_F(Faults, OnAFullDiskTheCardStaysAsTypedAndIsSavedOnceThereIsRoom) {
+    const QString novel = library.addDocument("Solitud");
+    auto card = open("menu_registre").type("Biblioteca_titol", "Drames rurals");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    expectBox("disc", Ok, [&] { setrlimit(RLIMIT_FSIZE, &usual); });
+    setrlimit(RLIMIT_FSIZE, &full);
+    card.press("Ctrl+G");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(card.text("Biblioteca_titol"), "Drames rurals");
+    EXPECT_EQ(library.document(novel)["titol"], "Solitud");
+    card.press("Ctrl+G");
+    EXPECT_EQ(library.document(novel)["titol"], "Drames rurals");
+}
+
+TEST_F(Faults, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
+    library.addDocument("Solitud");
+    const int page = db::connection()
+                         .driver()
+                         .run("SELECT rootpage FROM sqlite_master WHERE name='documents_by_dataalta'")
+                         .integer();
+    stop();
+    writeFile(db::fileIn(data), readFile(db::fileIn(data)).replace((page - 1) * 1024 + 500, 8, "damaged!"));
+    start(aliasFile());
+    logInAgain();
+
+    expectBox("malmes");
+    auto card = open("menu_registre")
+                    .type("DateTimePicker1", "05/06/2021")
+                    .type("Biblioteca_titol", "Drames rurals")
+                    .press("Ctrl+G");
+    EXPECT_EQ(card.text("Biblioteca_titol"), "Drames rurals");
+    EXPECT_TRUE(card.press("Esc").isEnabled("BtnSortir"));
+}
+
+TEST_F(Faults, AReadOnlyFolderIsNamedAsTheCause) {
+    stop();
+    // Read and enter, for everybody.
+    const auto readable = QFile::Permissions(0x5555);
+    for (const QString& path : {applicationFolder(), data, db::fileIn(data)}) QFile::setPermissions(path, readable);
+    // Permissions do not bind root.
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    EXPECT_THAT([&] { db::open(data, password); }, testing::ThrowsMessage<Error>(testing::HasSubstr("permisos")));
+    ASSERT_EQ(seteuid(user), 0);
+    for (const QString& path : {applicationFolder(), data}) QFile::setPermissions(path, readable | QFile::WriteOwner);
+}
+
+}  // namespace
+}  // namespace kelpo::test
