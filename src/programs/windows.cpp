@@ -2,6 +2,9 @@
 
 #include "catalogue/register/Unit_registre_de_documents.h"
 #include "catalogue_search/Unit_consulta_de_documents.h"
+#include "circulation/controls/Unit_control_de_no_devolucions.h"
+#include "circulation/controls/Unit_control_reserves.h"
+#include "circulation/controls/Unit_duplicats.h"
 #include "circulation/desk/Unit_consultes_sala.h"
 #include "circulation/desk/Unit_devolucio.h"
 #include "circulation/desk/Unit_prestec2.h"
@@ -56,6 +59,9 @@ std::vector<Task> taskWindows() {
         {{"menu_registre_de_lectors"}, findOrCreate(form_registre_de_lectors)},
 
         // Circulation.
+        {{"menu_control_de_no_devolucions"}, findOrCreate(form_control_de_no_devolucions)},
+        {{"menu_control_de_reserves"}, findOrCreate(form_control_reserves)},
+        {{"menu_duplicats"}, eachClick(form_duplicats)},
         {{"menu_prestec2"}, findOrCreate(form_prestec2)},
         {{"menu_devolucio"}, findOrCreate(form_devolucio)},
         {{"menu_consultes_sala"}, findOrCreate(form_consultes_sala)},

@@ -19,14 +19,24 @@ db::Params excessiveLimits() {
 
 }  // namespace
 
+db::Params reminderLimits() {
+    return {{"reminders", allReminders()},
+            {"first_limit", today().addDays(-settings::primera_carta_reclamacio())},
+            {"next_limit", today().addDays(-settings::segones_cartes_reclamacio())}};
+}
+
 bool isAnyReminderDue() {
-    return db::exists(
-        "SELECT nregistre FROM 'Prestecs.db' "
-        "WHERE retornat='No' AND avismoros=false AND NOT datapreste IS NULL AND n_avis<:reminders "
-        "AND ((n_avis='0' AND dataretorn<:first_limit) OR (n_avis>'0' AND data_darrer_avis<:next_limit))",
-        {{"reminders", allReminders()},
-         {"first_limit", today().addDays(-settings::primera_carta_reclamacio())},
-         {"next_limit", today().addDays(-settings::segones_cartes_reclamacio())}});
+    return db::exists("SELECT nregistre FROM 'Prestecs.db' WHERE " + reminderIsDue, reminderLimits());
+}
+
+db::Records loansDueAReminder(const QString& card) {
+    db::Params params = reminderLimits();
+    params.emplace_back("dni", card);
+    return db::all(
+        "SELECT D.titol, D.suport, D.signatura, L.cognoms, L.nom, A.* FROM 'Prestecs.db' A, 'Documents.db' D, 'Lectors.db' L "
+        "WHERE D.nregistre=A.nregistre AND L.dni=A.dni AND " +
+            reminderIsDue + (card.isEmpty() ? "" : " AND A.dni=:dni") + " ORDER BY A.dni, A.nregistre",
+        params);
 }
 
 db::Records excessiveDelays() {

@@ -51,6 +51,7 @@ TEST_F(SampleTest, EveryMenuItemOpensAWindowThatFitsTheScreenHasHelpAndCloses) {
             if (leftOut.contains(item) || hiddenItems.contains(item) || !menuEnabled(item)) continue;
             SCOPED_TRACE(item.toStdString());
             Window opened = open(item);
+            wait(1000);
             ASSERT_EQ(Desktop::instance()->forms().size(), before.size() + 1);
             const QString name = opened.form().objectName();
             EXPECT_TRUE(withoutHelp.contains(name) || library.count("Ajuda.db", "form=" + db::quoted(name)));

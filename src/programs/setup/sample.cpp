@@ -200,7 +200,7 @@ private:
                         {"cdu", subject.cdu},
                         {"signatura", shelfMark},
                         {"anys", registered.year() - below(12)},
-                        {"descriptors", subject.principal + "; " + any(subject.details) + "; "},
+                        {"descriptors", subject.principal + "; " + any(subject.details)},
                         {"idioma", listed("Idioma.db", any(words::languages))},
                         {"ciutat", listed("Ciutat.db", any(words::cities))},
                         {"pais", listed("Pais.db", "Espanya")},
@@ -210,7 +210,7 @@ private:
                         {"revisio", below(200) == 0},
                         {"no_esporga", chance(5)},
                         {"notes", chance(6) ? "Exemplar dedicat per l'autor." : ""},
-                        {"bibliotecari", sampleUser + ' ' + dateText(registered)}});
+                        {"bibliotecari", sampleUser + " (" + dateText(registered) + ')'}});
             db::insert("Documents.db", row);
         }
     }

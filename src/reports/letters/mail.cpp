@@ -29,6 +29,16 @@ void MailRun::ConfigurarCorreu(const QString& subject, Receipt receipt) {
                 .senderAddress = e_correu_adreca_remitent(),
                 .subject = subject,
                 .asksForReceipt = receipt == AskForReceipt};
+    connect();
+}
+
+void MailRun::preparing() {
+    if (!client_) connect();
+    tell("Carregant missatge...");
+}
+
+void MailRun::connect() {
+    using namespace settings;
     tell("Connectant...");
     client_.emplace(SmtpAccount{e_correu_host(), e_correu_port(), e_correu_autentificacio(), e_correu_id_usuari(),
                                 e_correu_password()});
@@ -36,6 +46,7 @@ void MailRun::ConfigurarCorreu(const QString& subject, Receipt receipt) {
 }
 
 void MailRun::sendOrThrow(const QString& recipients, const QString& body) {
+    if (!client_) connect();
     tell("Enviant el missatge...");
     message_.recipients = recipients;
     message_.body = body;
@@ -48,6 +59,7 @@ bool MailRun::EnviarMissatge(const QString& recipients, const QString& body) {
         sendOrThrow(recipients, body);
         return true;
     } catch (const Error& error) {
+        client_.reset();
         showError("No s'ha pogut enviar el missatge. Comproveu la connexió de la xarxa\n\n" + recipients.simplified() +
                   ": " + error.message());
         return false;

@@ -21,12 +21,13 @@ public:
     bool EnviarMissatge(const QString& recipients, const QString& body);
     /// For a batch that must end at its first failure: throws instead.
     void sendOrThrow(const QString& recipients, const QString& body);
-    /// Says that the next message is being made.
-    void preparing() { tell("Carregant missatge..."); }
+    /// Before each message. After a failed one it connects again, and so ends the batch if the server is gone.
+    void preparing();
 
 private:
     explicit MailRun(QLabel* status) : status_(status) {}
     void ConfigurarCorreu(const QString& subject, Receipt receipt);
+    void connect();
     void DesconnectarCorreu();
     void tell(const QString& step);
 

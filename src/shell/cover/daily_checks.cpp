@@ -7,6 +7,7 @@
 #include "shell/cover/pending_tasks.h"
 #include "shell/overdue.h"
 #include "shell/readers_due.h"
+#include "shell/reservations_due.h"
 #include "shell/rights.h"
 #include "shell/settings.h"
 #include "shell/version/versions.h"
@@ -56,13 +57,8 @@ bool hasDocumentsToReshelve() {
     return db::exists("SELECT nregistre FROM 'Reservesanulades.db'");
 }
 
-/// The head of the queue of a document that is not on loan has not been told yet.
 bool hasReservationsToNotify() {
-    return db::exists(
-        "SELECT A.nregistre FROM 'Prestecs.db' A "
-        "WHERE A.retornat='No' AND A.datapreste IS NULL AND A.dataavisre IS NULL AND NOT EXISTS ("
-        "SELECT B.nregistre FROM 'Prestecs.db' B WHERE B.nregistre=A.nregistre AND B.retornat='No' "
-        "AND (NOT B.datapreste IS NULL OR B.autoindex<A.autoindex))");
+    return db::exists("SELECT A.nregistre FROM 'Prestecs.db' A WHERE " + awaitsNotice);
 }
 
 bool hasOldStatistics() {
