@@ -40,23 +40,35 @@ std::optional<std::vector<RowId>> idsIfInKeyOrder(Prepared& statement) {
     return ids;
 }
 
-std::vector<RowId> idsSortedByKey(Prepared& statement) {
+/// Sorts the ids by the texts that follow each. The engine would take several times as long, since it unpacks both rows
+/// at every comparison.
+std::vector<RowId> sortedIds(Prepared& statement, int textsInRow) {
     struct Entry {
         RowId id;
-        uint start, size;
+        size_t firstText;
     };
     std::vector<Entry> entries;
-    std::string keys;
+    std::string texts;
+    std::vector<size_t> bounds{0};
     statement.forEachRow([&] {
-        const std::string_view key = statement.bytes(1);
-        entries.push_back({statement.integer(0), uint(keys.size()), uint(key.size())});
-        keys += key;
+        entries.push_back({statement.integer(0), bounds.size() - 1});
+        for (int column = 1; column <= textsInRow; ++column) {
+            texts += statement.bytes(column);
+            bounds.push_back(texts.size());
+        }
         return true;
     });
-    const auto less = [all = std::string_view(keys)](const Entry& a, const Entry& b) {
-        return dictionaryCompare(all.substr(a.start, a.size), all.substr(b.start, b.size)) < 0;
+    const auto text = [&](size_t index) {
+        return std::string_view(texts.data() + bounds[index], bounds[index + 1] - bounds[index]);
     };
-    std::ranges::stable_sort(entries, less);
+    const auto less = [&](const Entry& a, const Entry& b) {
+        for (int column = 0; column < textsInRow; ++column) {
+            const std::string_view left = text(a.firstText + column), right = text(b.firstText + column);
+            if (left != right) return dictionaryCompare(left, right) < 0;
+        }
+        return false;
+    };
+    if (!std::ranges::is_sorted(entries, less)) std::ranges::stable_sort(entries, less);
     std::vector<RowId> ids(entries.size());
     std::ranges::transform(entries, ids.begin(), &Entry::id);
     return ids;
@@ -141,10 +153,11 @@ bool Connection::hasRows(const Bound& select) {
 
 std::vector<RowId> Connection::fetchIds(const Bound& bound) {
     Prepared& statement = ready(bound.compiled->rowIds, bound.plan().rowIdsSql, bound);
-    if (bound.plan().sortIdsByKey) {
+    if (bound.plan().readsKeyIndex) {
         if (auto ids = idsIfInKeyOrder(statement)) return std::move(*ids);
-        return idsSortedByKey(ready(bound.compiled->rowIds, bound.plan().rowIdsSql, bound));
+        ready(bound.compiled->rowIds, bound.plan().rowIdsSql, bound);
     }
+    if (bound.plan().sortTexts > 0) return sortedIds(statement, bound.plan().sortTexts);
     std::vector<RowId> ids;
     statement.forEachRow([&] {
         ids.push_back(statement.integer(0));

@@ -54,7 +54,7 @@ struct Selection {
     std::vector<Output> outputs;
     QString head, from, where, groups, order, limit;
     std::optional<Range> plainRange;  ///< Set when each result row is one row of this table.
-    bool byKeyAlone = false;
+    QStringList sortTexts;            ///< The whole order, when it is made of ascending texts.
 };
 
 bool isNumeric(Type type) {
@@ -108,14 +108,15 @@ public:
         plan.table = range.table->name;
         plan.rowSql = "SELECT " + list.join(", ") + s.from + " WHERE " + range.rowId() + " = ?" +
                       QString::number(plan.slotList.size() + 1);
-        plan.sortIdsByKey = s.byKeyAlone;
-        if (s.byKeyAlone) {
-            const QString key = range.column(range.table->key).sql;
-            plan.rowIdsSql =
-                "SELECT " + range.rowId() + ", " + key + s.from + (s.where.isEmpty() ? " ORDER BY " + key : s.where);
-        } else {
+        plan.sortTexts = int(s.sortTexts.size());
+        if (plan.sortTexts == 0) {
             plan.rowIdsSql = assemble(s, {range.rowId()});
+            return;
         }
+        plan.rowIdsSql = "SELECT " + range.rowId() + ", " + s.sortTexts.join(", ") + s.from + s.where;
+        // Every order ends with the key, so a lone text is that.
+        plan.readsKeyIndex = plan.sortTexts == 1 && s.where.isEmpty();
+        if (plan.readsKeyIndex) plan.rowIdsSql += " ORDER BY " + range.column(range.table->key).sql;
     }
 
     void operator()(const Insert& insert) {
@@ -211,7 +212,8 @@ private:
         if (!order.isEmpty()) s.order = " ORDER BY " + order.join(", ");
         if (plain && scope.ranges.size() == 1) {
             s.plainRange = scope.ranges.front();
-            s.byKeyAlone = order == ties && ties.first().endsWith(dictionary) && !select.limit;
+            const auto isAscendingText = [](const QString& term) { return term.endsWith(dictionary); };
+            if (!select.limit && std::ranges::all_of(order, isAscendingText)) s.sortTexts = order;
         }
         scopes_.pop_back();
         return s;

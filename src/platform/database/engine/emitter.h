@@ -22,8 +22,10 @@ struct Plan {
 
     /// The ids of the rows that it selects, updates or deletes; empty when its rows are not those of one table.
     QString rowIdsSql;
-    /// `rowIdsSql` also gives each row's text key and leaves the sorting by it to the caller, who is faster at it.
-    bool sortIdsByKey = false;
+    /// `rowIdsSql` gives that many texts after each id, and leaves the sorting by them to the caller, who is faster.
+    int sortTexts = 0;
+    /// The only such text is the key, and the rows come in its byte order.
+    bool readsKeyIndex = false;
     /// The selected columns of the row whose id is the parameter after the slots.
     QString rowSql;
     /// For each selected column the table's column that it is, or empty when it is computed.
