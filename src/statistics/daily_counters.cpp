@@ -48,7 +48,8 @@ private:
         countOnTheDay("consultes", "dataconsulta");
         countOnTheDay("reserves", "datareserv");
         countOnTheDay("prestecs", "datapreste");
-        countOnTheDay("devolucions", "d_retornat", "AND datapreste IS NOT NULL");
+        // Naming both states lets the index of `retornat` serve.
+        countOnTheDay("devolucions", "d_retornat", "AND retornat IN ('Si', 'No') AND datapreste IS NOT NULL");
     }
 
     void countLoansOut() {

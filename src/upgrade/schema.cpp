@@ -28,7 +28,7 @@ const std::vector<TableDefinition> tables = {
         {"clasificacio", text(16)}, {"banda_sonora", flag}, {"com_es_va_fer", flag}, {"biografies", flag},
         {"trailer", flag}, {"comentaris", flag}, {"subtitolacio", flag}, {"conservacio_neg", text(10)},
         {"conservacio_pos", text(10)}, {"Autor", text(255)}, {"isbn", text(17)}, {"signatura", text(30)}
-    }, "nregistre", {"serie, numero", "dataalta", "suport"}},
+    }, "nregistre", {"serie, numero", "dataalta, disponibilitat", "suport"}},
     {"Lectors.db", {
         {"DNI", text(10)}, {"COGNOMS", text(30)}, {"NOM", text(25)}, {"DNAIXEMENT", date}, {"CATEGORIA", text(25)},
         {"ADREÇA1", text(45)}, {"ADREÇA2", text(45)}, {"POBLACIO", text(25)}, {"CODIPOSTAL", text(5)},
@@ -44,7 +44,8 @@ const std::vector<TableDefinition> tables = {
         {"dataretorn", date}, {"retornat", text(2)}, {"d_retornat", date}, {"datareserv", date},
         {"dataavisre", date}, {"dataconsulta", date}, {"prorrogat", text(2)}, {"avismoros", flag},
         {"Max_prorrogues", text(2)}, {"n_avis", text(1)}, {"data_darrer_avis", date}, {"suport", text(20)}
-    }, {}, {"dni, retornat", "nregistre, retornat", "retornat", "datapreste, dni, nregistre", "dataconsulta, dni"}},
+    }, {}, {"dni, retornat", "nregistre, retornat", "retornat, d_retornat", "datapreste, dni, nregistre",
+            "dataconsulta, dni", "datareserv"}},
     {"Categories.db", {
         {"categoria", text(25)}, {"maximvolums", integer}, {"per_edad", flag}, {"edad_inferior", integer},
         {"edad_superior", integer}, {"enviar_felicitacio", flag}, {"doc_felicitacio", text(254)},
