@@ -39,7 +39,7 @@ Tform_consulta_de_documents::Tform_consulta_de_documents()
         .onChange([this] { turnTo(page()); })
         .setTabToolTip(Criteria, "Establir els criteris de la cerca");
 
-    setLeastSize(1120, 600);
+    setLeastSize(1190, 625);
     setContent(Column{toolbar(), PageControl1, Separator, statusLine()});
     declareHistoryList();
 }

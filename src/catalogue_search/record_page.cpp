@@ -18,26 +18,33 @@ RecordPage::RecordPage(Form& form, db::DataSet& result)
       Notebook1(form.make<Notebook>("Notebook1")),
       form_(form),
       result_(result) {
-    Notebook1->page("Blanca", Spacer)
-        .page("Biblioteca", book())
-        .page("Filmoteca", film())
-        .page("Fototeca", photograph());
+    Notebook1->page("Blanca", Spacer);
     for (const char* module : {"Discoteca", "Cartoteca", "Emeroteca"})
         Notebook1->page(module, styled(module, Look::Heading));
+    content_ = Column{header(), Notebook1};
+}
 
-    for (QLabel* label : Notebook1->findChildren<QLabel*>())
+/// The full layouts are made when they are first needed, since they would double the time that the window takes to
+/// open.
+void RecordPage::showModule(const QString& module) {
+    static const std::pair<QString, Item (RecordPage::*)()> layouts[] = {
+        {"Biblioteca", &RecordPage::book}, {"Filmoteca", &RecordPage::film}, {"Fototeca", &RecordPage::photograph}};
+    if (Notebook1->showPage(module)) return;
+    for (const auto& [name, layout] : layouts)
+        if (name.compare(module, Qt::CaseInsensitive) == 0) Notebook1->page(name, (this->*layout)()).showPage(name);
+
+    for (QLabel* label : Notebook1->currentWidget()->findChildren<QLabel*>())
         if (label->text() == subtitlesCaption)
             static_cast<Label*>(label)->look(Look::Link).hint("Mostrar o amagar el segon sub-títol").onClick([this] {
                 showsSecondSubtitle_ = !showsSecondSubtitle_;
             });
-    content_ = Column{header(), Notebook1};
 }
 
 void RecordPage::follow() {
     Label31->setText(result_.isEmpty() ? QString() : PosicioRanquingDocument(result_["nregistre"].text()).text);
     Image1->setImage({});
     if (result_.isEmpty()) return;
-    Notebook1->showPage(layoutOfSupport(result_["suport"].text()).module);
+    showModule(layoutOfSupport(result_["suport"].text()).module);
     if (Notebook1->pageName() == "Fototeca" && !Image1->load(result_["p_foto_br"].text()))
         Image1->load(inApplicationFolder("\\Auxiliar\\no_imatge.bmp"));
 }

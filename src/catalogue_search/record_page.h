@@ -19,6 +19,7 @@ public:
     Notebook* Notebook1;
 
 private:
+    void showModule(const QString& module);
     Item header();
     Item book();
     Item film();
