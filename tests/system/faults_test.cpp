@@ -116,7 +116,7 @@ TEST_F(Faults, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
     library.addDocument("Solitud");
     const int page = db::connection()
                          .driver()
-                         .run("SELECT rootpage FROM sqlite_master WHERE name='documents_by_dataalta'")
+                         .run("SELECT rootpage FROM sqlite_master WHERE name LIKE 'documents_by_dataalta%'")
                          .integer();
     stop();
     writeFile(db::fileIn(data), readFile(db::fileIn(data)).replace((page - 1) * 1024 + 500, 8, "damaged!"));
