@@ -8,10 +8,6 @@
 
 namespace kelpo {
 
-QString cataloguerStamp() {
-    return form_kelpo->codi_usuari + " (" + dateText(today()) + ')';
-}
-
 void addDocumentForReview(const QString& number, const QString& title, const QString& support,
                           const QString& availability) {
     bool isWhole = false;
@@ -26,7 +22,7 @@ void addDocumentForReview(const QString& number, const QString& title, const QSt
                                 {"dataalta", today()},
                                 {"disponibilitat", availability},
                                 {"suport", support},
-                                {"bibliotecari", cataloguerStamp()},
+                                {"bibliotecari", librarianStamp()},
                                 {"no_esporga", storedPreference(preferences::no_esporgable_automatic.column)}});
 }
 

@@ -31,7 +31,7 @@ std::optional<LoanAction> returnAndTell(const Loan& loan, SanctionQuestion quest
 
 std::optional<LoanAction> renewListedLoan(const db::Record& listed, Banner& banner) {
     if (const auto reader = findBorrower(listed["dni"].text()); reader && reader->disabled) {
-        ask({.text = "Aquest lector està deshabilitat.", .icon = QMessageBox::Warning, .title = confirmationTitle()});
+        alert("Aquest lector està deshabilitat.");
         return {};
     }
     const Renewal renewal = FerProrroga(listed["autoindex"].integer());

@@ -15,10 +15,6 @@ namespace {
 /// Stand for the card number until the save assigns one.
 const QString plainMarker = "AUTO", recoveryMarker = "AUTO REC";
 
-void alert(const QString& text) {
-    ask({text, QMessageBox::Warning, Ok, Ok, confirmationTitle()});
-}
-
 bool agrees(const QString& question) {
     return ask({question, QMessageBox::Warning, Ok | Cancel, Cancel}) == Ok;
 }
@@ -213,7 +209,7 @@ void Tform_registre_de_lectors::save() {
     const bool isRenumbered = !Table1.isInserting() && typed != former;
 
     Table1.post({.before = [&] {
-        Table1.set("bibliotecari", form_kelpo->codi_usuari + " (" + dateText(today()) + ')');
+        Table1.set("bibliotecari", librarianStamp());
         // A blank date is shown as today, and so it is stored.
         for (const auto& [picker, column] : dates_) Table1.set(column, picker->date());
         if (isAutomatic) Table1.set("dni", NumeracioAutomaticaLector(recoversNumbers_));

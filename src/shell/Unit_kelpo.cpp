@@ -172,4 +172,8 @@ void Tform_kelpo::closeEvent(QCloseEvent* event) {
     help_.reset();
 }
 
+QString librarianStamp() {
+    return form_kelpo->codi_usuari + " (" + dateText(today()) + ')';
+}
+
 }  // namespace kelpo

@@ -59,6 +59,9 @@ private:
 
 inline QPointer<Tform_kelpo> form_kelpo;
 
+/// Who saves a card, and when: "ANNA (10/03/2025)".
+QString librarianStamp();
+
 inline bool menuEnabled(const QString& name) {
     return form_kelpo->item(name).isEnabled();
 }

@@ -10,17 +10,11 @@
 #include "catalogue/register/Unit_navegador.h"
 #include "catalogue/register/Unit_registre_de_documents_suport.h"
 #include "platform/system/files.h"
+#include "shell/Unit_kelpo.h"
 #include "shell/rights.h"
 #include "shell/settings.h"
 
 namespace kelpo {
-namespace {
-
-void refuse(const QString& reason) {
-    ask({reason, QMessageBox::Warning, Ok, Ok, confirmationTitle()});
-}
-
-}  // namespace
 
 Tform_registre_de_documents::Tform_registre_de_documents()
     : Form("form_registre_de_documents", "Registre de documents"), recoversNumbers_(settings::recuperacio_nregistre()) {
@@ -164,7 +158,7 @@ void Tform_registre_de_documents::switchAutomaticNumber() {
 
 void Tform_registre_de_documents::warnOfTakenNumber() {
     if (!Table1.isEditing() || automaticNumber_ || nregistre_actual() == nregistre_anterior()) return;
-    if (isRegisterNumberTaken(nregistre_actual())) refuse("Atenció Aquest nº de registre ja exixteix.");
+    if (isRegisterNumberTaken(nregistre_actual())) alert("Atenció Aquest nº de registre ja exixteix.");
 }
 
 // Adding, saving and deleting
@@ -199,7 +193,7 @@ void Tform_registre_de_documents::save() {
     fitxa_nova = false;
     if (!authorityFields.takeTypedNames() || !DadesMinimes() || !ValidarNumeroRegistre()) return;
     ComprovarSignatura();
-    Table1.set("bibliotecari", cataloguerStamp());
+    Table1.set("bibliotecari", librarianStamp());
     Table1.set("dataalta", DateTimePicker1->date());
     Table1.isInserting() ? GravarAlta() : GravarModificacio();
     moveFocus(BtnImprimir);
@@ -209,7 +203,7 @@ bool Tform_registre_de_documents::DadesMinimes() const {
     const bool numbered = !Table1.isInserting() || !DBEdit6->text().isEmpty();
     if (numbered && !Table1["titol"].isBlank() && !Table1["suport"].isBlank() && !Table1["disponibilitat"].isBlank())
         return true;
-    refuse("Atenció! Les dades mínimes per registrar un document son: Nº de registre, títol, suport i disponibilitat.");
+    alert("Atenció! Les dades mínimes per registrar un document son: Nº de registre, títol, suport i disponibilitat.");
     return false;
 }
 
@@ -217,7 +211,7 @@ bool Tform_registre_de_documents::ValidarNumeroRegistre() const {
     const QString series = DBComboBox1->text();
     if (automaticNumber_ && !series.trimmed().isEmpty()) return true;
     const QString refusal = registerNumberRefusal(series, DBEdit6->text(), nregistre_anterior());
-    if (!refusal.isEmpty()) refuse(refusal);
+    if (!refusal.isEmpty()) alert(refusal);
     return refusal.isEmpty();
 }
 

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/base/patterns.h"
-
 namespace kelpo {
 namespace {
 

@@ -29,6 +29,8 @@ bool dictionaryLess(const QString& left, const QString& right);
 
 /// Whether the UTF-8 text, in capitals, matches a pattern in which % is any run of characters and _ any one.
 bool upperMatches(std::string_view text, std::u32string_view pattern);
+/// The same for the text in the case that it has.
+bool exactMatches(std::string_view text, std::u32string_view pattern);
 
 /// UTF-8 when the bytes are valid as such, else Windows-1252.
 QString decodeText(const QByteArray& bytes);

@@ -89,6 +89,10 @@ void warn(const QString& text) {
     ask({text, QMessageBox::Warning});
 }
 
+void alert(const QString& text) {
+    ask({.text = text, .icon = QMessageBox::Warning, .title = questionTitle});
+}
+
 void showError(const QString& text) {
     ask({text, QMessageBox::Critical});
 }

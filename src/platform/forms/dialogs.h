@@ -27,6 +27,8 @@ struct FileChoice {
 Answer ask(Message box);
 void inform(const QString& text);
 void warn(const QString& text);
+/// A warning under the title of the questions.
+void alert(const QString& text);
 void showError(const QString& text);
 /// Asks Yes or No.
 bool confirm(const QString& question, Answer preset = Yes);

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -32,8 +31,6 @@ void collectTabStops(QWidget* widget, QList<QWidget*>& stops) {
         collectTabStops(pages->currentWidget(), stops);
     } else if (widget->focusPolicy() != Qt::NoFocus) {
         stops << widget;
-    } else if (const auto* area = qobject_cast<QScrollArea*>(widget)) {
-        collectTabStops(area->widget(), stops);
     } else {
         collectTabStops(widget->layout(), stops);
     }
@@ -244,8 +241,6 @@ bool Form::takesKey(QWidget& receiver, const QKeyEvent& event) {
     guarded([&] {
         taken = previewKey(event);
         if (taken || event.type() != QEvent::KeyPress) return;
-        // The editor of a grid's cell keeps its own Enter and Esc.
-        if (qobject_cast<QAbstractItemView*>(controlAround(&receiver)) && controlAround(&receiver) != &receiver) return;
         Behaviour* control = behaviourOf(&receiver);
         taken = takesShortcut(keyOf(event)) || (control && control->takesKey(event));
     });

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QScrollArea>
 
 #include "platform/forms/controls/displays.h"
 #include "platform/forms/desktop.h"
@@ -111,15 +110,6 @@ void Item::addTo(QBoxLayout* box) const {
 Item grow(Item item, int share) {
     item.stretch = share;
     return item;
-}
-
-Item scrolling(Item item) {
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidgetResizable(true);
-    area->setWidget(item.toWidget());
-    return area;
 }
 
 Column::Column(const Items& items) : Item(None) {

@@ -15,11 +15,9 @@ enum Style {
     Bold = 1,
     Centred = 2,
     RightAligned = 4,
-    Editable = 8,  ///< In grids only; the rest, in print only.
-    Italic = 16,
-    Underlined = 32,
-    Wraps = 64,
-    Barcode = 128,
+    Italic = 8,  ///< This and the rest, in print only.
+    Wraps = 16,
+    Barcode = 32,
 };
 
 /// A control, a fixed text or a nested arrangement.
@@ -50,8 +48,6 @@ inline constexpr Item Separator{Item::Rule};
 
 /// Gives an item that share of the spare room of its row or column.
 Item grow(Item item, int share = 1);
-/// Scrolls vertically when there is no room.
-Item scrolling(Item item);
 
 /// Top to bottom. Spare room goes to grids, lists and memos, or else stays at the bottom.
 struct Column : Item {

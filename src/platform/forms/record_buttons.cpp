@@ -32,7 +32,7 @@ NavigationButtons::operator Item() const {
     return tightRow({BtnPrimer, BtnAnterior, BtnSeguent, BtnUltim});
 }
 
-EditingButtons::EditingButtons(Form& form, db::DataSet& data, const QString& deleteQuestion, const QString& suffix)
+EditingButtons::EditingButtons(Form& form, db::DataSet& data, const QString& deleteQuestion)
     : BtnMes(form.make<ToolButton>("BtnMes")),
       BtnMenys(form.make<ToolButton>("BtnMenys")),
       BtnVist(form.make<ToolButton>("BtnVist")),
@@ -44,8 +44,6 @@ EditingButtons::EditingButtons(Form& form, db::DataSet& data, const QString& del
     });
     BtnVist->enabledWhen(editing).onClick([&data] { data.post(); });
     BtnCancellar->enabledWhen(editing).onClick([&data] { data.cancel(); });
-    for (ToolButton* button : {BtnMes, BtnMenys, BtnVist, BtnCancellar})
-        button->setObjectName(button->objectName() + suffix);
 }
 
 EditingButtons::operator Item() const {

@@ -14,9 +14,9 @@ struct NavigationButtons {
 };
 
 /// Add, delete, save and cancel, enabled by the data set's state. They do the plain thing until the window gives them
-/// a handler of its own. A window with several sets tells them apart by a suffix to their names.
+/// a handler of its own.
 struct EditingButtons {
-    EditingButtons(Form& form, db::DataSet& data, const QString& deleteQuestion = {}, const QString& suffix = {});
+    EditingButtons(Form& form, db::DataSet& data, const QString& deleteQuestion = {});
     operator Item() const;
 
     ToolButton *BtnMes, *BtnMenys, *BtnVist, *BtnCancellar;

@@ -25,7 +25,6 @@ QFont fontOf(const TextStyle& style) {
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setBold(style.style & Bold);
     font.setItalic(style.style & Italic);
-    font.setUnderline(style.style & Underlined);
     return font;
 }
 
@@ -178,13 +177,6 @@ void Canvas::line(const QPointF& from, const QPointF& to, const QColor& colour, 
     if (!painter_) return;
     painter_->setPen(QPen(colour, thickness * unitsPerMm, style, Qt::FlatCap));
     painter_->drawLine(from * unitsPerMm, to * unitsPerMm);
-}
-
-void Canvas::frame(const QRectF& box, const QColor& colour, double thickness) {
-    if (!painter_) return;
-    painter_->setPen(QPen(colour, thickness * unitsPerMm, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter_->setBrush(Qt::NoBrush);
-    painter_->drawRect(inUnits(box));
 }
 
 void Canvas::fill(const QRectF& box, const QColor& colour) {

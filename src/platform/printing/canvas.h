@@ -22,7 +22,7 @@ inline constexpr QColor black{0, 0, 0}, grey{100, 96, 92}, rule{200, 196, 190}, 
 
 struct TextStyle {
     double points = 9;
-    int style = 0;  ///< Bold, Italic, Underlined, Centred, RightAligned, Wraps.
+    int style = 0;  ///< Bold, Italic, Centred, RightAligned, Wraps.
     QColor colour = ink::black;
     QString family = "Arial";
 };
@@ -59,7 +59,6 @@ public:
     void rule(double y, const QColor& colour = ink::rule, double thickness = 0.2) {
         line({0, y}, {width_, y}, colour, thickness);
     }
-    void frame(const QRectF& box, const QColor& colour = ink::rule, double thickness = 0.2);
     void fill(const QRectF& box, const QColor& colour);
 
 private:

@@ -6,6 +6,7 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
 
+#include <QFile>
 #include "platform/forms/application.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"

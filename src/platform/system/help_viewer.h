@@ -12,7 +12,6 @@ class HelpViewer : public QSplitter {
 public:
     explicit HelpViewer(const QString& folder);
 
-    void showContents() { showTopic("index.html"); }
     /// A page that does not exist shows the contents.
     void showTopic(const QString& page);
 

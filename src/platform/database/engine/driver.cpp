@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include "platform/base/patterns.h"
 #include "platform/base/text.h"
 #include "platform/database/engine/catalog.h"
 

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <QBasicTimer>
 #include "platform/forms/control.h"
 #include "platform/forms/theme.h"
 

@@ -63,8 +63,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override try {
         const GridColumn& column = columns[index.column()];
         switch (role) {
-            case Qt::DisplayRole:
-            case Qt::EditRole: return text(record(index.row()), column);
+            case Qt::DisplayRole: return text(record(index.row()), column);
             case Qt::TextAlignmentRole: return alignment(column);
             case Qt::ForegroundRole: {
                 const QColor ink = colour ? colour(record(index.row())) : QColor();
@@ -80,22 +79,6 @@ public:
     } catch (const Error& error) {
         // A box cannot open in the middle of painting.
         return role == Qt::DisplayRole ? error.message() : QVariant();
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        const bool editable = index.isValid() && columns[index.column()].style & Editable;
-        return QAbstractTableModel::flags(index) | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
-    }
-
-    bool setData(const QModelIndex& index, const QVariant& value, int) override {
-        if (!source || index.row() != currentRow() || value == data(index, Qt::EditRole)) return false;
-        grid_.run([&] {
-            const auto dropFailedEdit = qScopeGuard([this] { source->cancel(); });
-            source->set(columns[index.column()].field, value.toString());
-            source->post();
-            if (grid_.onChange_) grid_.onChange_();
-        });
-        return true;
     }
 
 private:
@@ -132,7 +115,7 @@ Grid::Grid() : model_(new Model(*this)) {
     setItemDelegate(new CellPainter(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
-    setEditTriggers(DoubleClicked | AnyKeyPressed);
+    setEditTriggers(NoEditTriggers);
     setHorizontalScrollMode(ScrollPerPixel);
     setTabKeyNavigation(false);
     setShowGrid(false);
