@@ -1,12 +1,12 @@
 #include "platform/printing/printer.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
 
-#include <QFile>
 #include "platform/forms/application.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"

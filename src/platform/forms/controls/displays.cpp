@@ -1,5 +1,6 @@
 #include "platform/forms/controls/displays.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QStyle>
