@@ -83,6 +83,12 @@ TEST_F(Kit, TheWheelMovesAGridRowByRowAndButtonsLeaveItTheFocus) {
     EXPECT_EQ(form.click("BtnCercar").focused(), "grid");
 }
 
+TEST_F(Kit, KeysInAnEmptyGridDoNothing) {
+    specimen->table.setFilter("false");
+    for (const char* key : {"Enter", "Down", "Space", "Ctrl+C", "A"}) form.focus("grid").press(key);
+    EXPECT_FALSE(specimen->table.isEditing());
+}
+
 TEST_F(Kit, ASubordinateHoldsItsOpenerClosesWithItAndGivesTheFocusBack) {
     form.focus("born");
     specimen->seen.clear();

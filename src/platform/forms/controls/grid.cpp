@@ -61,6 +61,7 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override try {
+        if (!index.isValid()) return {};
         const GridColumn& column = columns[index.column()];
         switch (role) {
             case Qt::DisplayRole: return text(record(index.row()), column);
