@@ -56,30 +56,31 @@ Item Tform_consulta_de_documents::toolbar() {
     ToolButton* BtnRestaura = button(
         "BtnRestaura", [this] { return !Query1.isOpen() || Query1.count() != total_documents; },
         [this] { showAllDocuments(); });
-    BtnRestaura->icon("view-list-text").hint("Veure tots els documents");
+    BtnRestaura->caption("Tots").icon("view-list-text").hint("Veure tots els documents");
 
     const Condition hasHistory = [this] { return hasHistory_; };
-    BtnDesfer->hint("Tornar a la cerca anterior").enabledWhen(hasHistory).onClick([this] { goBack(); });
+    BtnDesfer->caption("Enrere").hint("Tornar a la cerca anterior");
+    BtnDesfer->enabledWhen(hasHistory).onClick([this] { goBack(); });
     ToolButton* BtnDesfer2 = button("BtnDesfer2", hasHistory, [this] { toggleHistory(); });
     BtnDesfer2->icon("arrow-down").hint("Altres cerques anteriors").downWhen([this] { return Query3.isOpen(); });
 
     ToolButton* BtnFitxa_groga = button(
         "BtnFitxa_groga", [this] { return !Query1.isEmpty() && jumps::ObrirFitxaDocument.isAvailable(); },
         [this] { jumps::ObrirFitxaDocument(Query1["nregistre"].text()); });
-    BtnFitxa_groga->icon("document-properties").hint("Registre de volums [Ctrl+F8]");
+    BtnFitxa_groga->caption("Document").icon("document-properties").hint("Registre de volums [Ctrl+F8]");
     ToolButton* BtnFitxa_prestec = button(
         "BtnFitxa_prestec", [this] { return record.CheckBox2->isChecked() && jumps::readerAtDesk.isAvailable(); },
         [this] {
             const db::Value card = borrower();
             card.isBlank() ? EstatPrestecConsulta() : jumps::readerAtDesk(card.text());
         });
-    BtnFitxa_prestec->icon("view-pim-tasks").hint("Fitxa de prestecs del lector [Ctrl+F7]");
+    BtnFitxa_prestec->caption("Préstecs").icon("view-pim-tasks").hint("Fitxa de prestecs del lector [Ctrl+F7]");
 
     ToolButton* BtnGraella = button("BtnGraella", {}, [this] { chooseColumns(); });
-    BtnGraella->icon("configure").hint("Configuració de la taula");
+    BtnGraella->caption("Columnes").icon("configure").hint("Configuració de la taula");
     ToolButton* BtnCopiar = button(
         "BtnCopiar", [this] { return !Query1.isEmpty() && page() == List; }, [this] { copyList(); });
-    BtnCopiar->icon("edit-copy").hint("Copiar");
+    BtnCopiar->caption("Copiar").icon("edit-copy").hint("Copiar");
     ToolButton* BtnImprimir = button(
         "BtnImprimir", [this] { return !Query1.isEmpty() && (page() == List || page() == Record); },
         [this] { print(); });

@@ -20,7 +20,7 @@ Tform_dades_adicionals::Tform_dades_adicionals(const db::Record& listed)
     leadTo(BtnFitxa_prestec, jumps::readerAtDesk, card);
     leadTo(BtnFitxa_groga, jumps::ObrirFitxaDocument, listed["nregistre"].text());
     leadTo(BtnCarnet, jumps::ObrirFitxaLector, card);
-    BtnFitxa_prestec->caption("Préstecs").icon("view-list-details").hint("Fitxa de préstecs del lector [Ctrl+F7]");
+    BtnFitxa_prestec->caption("Préstecs").icon("view-pim-tasks").hint("Fitxa de préstecs del lector [Ctrl+F7]");
     BtnFitxa_prestec->enabledWhen(
         [this] { return jumps::readerAtDesk.isAvailable() && opener() != Desktop::instance()->find("form_prestec2"); });
     BtnFitxa_groga->caption("Document").icon("document-properties").hint("Registre del volum [Ctrl+F8]");
@@ -34,7 +34,7 @@ Tform_dades_adicionals::Tform_dades_adicionals(const db::Record& listed)
 
     setLeastSize(780, 0);
     setContent(Column{
-        Toolbar{BtnFitxa_prestec, BtnFitxa_groga, BtnCarnet, Separator, BtnAvisos, Spacer, BtnSortir},
+        Toolbar{BtnCarnet, BtnFitxa_prestec, BtnFitxa_groga, BtnAvisos, Spacer, BtnSortir},
         Group("Document", Fields(3, {{"Títol:", &valueOf(document_, "titol")->wrap(), Wide},
                                      {"Nº registre:", valueOf(document_, "nregistre")},
                                      {"Signatura:", valueOf(document_, "signatura"), Wide},

@@ -12,8 +12,9 @@ Tform_cerca_lectors::Tform_cerca_lectors(db::Table& readers)
     list.DBGrid1->onClick([this] { takeSelectedCard(); }).onActivate([this] { search(list.card()); });
 
     setContent(Column{
-        Row{styled("Nº de DNI:", Look::Caption), Edit1, BtnVist, Spacer, BtnCancellar},
+        Row{styled("Nº de DNI:", Look::Caption), Edit1, BtnVist},
         list,
+        Row{Spacer, BtnCancellar},
     });
 }
 

@@ -31,36 +31,32 @@ Tform_registre_de_lectors::Tform_registre_de_lectors() : Form("form_registre_de_
     declareFields();
     declareCardButtons();
 
-    setLeastSize(940, 0);
+    setLeastSize(980, 0);
     setContent(Column{
         Toolbar{BtnCercar, BtnImprimir, BtnFitxa_prestec, Separator, navigation, Separator, editing, Spacer, BtnSortir},
-        Row{grow(Card(personalData())), Card(membership())},
+        Row{grow(Group("Dades personals:", personalData())), Group("Tipus de lector:", membership())},
         Row{Column{styled("Avisos:", Look::Caption), DBMemo2}, Column{styled("Notes:", Look::Caption), DBMemo1}},
     });
 }
 
 Item Tform_registre_de_lectors::personalData() {
-    return Column{
-        styled("Dades personals:", Look::Strong),
-        Fields(2, {{"DNI:", Row{BtnNumeracio, DBEdit1}.toWidget(), Wide},
-                   {"Cognoms:", DBEdit2, Wide},
-                   {"Nom:", DBEdit3},
-                   {"Nat el:", DBEdit10},
-                   {"Adreça #1:", DBEdit4, Wide},
-                   {"Adreça #2:", DBEdit5, Wide},
-                   {"Població:", DBEdit6},
-                   {"CP:", DBEdit7},
-                   {"Província:", DBEdit8, Wide},
-                   {"Telèfon #1:", DBEdit11},
-                   {"Telèfon #2:", DBEdit12},
-                   {"Correu-e:", DBEdit9, Wide},
-                   {"No vol publicitat:", Row{DBCheckBox2, Spacer, BtnMes_dades}, Wide}}),
-    };
+    return Fields(2, {{"DNI:", Row{BtnNumeracio, DBEdit1}.toWidget(), Wide},
+                      {"Cognoms:", DBEdit2, Wide},
+                      {"Nom:", DBEdit3},
+                      {"Nat el:", DBEdit10},
+                      {"Adreça #1:", DBEdit4, Wide},
+                      {"Adreça #2:", DBEdit5, Wide},
+                      {"Població:", DBEdit6},
+                      {"CP:", DBEdit7},
+                      {"Província:", DBEdit8, Wide},
+                      {"Telèfon #1:", DBEdit11},
+                      {"Telèfon #2:", DBEdit12},
+                      {"Correu-e:", DBEdit9, Wide},
+                      {"No vol publicitat:", Row{DBCheckBox2, Spacer, BtnMes_dades}, Wide}});
 }
 
 Item Tform_registre_de_lectors::membership() {
     return Column{
-        styled("Tipus de lector:", Look::Strong),
         Fields{{"Categoria:", Row{BtnCategoria, DBLookupComboBox1}},
                {"Data alta:", DateTimePicker1},
                {"Vàlid fins el:", Row{DateTimePicker2, BtnRenovar}},
@@ -76,12 +72,12 @@ Item Tform_registre_de_lectors::membership() {
 void Tform_registre_de_lectors::declareToolbar() {
     const Condition browsing = [this] { return Table1.isBrowsing(); };
     BtnCercar->enabledWhen(browsing).onClick([this] { openSubordinate(form_cerca_lectors, Table1); });
-    BtnImprimir->hint("Imprimir carnet [Ctrl+I]").enabledWhen(browsing);
+    BtnImprimir->caption("Carnet").hint("Imprimir carnet [Ctrl+I]").enabledWhen(browsing);
     BtnImprimir->onClick([this] { Tform_llistat_carnets2{Table1.current()}.print(); });
     // The focus rests on these two, where a stray key changes nothing and Enter does the likely next thing.
     for (ToolButton* button : {BtnCercar, BtnImprimir})
         button->onEnter([button] { button->click(); }).setFocusPolicy(Qt::TabFocus);
-    BtnFitxa_prestec->icon("view-pim-tasks").hint("Fitxa de prestecs del lector [Ctrl+F7]");
+    BtnFitxa_prestec->caption("Préstecs").icon("view-pim-tasks").hint("Fitxa de prestecs del lector [Ctrl+F7]");
     BtnFitxa_prestec->enabledWhen([this] { return Table1.isBrowsing() && jumps::readerAtDesk.isAvailable(); });
     BtnFitxa_prestec->onClick([this] { jumps::readerAtDesk(shownNumber()); });
 

@@ -10,7 +10,7 @@ Tform_impressio_de_documents::Tform_impressio_de_documents()
         .hint("Seleccioneu un document")
         .setIndex(0);
     Edit1->range(1, 10);
-    BtnImprimir->caption("Imprimir").onClick([this] { print(); });
+    BtnImprimir->onClick([this] { print(); });
 
     setLeastSize(360, 0);
     setContent(Column{

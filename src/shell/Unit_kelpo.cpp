@@ -27,7 +27,7 @@ Tform_kelpo::Tform_kelpo()
     form_kelpo = this;
     setObjectName("form_kelpo");
     setWindowTitle(QString("%1 [%2]").arg(productName).arg(currentBuild));
-    setWindowIcon(QPixmap::fromImage(logoImage(128)));
+    QGuiApplication::setWindowIcon(QPixmap::fromImage(logoImage(128)));
     setConfirmationTitle("Kèlpo------> Confirmar");
     setCentralWidget(desktop_);
     followApplicationFolder();

@@ -30,11 +30,11 @@ Tform_historial_del_document::Tform_historial_del_document(const db::Record& doc
     DBGrid1->lines(12).onTitleClick([this](const GridColumn&) { focus(BtnSortir); });
     BtnSortir->onEnter([this] { close(); });
     leadsToReader(BtnCarnet->icon("user-identity").hint("Registre del lector [Ctrl+F9]"), jumps::ObrirFitxaLector);
-    leadsToReader(BtnPrestec->icon("address-book-new").hint("Fitxa del préstec [Ctrl+F7]"), jumps::readerAtDesk);
+    leadsToReader(BtnPrestec->icon("view-pim-tasks").hint("Fitxa del préstec [Ctrl+F7]"), jumps::readerAtDesk);
 
     setLeastSize(820, 0);
     setContent(Column{
-        Toolbar{&BtnCarnet->caption("Lector"), &BtnPrestec->caption("Préstec"), Spacer, BtnSortir},
+        Toolbar{&BtnCarnet->caption("Lector"), &BtnPrestec->caption("Préstecs"), Spacer, BtnSortir},
         Fields{{"Titol:", Label2}},
         DBGrid1,
         Row{Label3, Spacer, Label5},

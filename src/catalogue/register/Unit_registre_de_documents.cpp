@@ -20,12 +20,13 @@ Tform_registre_de_documents::Tform_registre_de_documents()
     : Form("form_registre_de_documents", "Registre de documents"), recoversNumbers_(settings::recuperacio_nregistre()) {
     Table1.open();
     declareCommands();
-    Label34->look(Look::Caption).elide();
+    Label34->look(Look::Caption).elide().visibleWhen([this] { return !Label34->text().isEmpty(); });
 
-    setLeastSize(1080, 570);
+    setLeastSize(1140, 570);
     setContent(Column{
-        Toolbar{navigation, Separator, editing, Separator, BtnCercar, BtnNavegador, BtnHistorial, BtnImprimir,
-                Separator, BtnCopiar, BtnEnganxar, Label34, BtnSortir},
+        Toolbar{BtnCercar, BtnNavegador, BtnHistorial, BtnImprimir, Separator, navigation, Separator, editing,
+                Separator, BtnCopiar, BtnEnganxar, Spacer, BtnSortir},
+        Label34,
         declareHeader(),
         Notebook1,
     });
@@ -45,11 +46,12 @@ void Tform_registre_de_documents::declareCommands() {
 
     BtnCercar->hint("Cercar registre [Ctrl+A]").enabledWhen([this] { return Table1.isBrowsing(); });
     BtnCercar->onClick([this] { openSubordinate(form_cerca_registres, Table1); });
-    BtnNavegador->icon("view-filter").hint("Navegador").onClick([this] { filter(); });
+    BtnNavegador->caption("Navegador").icon("view-filter").hint("Navegador").onClick([this] { filter(); });
     BtnNavegador->enabledWhen([this] { return !Table1.isEditing() && !deletedLastCard_; });
-    BtnHistorial->icon("view-history").hint("Historial de lectures").shortcut("Ctrl+H").enabledWhen(onCard);
+    BtnHistorial->caption("Historial").icon("view-history").hint("Historial de lectures").shortcut("Ctrl+H");
+    BtnHistorial->enabledWhen(onCard);
     BtnHistorial->onClick([this] { openSubordinate(form_historial_del_document, Table1.current()); });
-    BtnImprimir->hint("Imprimir etiquetes [Ctrl+I]").enabledWhen(onCard);
+    BtnImprimir->caption("Etiquetes").hint("Imprimir etiquetes [Ctrl+I]").enabledWhen(onCard);
     BtnImprimir->onClick([this] { openSubordinate(form_impressio_etiquetes, Table1.current()); });
     // These two are handed the focus: on opening, and after a deletion or a save.
     for (ToolButton* button : {BtnCercar, BtnImprimir}) button->onEnter([button] { button->click(); });

@@ -95,7 +95,7 @@ void Tform_control_reserves::declareToolbar() {
         .onClick([this] { undo(); });
     BtnFitxa_groga->hint("Regirtre del document [Ctrl+F8]");
     BtnFitxa_prestec->hint("Fitxa de préstecs del lector [Ctrl+F7]");
-    BtnImprimir->caption("Imprimir").hint("Imprimir la selecció [Ctrl+I]");
+    BtnImprimir->hint("Imprimir la selecció [Ctrl+I]");
     BtnImprimir->enabledWhen([this] { return hasReader() || (isBrowsing() && !rows.isEmpty()); });
     BtnImprimir->onClick([this] { Tform_llistat_control_reserves{list(), rowsOf(list())}.print(); });
     BtnRellotge->caption("Més tard").icon("chronometer").hint("Sortir i recordar-ho més tard").enabledWhen([this] {

@@ -16,17 +16,15 @@ Tform_duplicats::Tform_duplicats() : Form("form_duplicats", "Duplicats de docume
                            {"Lector", "nnom", Stretch},
                            {"Tipus de document", "text", 24},
                            {"Reclamat per...", "reclamat"}});
-    BtnImprimir->caption("Imprimir").enabledWhen(hasCopy).onClick([this] {
-        Tform_llistat_duplicat{*storedText("carta1")}.print();
-    });
+    BtnImprimir->enabledWhen(hasCopy).onClick([this] { Tform_llistat_duplicat{*storedText("carta1")}.print(); });
     BtnEnviar->caption("Enviar")
         .icon("mail-message")
         .hint("Enviar duplicat per correu electrònic [Ctrl+E]")
         .onClick([this] { sendAgain(); });
     BtnEnviar->enabledWhen([this] { return !Query1["e_correu"].isBlank() && settings::e_correu_activat(); });
-    BtnDesfer->caption("Desfer").hint("Desfer una reclamació").onClick([this] { undoReminder(); });
+    BtnDesfer->hint("Desfer una reclamació").onClick([this] { undoReminder(); });
     BtnDesfer->enabledWhen([this] { return Query1["text"].text() == notices::overdueReminder.purpose; });
-    BtnMenys->caption("Eliminar").enabledWhen(hasCopy).onClick([this] { remove(); });
+    BtnMenys->enabledWhen(hasCopy).onClick([this] { remove(); });
     BtnCarnet->caption("Lector").icon("user-identity").hint("Registre del lector [Ctrl+F9]");
     BtnCarnet->enabledWhen([hasCopy] { return hasCopy() && jumps::ObrirFitxaLector.isAvailable(); }).onClick([this] {
         jumps::ObrirFitxaLector(Query1["dni"].text());

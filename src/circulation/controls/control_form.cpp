@@ -18,7 +18,6 @@ ControlForm::ControlForm(const QString& name, const QString& caption) : Form(nam
 
     BtnTelefon->caption("Telèfon").icon("call-start");
     BtnECorreu->caption("Correu").icon("mail-message").onClick([this] { showMailPanel(); });
-    BtnDesfer->caption("Desfer");
     BtnAvisos->caption("Avisos").icon("view-pim-notes").hint("Avisos pendents");
     BtnAvisos->enabledWhen([this] { return !readers.isEmpty(); }).blinksWhen([this] {
         return noticesUnseen_ && !readers.isEmpty();

@@ -11,7 +11,7 @@
 namespace kelpo {
 
 Tform_consultes_sala::Tform_consultes_sala() : Form("form_consultes_sala", "Consultes de sala") {
-    BtnMenys->caption("Eliminar").onClick([this] { deleteRow(); });
+    BtnMenys->onClick([this] { deleteRow(); });
     BtnMenys->enabledWhen([this] { return focusedControl() == DBGrid1 && !Query3.isEmpty(); });
     Edit1->forScanner(9).hint("3 lletres i 6 numeros").onKeyDown([this](const QKeyEvent&) { Timer1.start(); });
     Edit1->onEnter([this] { enterDocument(); }).onKey("Down", [this] { focus(DBGrid1); });

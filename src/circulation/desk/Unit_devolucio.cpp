@@ -23,7 +23,7 @@ Tform_devolucio::Tform_devolucio() : Form("form_devolucio", "Devolució ràpida 
     BtnDevolucio->enabledWhen(isOnARow).onClick([this] { takeBack(Query1["nregistre"].text()); });
     BtnProrrogar->caption("Prorrogar").icon("view-calendar-upcoming-days").hint("Prorrogar el préstec [Ctrl+P]");
     BtnProrrogar->enabledWhen(isOnARow).onClick([this] { renewRow(); });
-    BtnDesfer->caption("Desfer").hint("Desfer l'última acció [Ctrl+Z]");
+    BtnDesfer->hint("Desfer l'última acció [Ctrl+Z]");
     BtnDesfer->enabledWhen([this] { return lastAction_.has_value(); }).onClick([this] {
         undoAndTell(lastAction_, *Label4);
         reopenList();

@@ -61,11 +61,11 @@ Tform_prestec2::Tform_prestec2()
 
 void Tform_prestec2::declareButtons() {
     const Condition hasReader = [this] { return reader_.has_value(); };
-    BtnCercar->caption("Cercar").hint("Cercar lectors [Ctrl+A]").onClick([this] {
+    BtnCercar->hint("Cercar lectors [Ctrl+A]").onClick([this] {
         Form* picker = openSubordinate(form_cerca_lectors2, [this](const QString& card) { showReader(card); });
         picker->closed.connect(this, [this] { focus(scanBox()); });
     });
-    BtnCarnet->caption("Fitxa").icon("user-identity").hint("Registre del lector [Ctrl+F9]");
+    BtnCarnet->caption("Lector").icon("user-identity").hint("Registre del lector [Ctrl+F9]");
     BtnCarnet->enabledWhen([this] { return reader_ && jumps::ObrirFitxaLector.isAvailable(); }).onClick([this] {
         jumps::ObrirFitxaLector(QString(reader_->card));
     });
@@ -79,7 +79,7 @@ void Tform_prestec2::declareButtons() {
         .hint("Historial del lector [Ctrl+H]")
         .enabledWhen(hasReader);
     BtnHistorial->downWhen([this] { return showsHistory_; }).onClick([this] { toggleHistory(); });
-    BtnImprimir->caption("Imprimir").hint("Imprimir historial [Ctrl+I)").enabledWhen(hasReader);
+    BtnImprimir->hint("Imprimir historial [Ctrl+I)").enabledWhen(hasReader);
     BtnImprimir->onClick([this] { attend([this] { print(); }); });
 
     BtnDevolucio->caption("Retornar").icon("document-import").hint("Devolució del volum [Ctrl+D]");
@@ -88,10 +88,10 @@ void Tform_prestec2::declareButtons() {
     BtnProrrogar->enabledWhen([this] { return isOnARow() && !reader_->isBarred(); }).onClick([this] {
         serve([this] { renew(selectedRow()); });
     });
-    BtnMenys->caption("Eliminar").hint("Eliminar volum [Ctrl+Del]").shortcut({});
+    BtnMenys->hint("Eliminar volum [Ctrl+Del]").shortcut({});
     BtnMenys->enabledWhen([this, allowed = rights::eliminar_prestecs()] { return allowed && isOnARow(); });
     BtnMenys->onClick([this] { serve([this] { deleteRow(); }); });
-    BtnDesfer->caption("Desfer").hint("Desfer lúltima acció [Ctrl+Z]");
+    BtnDesfer->hint("Desfer lúltima acció [Ctrl+Z]");
     BtnDesfer->enabledWhen([this] { return lastAction_.has_value(); }).onClick([this] {
         serve([this] { undoAndTell(lastAction_, *Label10); });
     });

@@ -41,6 +41,12 @@ private:
     bool modal_;
 };
 
+/// A window without a title bar is not arranged with the others, since the user could not drag it back.
+QList<Form*> withTitleBar(QList<Form*> forms) {
+    forms.removeIf([](const Form* form) { return form->windowTitle().isEmpty(); });
+    return forms;
+}
+
 }  // namespace
 
 Desktop::Desktop() {
@@ -188,8 +194,9 @@ void Desktop::closeAll(const Form* spared) {
 }
 
 void Desktop::cascade() {
+    const QList<Form*> forms = withTitleBar(forms_);
     int step = 0;
-    for (auto form = forms_.rbegin(); form != forms_.rend(); ++form, ++step) {
+    for (auto form = forms.rbegin(); form != forms.rend(); ++form, ++step) {
         (*form)->placedByUser_ = true;
         (*form)->maximised_ = false;
         (*form)->setGeometry({QPoint(8, 8) + QPoint(36, 36) * step, (*form)->wantedSize()});
@@ -198,14 +205,15 @@ void Desktop::cascade() {
 }
 
 void Desktop::tile() {
-    if (forms_.isEmpty()) return;
-    const int columns = int(std::ceil(std::sqrt(forms_.size()))), rows = (int(forms_.size()) + columns - 1) / columns;
+    const QList<Form*> forms = withTitleBar(forms_);
+    if (forms.isEmpty()) return;
+    const int columns = int(std::ceil(std::sqrt(forms.size()))), rows = (int(forms.size()) + columns - 1) / columns;
     const QSize cell(width() / columns, height() / rows);
-    for (int i = 0; i < forms_.size(); ++i) {
-        Form& form = *forms_[i];
+    for (int i = 0; i < forms.size(); ++i) {
+        Form& form = *forms[i];
         form.placedByUser_ = true;
         form.maximised_ = false;
-        form.resize(cell);
+        form.resize(cell.expandedTo(form.minimumSizeHint()).boundedTo(size()));
         // A window that needs more than its cell overlaps its neighbours rather than leave the desktop.
         form.move(std::max(0, std::min(i % columns * cell.width(), width() - form.width())),
                   std::min(i / columns * cell.height(), height() - form.height()));

@@ -63,6 +63,7 @@ QString Person::choosePath(Wanted wanted, const FileChoice& choice) {
     if (wanted == Wanted::Folder) return QFileDialog::getExistingDirectory(owner(), choice.title, choice.start);
     QFileDialog dialog(owner(), choice.title, choice.start, choice.filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.resize(900, 520);
     if (wanted == Wanted::Picture) addPreview(dialog);
     return dialog.exec() ? dialog.selectedFiles().value(0) : QString();
 }

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QToolButton>
 
 #include "platform/forms/controls/displays.h"
 #include "platform/forms/desktop.h"
@@ -125,6 +126,9 @@ Toolbar::Toolbar(std::initializer_list<Item> items) : Item(namedFrame("toolbar")
     row->setSpacing(4);
     row->setContentsMargins(0, 0, 0, 6);
     widget->setLayout(row);
+    // The usual buttons show their caption here; beside a field or a list, the icon is enough.
+    for (QToolButton* button : widget->findChildren<QToolButton*>())
+        if (!button->text().isEmpty()) button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 

@@ -75,11 +75,10 @@ QTabBar::tab:hover, QTabBar::tab:selected:focus { background: @accentLight; }
 QTabBar::tab:disabled { color: #b9b2a9; }
 QTabBar[narrow="true"]::tab { padding: 6px 7px; }
 QAbstractItemView { outline: 0; }
-QListView::item, QTreeView::item { padding: 3px 5px; }
-QTreeView::item { border: 0; }
+QListView::item, QTreeView::item { border: 0; padding: 3px 5px; }
 QListView::item:selected, QTreeView::item:selected { background: @accentLight; color: @ink; }
 QListView[links="true"] { border: 0; background: transparent; color: @blue; text-decoration: underline; }
-QListView[compact="true"]::item { border: 0; padding: 0 6px; }
+QListView[compact="true"]::item { padding: 0 6px; }
 QHeaderView { border: 0; background: @surface; }
 QHeaderView::section { background: @surface; color: @muted; font-weight: 600; padding: 5px 5px; border: 0;
     border-bottom: 1px solid @line; }
@@ -100,8 +99,8 @@ QMenu { background: @paper; border: 1px solid #b9b2a9; padding: 4px; }
 QMenu::item { padding: 5px 24px 5px 14px; border-radius: 4px; }
 QMenu::item:disabled, QMenuBar::item:disabled { color: #a8a29a; }
 QMenu::separator { height: 1px; background: @line; margin: 4px 8px; }
-QMessageBox { dialogbuttonbox-buttons-have-icons: 0; }
-QMessageBox QPushButton { min-width: 60px; }
+QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
+QDialogButtonBox QPushButton { min-width: 60px; }
 QToolTip { background: @ink; color: @paper; border: 0; padding: 4px 6px; }
 )";
 

@@ -89,9 +89,11 @@ public:
             view->zoom(view->percent() * 4 / 5);
         });
         BtnApropar->icon("zoom-in").hint("Apropar [Ctrl++]").onClick([this] { view->zoom(view->percent() * 5 / 4); });
-        BtnAmplada->icon("zoom-fit-width").hint("Ajustar a l'amplada").onClick([this] { view->fit(false); });
-        BtnSencera->icon("zoom-fit-best").hint("Pàgina sencera").onClick([this] { view->fit(true); });
-        BtnImprimir->caption("Imprimir").onClick([this, &pages] {
+        BtnAmplada->caption("Amplada").icon("zoom-fit-width").hint("Ajustar a l'amplada").onClick([this] {
+            view->fit(false);
+        });
+        BtnSencera->caption("Pàgina").icon("zoom-fit-best").hint("Pàgina sencera").onClick([this] { view->fit(true); });
+        BtnImprimir->onClick([this, &pages] {
             Printer::instance().print(pages);
             printed = true;
         });
@@ -99,8 +101,8 @@ public:
 
         setLeastSize(pages.report().orientation == QPageLayout::Portrait ? 900 : 1200, 900);
         setContent(Column{
-            Toolbar{BtnPrimer, BtnAnterior, Label1, BtnSeguent, BtnUltim, Separator, BtnAllunyar, Label2, BtnApropar,
-                    BtnAmplada, BtnSencera, Separator, BtnImprimir, Spacer, BtnSortir},
+            Toolbar{BtnImprimir, Separator, BtnPrimer, BtnAnterior, Label1, BtnSeguent, BtnUltim, Separator,
+                    BtnAllunyar, Label2, BtnApropar, BtnAmplada, BtnSencera, Spacer, BtnSortir},
             view,
         });
     }

@@ -72,9 +72,9 @@ Tform_comprovador_de_documents::Tform_comprovador_de_documents()
     RadioGroup1->items({"Carta", "Correu electrònic"}).onChange([this] { checkFormat(); }).setIndex(Letter);
     RadioGroup2->items(typeNames).setIndex(0);
     BtnObrir->small().icon("document-open").hint("Selecció del document").onClick([this] { chooseTemplate(); });
-    BtnImprimir->caption("Imprimir").enabledWhen([this] { return RadioGroup1->index() == Letter; });
+    BtnImprimir->enabledWhen([this] { return RadioGroup1->index() == Letter; });
     BtnImprimir->onClick([this] { Tform_llistat_comprovador_de_documents{*CombinarMostra()}.print(); });
-    BtnEnviar->caption("Enviar").icon("mail-send").hint("Enviar un missatge de prova a la biblioteca");
+    BtnEnviar->caption("Enviar").icon("mail-message").hint("Enviar un missatge de prova a la biblioteca");
     BtnEnviar->enabledWhen([this] { return RadioGroup1->index() == Mail; }).onClick([this] { sendTestMail(); });
     Label10->look(Look::Caption);
 

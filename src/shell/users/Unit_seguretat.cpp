@@ -30,7 +30,7 @@ Tform_seguretat::Tform_seguretat() : Form("form_seguretat", "Seguretat") {
     });
     Query1.open();
 
-    setLeastSize(620, 0);
+    setLeastSize(780, 0);
     setContent(Column{
         Toolbar{BtnCercar, Separator, navigation, Separator, editing, Spacer, BtnSortir},
         Fields(2, {{"Nom:", DBEdit1, Wide}, {"Codi:", DBEdit2}, {"Clau:", Edit1}}),

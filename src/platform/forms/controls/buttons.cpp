@@ -8,7 +8,7 @@ namespace kelpo {
 namespace {
 
 struct UsualButton {
-    const char *name, *icon, *hint;
+    const char *name, *icon, *hint, *caption = "";
 };
 
 constexpr UsualButton usualButtons[] = {
@@ -16,13 +16,13 @@ constexpr UsualButton usualButtons[] = {
     {"BtnAnterior", "go-previous", "Anterior"},
     {"BtnSeguent", "go-next", "Següent"},
     {"BtnUltim", "go-last", "Últim"},
-    {"BtnMes", "list-add", "Afegir [Ctrl+Ins]"},
-    {"BtnMenys", "edit-delete", "Eliminar [Ctrl+Del]"},
-    {"BtnVist", "dialog-ok-apply", "Gravar [Ctrl+G]"},
-    {"BtnCancellar", "dialog-cancel", "Cancel·lar [Esc]"},
-    {"BtnCercar", "edit-find", "Cercar [Ctrl+A]"},
-    {"BtnImprimir", "document-print", "Imprimir [Ctrl+I]"},
-    {"BtnDesfer", "edit-undo", "Desfer [Ctrl+Z]"},
+    {"BtnMes", "list-add", "Afegir [Ctrl+Ins]", "Afegir"},
+    {"BtnMenys", "edit-delete", "Eliminar [Ctrl+Del]", "Eliminar"},
+    {"BtnVist", "dialog-ok-apply", "Gravar [Ctrl+G]", "Gravar"},
+    {"BtnCancellar", "dialog-cancel", "Cancel·lar [Esc]", "Cancel·lar"},
+    {"BtnCercar", "edit-find", "Cercar [Ctrl+A]", "Cercar"},
+    {"BtnImprimir", "document-print", "Imprimir [Ctrl+I]", "Imprimir"},
+    {"BtnDesfer", "edit-undo", "Desfer [Ctrl+Z]", "Desfer"},
     {"BtnSortir", "window-close", "Sortir [Ctrl+F4]"},
 };
 
@@ -57,7 +57,7 @@ ToolButton::ToolButton() {
 
 void ToolButton::takeUsualRole(const QString& name) {
     for (const UsualButton& usual : usualButtons)
-        if (name == QLatin1String(usual.name)) icon(usual.icon).hint(usual.hint);
+        if (name == QLatin1String(usual.name)) icon(usual.icon).hint(usual.hint).setText(usual.caption);
     if (name == "BtnSortir") caption("Sortir").onClick([this] { Form::containing(this)->requestClose(); });
 }
 

@@ -18,9 +18,17 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
 private:
+    /// The inset lines a cell's text up with its title.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (option.state & QStyle::State_Selected) painter->fillRect(option.rect, option.palette.highlight());
+        QStyleOptionViewItem inset = option;
+        inset.rect.adjust(2, 0, -2, 0);
+        inset.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver);
+        QStyledItemDelegate::paint(painter, inset, index);
+    }
+
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->palette.setBrush(QPalette::HighlightedText, option->palette.text());
         option->state &= ~QStyle::State_HasFocus;
     }
 };
