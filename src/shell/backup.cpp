@@ -4,6 +4,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/launcher.h"
+#include "shell/Unit_kelpo.h"
 #include "shell/Unit_modul_dades.h"
 #include "shell/settings.h"
 
@@ -23,6 +24,7 @@ void startBackup() {
     } catch (const Error&) {
         return showError("No s'ha pogut iniciar la còpia de seguretat.");
     }
+    form_kelpo->announce("S'ha iniciat la còpia de seguretat. El resultat quedarà a copies.log, a la seva carpeta.");
     if (settings::copia_seguretat_data() != today())
         saveSettings({{"copia_seguretat_alter", set}, {"copia_seguretat_data", today()}});
 }

@@ -82,6 +82,14 @@ TEST_F(Configuration, SanctionLimitsStayOrderedAndFollowTheirSwitch) {
     EXPECT_EQ(settings::sancio_max(), 10);
 }
 
+TEST_F(Configuration, ClosingAsksBeforeDroppingAnUnsavedRow) {
+    auto config = openAt("Categories").click("BtnMes2").type("DBEdit12", "Escola").choose("ListBox1", "Sancions");
+    expectBox("canvi sense gravar a «Categories»", No);
+    ASSERT_TRUE(config.press("Ctrl+F4").isOpen());
+    EXPECT_FALSE(config.click("BtnVist2").press("Ctrl+F4").isOpen());
+    EXPECT_EQ(library.count("Categories.db", "categoria='Escola'"), 1);
+}
+
 TEST_F(Configuration, ClosingMovesDueDatesAndNeverStoresSevenClosedDays) {
     const int loan = library.lend(novel, marta, {{"dataretorn", date("15/03/2025")}});
     openAt("Festius")

@@ -22,7 +22,7 @@ Tform_registre_de_documents::Tform_registre_de_documents()
     declareCommands();
     Label34->look(Look::Caption).elide().visibleWhen([this] { return !Label34->text().isEmpty(); });
 
-    setLeastSize(1140, 570);
+    setLeastSize(1190, 570);
     setContent(Column{
         Toolbar{BtnCercar, BtnNavegador, BtnHistorial, BtnImprimir, Separator, navigation, Separator, editing,
                 Separator, BtnCopiar, BtnEnganxar, Spacer, BtnSortir},

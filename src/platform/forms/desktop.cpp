@@ -199,7 +199,9 @@ void Desktop::cascade() {
     for (auto form = forms.rbegin(); form != forms.rend(); ++form, ++step) {
         (*form)->placedByUser_ = true;
         (*form)->maximised_ = false;
-        (*form)->setGeometry({QPoint(8, 8) + QPoint(36, 36) * step, (*form)->wantedSize()});
+        const int corner = 8 + 36 * step;
+        const QSize room = (size() - QSize(corner, corner)).expandedTo((*form)->minimumSizeHint());
+        (*form)->setGeometry({QPoint(corner, corner), (*form)->wantedSize().boundedTo(room)});
         place(**form);
     }
 }

@@ -5,6 +5,16 @@
 #include "shell/calendar.h"
 
 namespace kelpo {
+namespace {
+
+bool hasUnsavedRow(const QWidget& section) {
+    return std::ranges::any_of(section.findChildren<QTableView*>(), [](const QTableView* view) {
+        const auto* grid = dynamic_cast<const Grid*>(view);
+        return grid && grid->dataSet()->isEditing();
+    });
+}
+
+}  // namespace
 
 Tform_configuracio::Tform_configuracio() : Form("form_configuracio", "Configuració") {
     addSections();
@@ -58,9 +68,19 @@ void Tform_configuracio::opened() {
 
 bool Tform_configuracio::mayClose() {
     settings_.checkTypedValues();
-    if (!settings_.closesEveryWeekday()) return true;
-    warn("Atenció: Tots els dies de la setmana estan marcats com a festius!");
-    return false;
+    if (settings_.closesEveryWeekday()) {
+        warn("Atenció: Tots els dies de la setmana estan marcats com a festius!");
+        return false;
+    }
+    // Closing saves the settings and the templates, but not a row of the other lists.
+    const QStringList sections = Notebook1->pageNames();
+    for (int page = 0; page < sections.size(); ++page) {
+        if (sections[page] == "Documents" || !hasUnsavedRow(*Notebook1->widget(page))) continue;
+        showSection(sections[page]);
+        if (!confirm("Hi ha un canvi sense gravar a «" + sections[page] + "». Voleu sortir igualment?", No))
+            return false;
+    }
+    return true;
 }
 
 void Tform_configuracio::closing() {

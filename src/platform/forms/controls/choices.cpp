@@ -104,6 +104,8 @@ ListBox::ListBox() {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setModel(&model_);
     lines(4);
+    // Lines measured while the window is being declared lack the theme's padding.
+    QMetaObject::invokeMethod(this, &ListBox::doItemsLayout, Qt::QueuedConnection);
     connect(this, &QListView::clicked, this, [this] { run(onClick_); });
 }
 
