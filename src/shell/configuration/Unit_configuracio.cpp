@@ -72,7 +72,8 @@ bool Tform_configuracio::mayClose() {
         warn("Atenció: Tots els dies de la setmana estan marcats com a festius!");
         return false;
     }
-    // Closing saves the settings and the templates, but not a row of the other lists.
+    categories_.saveTypedTemplates();
+    // Closing saves no other row of a list. "Documents" shows the rows of "Categories".
     const QStringList sections = Notebook1->pageNames();
     for (int page = 0; page < sections.size(); ++page) {
         if (sections[page] == "Documents" || !hasUnsavedRow(*Notebook1->widget(page))) continue;
