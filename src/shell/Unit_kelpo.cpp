@@ -115,8 +115,8 @@ void Tform_kelpo::showMenu(const QList<QAction*>& items) {
 
 void Tform_kelpo::changeUser() {
     desktop_->closeAll();
-    Timer1.stop();
-    Timer2.stop();
+    // What these say is for the staff: a booking's warning names its reader.
+    for (Timer* timer : {&Timer1, &Timer2, &Timer4}) timer->stop();
     showMenu(readerItems_);
     open(form_paraula_acces);
 }

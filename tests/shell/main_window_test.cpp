@@ -106,6 +106,12 @@ TEST_F(MainWindow, ABookingIsWarnedOfOnceBeforeItsEndAndOnceAtIt) {
         if (!box.isEmpty()) expectBox(box);
         wait(60'000);
     }
+
+    // The public must not be told who is using a service: the warning waits for the staff.
+    db::execute("UPDATE 'Serveis.db' SET avis2=false");
+    enterReaderMode();
+    wait(60'000);
+    EXPECT_FALSE(db::exists("SELECT avis2 FROM 'Serveis.db' WHERE avis2=true"));
 }
 
 TEST_F(MainWindow, AnAlarmRingsAgainAfterASnoozeButNeverOverTheLogin) {
