@@ -94,6 +94,7 @@ QString withDescriptor(const QString& descriptors, const QString& principal, con
 void followRenumbering(const QString& from, const QString& to) {
     const db::Params numbers{{"old", from}, {"new", to}};
     db::execute("UPDATE 'Prestecs.db' SET nregistre=:new WHERE nregistre=:old", numbers);
+    db::execute("UPDATE 'Reservesanulades.db' SET nregistre=:new WHERE nregistre=:old", numbers);
     db::execute("UPDATE 'Publicacions_periodiques.db' SET nregistre_referencia=:new WHERE nregistre_referencia=:old",
                 numbers);
 }
@@ -105,7 +106,8 @@ void requireDeletable(const QString& number) {
 }
 
 void removeLoanHistory(const QString& number) {
-    db::execute("DELETE FROM 'Prestecs.db' WHERE nregistre=:nregistre", {{"nregistre", number}});
+    for (const char* table : {"Prestecs.db", "Reservesanulades.db"})
+        db::execute("DELETE FROM " + db::quoted(table) + " WHERE nregistre=:nregistre", {{"nregistre", number}});
 }
 
 }  // namespace kelpo

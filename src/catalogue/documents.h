@@ -37,11 +37,12 @@ std::optional<SignatureCorrection> signatureCorrection(const db::Record& card);
 /// The descriptors with one more detail, after its principal term unless the text already has that.
 QString withDescriptor(const QString& descriptors, const QString& principal, const QString& detail);
 
-/// Takes the document's loans, and the periodical that refers to it, to its new number.
+/// Takes its loans, its place on the list for the shelves and the periodical that refers to it to the new number.
 void followRenumbering(const QString& from, const QString& to);
 
 /// Throws while the document is lent or reserved.
 void requireDeletable(const QString& number);
+/// Also its place on the list for the shelves, where nobody could see it or tick it off any more.
 void removeLoanHistory(const QString& number);
 
 }  // namespace kelpo

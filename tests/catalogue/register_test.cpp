@@ -211,6 +211,19 @@ TEST_F(Register, DeletingNeedsTheRightAndNoOpenLoanAndTakesTheHistoryAlong) {
     EXPECT_FALSE(open("menu_registre").press("Ctrl+Del").isEnabled("BtnMenys"));
 }
 
+TEST_F(Register, ADocumentThatWaitsToBeShelvedIsFollowedToItsNewNumberAndForgottenWhenDeleted) {
+    const QString novel = library.addDocument("Solitud", {{"signatura", "N Cat"}});
+    db::insert("Reservesanulades.db", {{"nregistre", novel}});
+    auto card = open("menu_registre");
+    expectBox("El nou nº de registre");
+    card.type("DBEdit6", "77").press("Ctrl+G");
+    EXPECT_THAT(db::texts("SELECT nregistre FROM 'Reservesanulades.db'"), ElementsAre(novel.left(3) + "000077"));
+
+    expectBox("Segur que voleu eliminar", Yes);
+    card.press("Ctrl+Del");
+    EXPECT_EQ(library.count("Reservesanulades.db"), 0);
+}
+
 TEST_F(Register, AJumpNeverTakesAwayTheCardThatIsBeingWorkedOn) {
     const QString first = library.addDocument("Solitud"),
                   second = library.addDocument("Pa negre", {{"suport", "DVD"}, {"dataalta", {}}});
