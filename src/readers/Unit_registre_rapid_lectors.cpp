@@ -43,24 +43,7 @@ void Tform_registre_rapid_lectors::proposeCategory() {
 void Tform_registre_rapid_lectors::save() {
     if (QStringList{Edit1->text(), Edit2->text(), Edit3->text(), ComboBox1->text()}.contains(""))
         return inform("Falten dades per completar la fitxa");
-    const QDate birth = birthDate();
-    db::transaction([&] {
-        if (!categoryNames().contains(ComboBox1->text())) throw Error("Aquesta categoria no existeix.");
-        db::insert("Lectors.db", {{"dni", Label3->text()},
-                                  {"cognoms", Edit1->text()},
-                                  {"nom", Edit2->text()},
-                                  {"dnaixement", birth},
-                                  {"categoria", ComboBox1->text()},
-                                  {"dataalta", today()},
-                                  {"datarenova", cardExpiry(today())},
-                                  {"datasancio", today()},
-                                  {"deshabilit", false},
-                                  {"publicitat", true},
-                                  {"avisrenova", false},
-                                  {"segonnom", false},
-                                  {"segonadres", false},
-                                  {"avisos", "Falta completar les dades personals"}});
-    });
+    addIncompleteReader({Label3->text(), Edit1->text(), Edit2->text(), birthDate(), ComboBox1->text()});
     saved_ = true;
     close();
     registered_();

@@ -1,9 +1,9 @@
 #include "readers/readers.h"
 
 #include "platform/system/clock.h"
-#include "platform/system/secrets.h"
 #include "shell/age_bands.h"
 #include "shell/settings.h"
+#include "shell/users/passwords.h"
 #include "upgrade/schema.h"
 
 namespace kelpo {
@@ -47,8 +47,28 @@ QString NumeracioAutomaticaLector(bool recoversGaps) {
 
 QString GenerarParaulaClau() {
     QString keyword;
-    while (keyword.size() < 4) keyword += QChar('A' + secureRandom(25));
+    while (keyword.size() < 4) keyword += QChar('A' + NombreAleatori(25));
     return keyword;
+}
+
+void addIncompleteReader(const NewReader& reader) {
+    db::transaction([&] {
+        if (!categoryNames().contains(reader.category)) throw Error("Aquesta categoria no existeix.");
+        db::insert("Lectors.db", {{"dni", reader.card},
+                                  {"cognoms", reader.surnames},
+                                  {"nom", reader.name},
+                                  {"dnaixement", reader.birth},
+                                  {"categoria", reader.category},
+                                  {"dataalta", today()},
+                                  {"datarenova", cardExpiry(today())},
+                                  {"datasancio", today()},
+                                  {"deshabilit", false},
+                                  {"publicitat", true},
+                                  {"avisrenova", false},
+                                  {"segonnom", false},
+                                  {"segonadres", false},
+                                  {"avisos", "Falta completar les dades personals"}});
+    });
 }
 
 bool readerExists(const QString& card) {

@@ -17,6 +17,14 @@ QString NumeracioAutomaticaLector(bool recoversGaps);
 /// Four capitals from A to Y.
 QString GenerarParaulaClau();
 
+struct NewReader {
+    QString card, surnames, name;
+    QDate birth;
+    QString category;
+};
+/// Registers a reader of whom only this much is known yet, with a notice to ask for the rest.
+void addIncompleteReader(const NewReader& reader);
+
 /// The anonymous reader is none.
 bool readerExists(const QString& card);
 /// Loans or reservations.

@@ -2,6 +2,7 @@
 
 #include "platform/database/database.h"
 #include "platform/system/secrets.h"
+#include "shell/Unit_modul_dades.h"
 
 namespace kelpo {
 
@@ -27,6 +28,12 @@ bool authenticate(const QString& code, const QString& password) {
     db::execute("UPDATE 'Seguretat.db' SET password2=:hash WHERE codi=:codi",
                 {{"hash", DesarClau(password)}, {"codi", code}});
     return true;
+}
+
+bool isMasterLogin(const QString& code, const QString& password) {
+    const Alias& alias = modul_dades->alias;
+    return !code.isEmpty() && !password.isEmpty() && code == alias["master_code"] &&
+           sameSecret(password, alias["master_password"]);
 }
 
 }  // namespace kelpo

@@ -13,5 +13,7 @@ int NombreAleatori(int n);
 
 /// Whether that user exists and has that password. A password in the old form is then stored again as a hash.
 bool authenticate(const QString& code, const QString& password);
+/// The master has no row: its code and password are in the alias file.
+bool isMasterLogin(const QString& code, const QString& password);
 
 }  // namespace kelpo
