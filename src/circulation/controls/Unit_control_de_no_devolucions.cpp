@@ -1,10 +1,9 @@
 #include "circulation/controls/Unit_control_de_no_devolucions.h"
 
 #include "circulation/controls/listings.h"
+#include "circulation/controls/messages.h"
 #include "circulation/loan_dialogue.h"
 #include "circulation/rules/reminders.h"
-#include "reports/letters/mail.h"
-#include "reports/letters/notices.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/overdue.h"
 #include "shell/settings.h"
@@ -22,34 +21,11 @@ QStringList pendingCards(bool onlyWithAddress) {
                      reminderLimits());
 }
 
-/// One reader's reminder, made of what is pending now rather than when the list was read.
-struct Reminder {
-    db::Records loans;
-    QString address;
-    Notice notice;
-};
-
-/// Merges both texts and keeps their copy. Nothing when there is no longer anything to claim, or when the text that
-/// was to go out cannot be read.
-std::optional<Reminder> PrepararReclamacio(const QString& card, bool byMail) {
-    const db::Records loans = loansDueAReminder(card);
-    if (loans.empty()) return {};
-    const db::Record reader = readerWithCategory(card);
-    const MergeValues values = readerValues(reader);
-    Notice notice(notices::overdueReminder, reader, withDocuments(values, loans, DocumentLayout::ReminderLetter),
-                  withDocuments(values, loans, DocumentLayout::ReminderMail));
-    if (!(byMail ? notice.mail : notice.letter)) return {};
-    DesarDuplicat(notice, byMail ? "e-Mail" : "Carta");
-    return Reminder{loans, reader["e_correu"].text(), std::move(notice)};
-}
-
 }  // namespace
 
 Tform_control_de_no_devolucions::Tform_control_de_no_devolucions()
     : ControlForm("form_control_de_no_devolucions", "Control de no devolucions") {
-    readers.setLines(
-        {"SELECT dni, (cognoms+', '+nom) AS nnom, telefon1, telefon2, telefon12, telefon22, e_correu, avisos, datarenova",
-         pendingReaders});
+    readers.setLines({readerColumns, pendingReaders});
     rows.setLines(
         {"SELECT B.*, titol, A.suport AS medium, disponibilitat, (prorrogat+'/'+max_prorrogues) AS pp, (n_avis+'/'+:reminders) AS aa",
          "FROM 'Prestecs.db' B, 'Documents.db' A WHERE B.dni=:dni AND A.nregistre=B.nregistre AND " + reminderIsDue,

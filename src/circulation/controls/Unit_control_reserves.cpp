@@ -1,8 +1,7 @@
 #include "circulation/controls/Unit_control_reserves.h"
 
 #include "circulation/controls/listings.h"
-#include "reports/letters/mail.h"
-#include "reports/letters/merge.h"
+#include "circulation/controls/messages.h"
 #include "shell/Unit_kelpo.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/settings.h"
@@ -19,20 +18,6 @@ QString readersOf(const ReservationList& list) {
 QStringList cardsToNotifyByMail() {
     return db::texts("SELECT dni " + readersOf(reservationLists()[ToNotify]) +
                      " AND NOT e_correu IS NULL ORDER BY cognoms+', '+nom");
-}
-
-/// Marks exactly the reservations, and stores exactly the deadline, that the message names. Throws when it has not
-/// left.
-void mailReservationNotice(MailRun& run, const QString& card) {
-    const db::Records reservations = reservationsToNotify(card);
-    if (reservations.empty()) return;
-    const db::Record reader = readerWithCategory(card);
-    const QDate deadline = DataLimitReserva();
-    MergeValues values = withDocuments(readerValues(reader), reservations, DocumentLayout::Reservation);
-    values[Tag::avisrsv] = dateText(deadline);
-    const RichText message = mergeTemplate(inApplicationFolder(reader["e_doc_avis_de_reserva"].text()), values);
-    run.sendOrThrow(reader["e_correu"].text(), plainText(*message));
-    markNotified(reservations, deadline);
 }
 
 QString weekdayOf(QDate day) {
@@ -140,11 +125,7 @@ void Tform_control_reserves::reload() {
         readers.close();
         rows.setLines({documentsToShelve}).open();
     } else {
-        readers
-            .setLines(
-                {"SELECT dni, (cognoms+', '+nom) AS nnom, telefon1, telefon2, telefon12, telefon22, e_correu, avisos, datarenova",
-                 readersOf(list()), "ORDER BY nnom"})
-            .open({{"today", today()}});
+        readers.setLines({readerColumns, readersOf(list()), "ORDER BY nnom"}).open({{"today", today()}});
     }
     DBGrid1->setColumns({{list().heading.arg((list().isForShelving() ? rows : readers).count()), "nnom", Stretch}});
 }

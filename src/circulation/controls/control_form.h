@@ -32,6 +32,10 @@ protected:
     Item mailPanel(const QString& name, const QString& toOne, const QString& toAll);
     void showMailPanel();
 
+    /// The first line of `readers`: all that the panels and the buttons read.
+    static inline const QString readerColumns =
+        "SELECT dni, (cognoms+', '+nom) AS nnom, telefon1, telefon2, telefon12, telefon22, e_correu, avisos, datarenova";
+
     Channel channel = Channel::None;
     db::Query readers, rows;
     Grid* DBGrid1 = make<Grid>("DBGrid1");

@@ -26,7 +26,7 @@ RegistreDesfer endReservation(LoanId id);
 /// Throws a Refusal, and writes nothing, when one of its rows has changed since.
 void undo(const RegistreDesfer& action);
 
-/// Takes one document, or all, off the list of those that must go back to their shelves.
+/// Takes these documents off the list of those that must go back to their shelves.
 void markShelved(const QStringList& numbers);
 
 }  // namespace kelpo
