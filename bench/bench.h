@@ -8,8 +8,9 @@
 /// Each figure starts the real program on a copy of a sample library, logged in with every right, with the real date,
 /// without previews and with today's checks done. The samples are kept in KELPO_SAMPLES, or else in the build folder.
 ///
-///     const Figure opening{"users: open", 50, [](Run& run) {
-///         run.measure([&] { run.open("menu_seguretat"); }, [] { press("Ctrl+F4"); });
+///     const Figure moving{"users: next", 16, [](Run& run) {
+///         Window users = run.open("menu_seguretat");
+///         run.measure([&] { users.click("BtnSeguent"); }, [&] { users.click("BtnPrimer"); });
 ///     }};
 namespace kelpo::bench {
 
@@ -40,5 +41,10 @@ private:
 struct Figure {
     Figure(const QString& name, double goal, std::function<void(Run&)> body, int times = 15);
 };
+
+/// The body of a figure that times the opening of a menu item's window.
+inline std::function<void(Run&)> openingOf(const QString& menuItem) {
+    return [menuItem](Run& run) { run.measure([&] { run.open(menuItem); }, [] { press("Ctrl+F4"); }); };
+}
 
 }  // namespace kelpo::bench

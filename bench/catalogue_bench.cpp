@@ -10,8 +10,7 @@ Window registerOn(Run& run, const QString& number) {
     return run.window("form_registre_de_documents");
 }
 
-const Figure opening{"catalogue: open the register", 100,
-                     [](Run& run) { run.measure([&] { run.open("menu_registre"); }, [] { press("Ctrl+F4"); }); }};
+const Figure opening{"catalogue: open the register", 100, openingOf("menu_registre")};
 
 const Figure moving{"catalogue: next card", 16, [](Run& run) {
                         Window card = registerOn(run, "LLI000100");

@@ -10,8 +10,7 @@ void measureSearch(Run& run, const QString& field, const QString& value) {
     run.measure([] { press("Enter"); }, [] { press("Ctrl+A"); });
 }
 
-const Figure opening{"query: open", 100,
-                     [](Run& run) { run.measure([&] { run.open(menuItem); }, [] { press("Ctrl+F4"); }); }};
+const Figure opening{"query: open", 100, openingOf(menuItem)};
 
 const Figure byTitle{"query: by title (goal: 1.5× bare)", 200, [](Run& run) {
                          measureSearch(run, "Títol", "secret");

@@ -6,8 +6,7 @@ namespace {
 
 struct ControlFigures {
     ControlFigures(const QString& name, const QString& item)
-        : opening(name + ": open", 150,
-                  [item](Run& run) { run.measure([&] { run.open(item); }, [] { press("Ctrl+F4"); }); }),
+        : opening(name + ": open", 150, openingOf(item)),
           moving(name + ": next reader", 16,
                  [item](Run& run) {
                      run.open(item).focus("DBGrid1");

@@ -8,9 +8,7 @@ Window openPicker(Run& run) {
     return Window(run.activeWindow().form().openSubordinate(form_cerca_lectors2, [](const QString&) {}));
 }
 
-const Figure openingRegister{"readers: open the register", 100, [](Run& run) {
-                                 run.measure([&] { run.open("menu_registre_de_lectors"); }, [] { press("Ctrl+F4"); });
-                             }};
+const Figure openingRegister{"readers: open the register", 100, openingOf("menu_registre_de_lectors")};
 
 const Figure openingSearch{"readers: open the search", 100, [](Run& run) {
                                run.open("menu_registre_de_lectors");

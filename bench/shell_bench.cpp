@@ -21,13 +21,9 @@ const Figure start{"shell: start to the login window", 300,
                    },
                    5};
 
-std::function<void(Run&)> opening(const QString& menuItem) {
-    return [menuItem](Run& run) { run.measure([&] { run.open(menuItem); }, [] { press("Ctrl+F4"); }); };
-}
-
-const Figure users{"shell: open the users", 50, opening("menu_seguretat")};
-const Figure preferences{"shell: open the preferences", 50, opening("menu_personalitzacio")};
-const Figure about{"shell: open the about box", 50, opening("menu_sobre_el_programa")};
+const Figure users{"shell: open the users", 50, openingOf("menu_seguretat")};
+const Figure preferences{"shell: open the preferences", 50, openingOf("menu_personalitzacio")};
+const Figure about{"shell: open the about box", 50, openingOf("menu_sobre_el_programa")};
 
 }  // namespace
 }  // namespace kelpo::bench
