@@ -224,6 +224,18 @@ TEST_F(Register, ADocumentThatWaitsToBeShelvedIsFollowedToItsNewNumberAndForgott
     EXPECT_EQ(library.count("Reservesanulades.db"), 0);
 }
 
+TEST_F(Register, DeletingACardThatIsGoneSparesTheDocumentRegisteredAfterIt) {
+    library.addDocument("Solitud");
+    auto card = open("menu_registre");
+    expectBox("Segur que voleu eliminar", Yes, [&] {
+        db::execute("DELETE FROM 'Documents.db'");
+        library.addDocument("Drames rurals", {{"nregistre", "LLI000077"}});
+    });
+    expectBox("ja no existeix");
+    card.press("Ctrl+Del");
+    EXPECT_THAT(db::texts("SELECT titol FROM 'Documents.db'"), ElementsAre("Drames rurals"));
+}
+
 TEST_F(Register, AJumpNeverTakesAwayTheCardThatIsBeingWorkedOn) {
     const QString first = library.addDocument("Solitud"),
                   second = library.addDocument("Pa negre", {{"suport", "DVD"}, {"dataalta", {}}});

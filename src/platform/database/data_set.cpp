@@ -335,6 +335,11 @@ int Table::placeWritten(RowId id) {
 
 /// The table knows what its own write changes, so that one does not make it read its rows again.
 void Table::aroundWrite(const std::function<void()>& write) {
+    // Meanwhile another desk may have changed the row's key, or deleted it and had its id given to a new row.
+    if (const QString key = keyColumn(); !isInserting() && !key.isEmpty()) {
+        const Record stored = result_->reread(result_->id(index()));
+        if (stored && stored[key] != original()[key]) throw rowGone();
+    }
     const bool upToDate = revision_ == revision(name_);
     write();
     if (upToDate) revision_ = revision(name_);
