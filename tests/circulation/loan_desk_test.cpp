@@ -134,8 +134,10 @@ TEST_F(LoanDesk, LateReturnsAddUpTheirSanctionsAndUndoLiftsTheLast) {
     lendLate(novel, marta, 3);
     const int second = lendLate(poems, marta, 2);
     expectOverdueWarning();
-    expectBox("El lector 'Vila Soler, Marta' ha estat sancionat per retarts en la devolució fins el dia 13/03/2025.");
-    auto desk = deskFor(marta).row("DBGrid1", novel).press("Ctrl+D");
+    Window desk = open("menu_prestec2");
+    expectBox("El lector 'Vila Soler, Marta' ha estat sancionat per retarts en la devolució fins el dia 13/03/2025.",
+              Ok, [&] { EXPECT_EQ(desk.text("Label10"), "Retornat !!"); });
+    desk.scan("Edit1", marta).row("DBGrid1", novel).press("Ctrl+D");
     expectBox("fins el dia 15/03/2025.");
     desk.row("DBGrid1", poems).press("Ctrl+D");
     EXPECT_EQ(desk.text("Label9"), "Sancionat fins el 15/03/2025");

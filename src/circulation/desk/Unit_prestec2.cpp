@@ -86,7 +86,7 @@ void Tform_prestec2::declareButtons() {
     BtnDevolucio->enabledWhen([this] { return isOnARow(); }).onClick([this] { returnRow(); });
     BtnProrrogar->caption("Prorrogar").icon("view-calendar-upcoming-days").hint("Prorrogar del préstec [Ctrl+P]");
     BtnProrrogar->enabledWhen([this] { return isOnARow() && !reader_->isBarred(); }).onClick([this] {
-        serve([this] { renew(selectedRow()); });
+        serve([this] { PrepararProrroga(selectedRow()); });
     });
     BtnMenys->hint("Eliminar volum [Ctrl+Del]").shortcut({});
     BtnMenys->enabledWhen([this, allowed = rights::eliminar_prestecs()] { return allowed && isOnARow(); });
@@ -314,7 +314,7 @@ void Tform_prestec2::present(const QString& number) {
         case LendingDecision::Refuse: throw Refusal(decision.refusal);
         case LendingDecision::Lend: return IniciarPrestec(*document);
         case LendingDecision::LendReserved: return IniciarPrestecReserva(*document);
-        case LendingDecision::Renew: return renew(decision.ownRow);
+        case LendingDecision::Renew: return PrepararProrroga(decision.ownRow);
         case LendingDecision::Reserve: return reserve(number, int(queue.size()));
     }
 }
@@ -358,7 +358,7 @@ void Tform_prestec2::reserve(const QString& number, int readersAhead) {
     Label10->say("Reservat !!", theme::green);
 }
 
-void Tform_prestec2::renew(LoanId loan) {
+void Tform_prestec2::PrepararProrroga(LoanId loan) {
     const Renewal renewal = FerProrroga(loan);
     if (renewal.action) lastAction_ = renewal.action;
     if (!renewal.message().isEmpty()) MostrarAvis(renewal.message());
@@ -375,11 +375,15 @@ void Tform_prestec2::returnRow() {
         if (!row) throw notOnLoan;
         if (row->isReservation() && !confirm("És una reserva. Voleu anul·lar-la?", No)) return;
 
-        const std::optional<LoanAction> action = returnAndTell(*row, SanctionQuestion::InABox);
-        if (!action) throw notOnLoan;
-        lastAction_ = action;
+        // The banner is up while the delay is told.
         Label10->hold(row->isReservation() ? "Reserva anul·lada !!" : "Retornat !!", theme::red);
         const auto fade = qScopeGuard([this] { Label10->countDown(); });
+        const std::optional<LoanAction> action = returnAndTell(*row, SanctionQuestion::InABox);
+        if (!action) {
+            Label10->hold({}, {});
+            throw notOnLoan;
+        }
+        lastAction_ = action;
 
         if (const auto document = findLendableDocument(row->number); document && document->underReview)
             MostrarAvis("Aquest document està en revisió.");

@@ -42,7 +42,8 @@ private:
     void IniciarPrestecReserva(const LendableDocument& document);
     void lend(const LendableDocument& document);
     void reserve(const QString& number, int readersAhead);
-    void renew(LoanId loan);
+    /// Renews a loan of the reader, chosen in the list or scanned again.
+    void PrepararProrroga(LoanId loan);
 
     // The selected row.
     void returnRow();
