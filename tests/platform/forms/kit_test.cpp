@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "support/program_test.h"
 
 namespace kelpo::test {
@@ -81,6 +83,12 @@ TEST_F(Kit, TheWheelMovesAGridRowByRowAndButtonsLeaveItTheFocus) {
     EXPECT_EQ(form.text("card"), "0000000002");
     EXPECT_EQ(form.text("category"), "Adult");
     EXPECT_EQ(form.click("BtnCercar").focused(), "grid");
+
+    // Below the rows, a click leaves the current row selected.
+    QWidget* rows = specimen->grid->viewport();
+    QTest::mouseClick(rows, Qt::LeftButton, {}, {rows->width() / 2, rows->height() - 2});
+    EXPECT_THAT(specimen->grid->selection(), ElementsAre(1));
+    EXPECT_EQ(form.text("card"), "0000000002");
 }
 
 TEST_F(Kit, KeysInAnEmptyGridDoNothing) {

@@ -1,6 +1,7 @@
 #include "platform/forms/controls/grid.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
@@ -222,6 +223,15 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
     if (current.row() != model_->currentRow())
         QMetaObject::invokeMethod(
             this, [this] { follow(false); }, Qt::QueuedConnection);
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    // Below the last row a click only takes the focus: the current row, on which the buttons act, stays selected.
+    if (selectionMode() == SingleSelection && !indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        return event->accept();
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void Grid::titleClicked(int section) {

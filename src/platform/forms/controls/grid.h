@@ -47,6 +47,9 @@ public:
     /// The indexes of the selected rows, in order.
     QList<int> selection() const;
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     class Model;
 
