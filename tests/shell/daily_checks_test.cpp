@@ -128,6 +128,16 @@ TEST_F(DailyChecks, TasksMakeTheNextLoginCheckAgainUntilARunFindsNone) {
     EXPECT_FALSE(form_kelpo->Timer1.isRunning());
 }
 
+TEST_F(DailyChecks, ADeskOpenedWhileTheyRunKeepsTheKeyboardWhenTheyFindTasks) {
+    db::insert("Cartesdirector.db", {{"llegida", false}});
+    open("Comprovacionsinicial1");
+    wait(5 * 250);
+    open("menu_prestec2");
+    wait(20 * 250);
+    EXPECT_THAT(form_caratula->tasks(), ElementsAre(tasks::readDirectorsMail));
+    EXPECT_EQ(activeWindow().form().objectName(), "form_prestec2");
+}
+
 TEST_F(DailyChecks, AStepThatFailsDoesNotStopTheOthers) {
     db::execute("DROP TABLE 'Estadistiques.db'");
     db::insert("Cartesdirector.db", {{"llegida", false}});

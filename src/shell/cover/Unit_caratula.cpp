@@ -70,7 +70,8 @@ void Tform_caratula::finishChecks() {
     form_kelpo->watchServicesIfAllowed();
     const bool tasques_trobades = ListBox1->count() > 0;
     form_kelpo->Timer1.setRunning(tasques_trobades);
-    tasques_trobades ? activate() : sendToBack();
+    // Found tasks wait where the window stands: a desk that was opened meanwhile keeps the keyboard.
+    if (!tasques_trobades) sendToBack();
     // With tasks left undone, the next login checks again.
     recordChecksDone(today().addDays(tasques_trobades ? -1 : 0));
     modul_dades->reloadSettings();
