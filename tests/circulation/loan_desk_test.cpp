@@ -64,10 +64,25 @@ TEST_F(LoanDesk, AReservationWaitsItsTurnAndKeepsItsRow) {
     desk.press("Ctrl+Z");
     EXPECT_EQ(rows("retornat='No' AND datapreste IS NULL AND dataretorn IS NULL"), 2);
 
+    // Marta, at the head, lets it go to Pere; then he, the last, cancels too.
+    expectBox("És una reserva. Voleu anul·lar-la?", Yes);
+    expectReservationNotice();
+    desk.row("DBGrid1", novel).press("Ctrl+D");
+    EXPECT_FALSE(isOpen(loan + 1));
     expectBox("És una reserva. Voleu anul·lar-la?", Yes);
     desk.scan("Edit1", pere).row("DBGrid1", novel).press("Ctrl+D");
     EXPECT_EQ(desk.text("Label10"), "Reserva anul·lada !!");
     EXPECT_FALSE(isOpen(loan + 2));
+}
+
+TEST_F(LoanDesk, ADocumentUnderReviewIsReturnedAfterAWarning) {
+    library.lend(novel, marta);
+    library.update("Documents.db", {{"revisio", true}}, "nregistre=" + db::quoted(novel));
+    auto desk = deskFor(marta).row("DBGrid1", novel);
+    expectBox("Aquest document està en revisió.");
+    desk.press("Ctrl+D");
+    EXPECT_EQ(rows("retornat='Si'"), 1);
+    EXPECT_EQ(desk.text("Label10"), "Retornat !!");
 }
 
 TEST_F(LoanDesk, RefusalsWriteNoLoan) {
