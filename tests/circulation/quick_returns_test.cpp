@@ -189,6 +189,15 @@ TEST_F(LoanDetail, EachCallerHasItsOwnWithItsOwnReader) {
     EXPECT_FALSE(returns.form().isHeld());
 }
 
+TEST_F(LoanDetail, AReaderWhoIsGoneIsNotLookedFor) {
+    library.lend(poems, "0000000999");
+    auto returns = open("menu_devolucio").row("DBGrid1", poems).press("Enter");
+    expectBox("No s'ha trobat el Nº de Registre del lector!");
+    press("Ctrl+F9");
+    EXPECT_EQ(activeWindow().form().objectName(), "form_devolucio");
+    EXPECT_FALSE(returns.form().isHeld());
+}
+
 using ReadingRoom = CirculationTest;
 
 TEST_F(ReadingRoom, CountsAtOnceListsAfterAPauseAndDeletesOneRow) {
