@@ -146,6 +146,20 @@ TEST_F(ReservationNotice, WithoutTheRightItCanOnlyBeClosed) {
     EXPECT_EQ(activeWindow().form().objectName(), "form_devolucio");
 }
 
+using ReaderPicker = CirculationTest;
+
+TEST_F(ReaderPicker, ClosingLeavesTheDeskReadyForTheNextScan) {
+    auto desk = open("menu_prestec2").press("Ctrl+A");
+    EXPECT_TRUE(desk.form().isHeld());
+    activeWindow().press("Esc");
+    EXPECT_FALSE(desk.form().isHeld());
+    EXPECT_EQ(desk.focused(), "Edit1");
+
+    desk.scan("Edit1", marta).press("Ctrl+A");
+    activeWindow().click("BtnCancellar");
+    EXPECT_EQ(desk.focused(), "Edit2");
+}
+
 using LoanDetail = CirculationTest;
 
 TEST_F(LoanDetail, EachCallerHasItsOwnWithItsOwnReader) {
