@@ -7,7 +7,7 @@
 namespace kelpo {
 
 Tform_dades_adicionals::Tform_dades_adicionals(const db::Record& listed)
-    : Form("form_dades_adicionals", "Dades addicionals") {
+    : Form("form_dades_adicionals", "Dades adicionals") {
     CarregarDadesAdicionals(listed);
 
     const auto leadTo = [this](ToolButton* button, const Jump<const QString&>& jump, const QString& key) {
@@ -19,7 +19,13 @@ Tform_dades_adicionals::Tform_dades_adicionals(const db::Record& listed)
     const QString card = listed["dni"].text();
     leadTo(BtnFitxa_prestec, jumps::readerAtDesk, card);
     leadTo(BtnFitxa_groga, jumps::ObrirFitxaDocument, listed["nregistre"].text());
-    leadTo(BtnCarnet, jumps::ObrirFitxaLector, card);
+    BtnCarnet->enabledWhen([] { return jumps::ObrirFitxaLector.isAvailable(); }).onClick([this, card] {
+        close();
+        // The register would take an unknown card for one to search, and this reader is gone.
+        if (!db::exists("SELECT dni FROM 'Lectors.db' WHERE dni=:dni", {{"dni", card}}))
+            return warn("No s'ha trobat el Nº de Registre del lector!");
+        jumps::ObrirFitxaLector(card);
+    });
     BtnFitxa_prestec->caption("Préstecs").icon("view-pim-tasks").hint("Fitxa de préstecs del lector [Ctrl+F7]");
     BtnFitxa_prestec->enabledWhen(
         [this] { return jumps::readerAtDesk.isAvailable() && opener() != Desktop::instance()->find("form_prestec2"); });
@@ -55,6 +61,7 @@ Tform_dades_adicionals::Tform_dades_adicionals(const db::Record& listed)
                                    {"Nom:", valueOf(reader_, "nom")},
                                    {"DNI:", valueOf(reader_, "dni")},
                                    {"Categoria:", valueOf(reader_, "categoria")}})),
+        styled("Dades addicionals", Look::Caption),
     });
 }
 

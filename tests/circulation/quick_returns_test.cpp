@@ -146,6 +146,20 @@ TEST_F(ReservationNotice, WithoutTheRightItCanOnlyBeClosed) {
     EXPECT_EQ(activeWindow().form().objectName(), "form_devolucio");
 }
 
+using ReaderPicker = CirculationTest;
+
+TEST_F(ReaderPicker, ClosingLeavesTheDeskReadyForTheNextScan) {
+    auto desk = open("menu_prestec2").press("Ctrl+A");
+    EXPECT_TRUE(desk.form().isHeld());
+    activeWindow().press("Esc");
+    EXPECT_FALSE(desk.form().isHeld());
+    EXPECT_EQ(desk.focused(), "Edit1");
+
+    desk.scan("Edit1", marta).press("Ctrl+A");
+    activeWindow().click("BtnCancellar");
+    EXPECT_EQ(desk.focused(), "Edit2");
+}
+
 using LoanDetail = CirculationTest;
 
 TEST_F(LoanDetail, EachCallerHasItsOwnWithItsOwnReader) {
@@ -186,6 +200,15 @@ TEST_F(LoanDetail, EachCallerHasItsOwnWithItsOwnReader) {
     returns.row("DBGrid1", novel).press("Enter");
     press("Ctrl+F8");
     EXPECT_EQ(activeWindow().form().objectName(), "form_registre_de_documents");
+    EXPECT_FALSE(returns.form().isHeld());
+}
+
+TEST_F(LoanDetail, AReaderWhoIsGoneIsNotLookedFor) {
+    library.lend(poems, "0000000999");
+    auto returns = open("menu_devolucio").row("DBGrid1", poems).press("Enter");
+    expectBox("No s'ha trobat el Nº de Registre del lector!");
+    press("Ctrl+F9");
+    EXPECT_EQ(activeWindow().form().objectName(), "form_devolucio");
     EXPECT_FALSE(returns.form().isHeld());
 }
 
