@@ -30,20 +30,24 @@ Tform_registre_rapid_lectors::Tform_registre_rapid_lectors(const QString& card, 
     });
 }
 
-QDate Tform_registre_rapid_lectors::birthDate() const {
+std::optional<QDate> Tform_registre_rapid_lectors::birthDate() const {
     const QDate birth = parseDate(Edit3->text());
-    if (!birth.isValid()) throw Error("La data de neixament no és vàlida");
-    return birth;
+    if (birth.isValid()) return birth;
+    // A typing slip, not a failure: the plain box, and the field keeps what was typed.
+    inform("La data de neixament no és vàlida");
+    return std::nullopt;
 }
 
 void Tform_registre_rapid_lectors::proposeCategory() {
-    ComboBox1->setText(CategoriaPerEdat(birthDate()));
+    if (const std::optional<QDate> birth = birthDate()) ComboBox1->setText(CategoriaPerEdat(*birth));
 }
 
 void Tform_registre_rapid_lectors::save() {
     if (QStringList{Edit1->text(), Edit2->text(), Edit3->text(), ComboBox1->text()}.contains(""))
         return inform("Falten dades per completar la fitxa");
-    addIncompleteReader({Label3->text(), Edit1->text(), Edit2->text(), birthDate(), ComboBox1->text()});
+    const std::optional<QDate> birth = birthDate();
+    if (!birth) return;
+    addIncompleteReader({Label3->text(), Edit1->text(), Edit2->text(), *birth, ComboBox1->text()});
     saved_ = true;
     close();
     registered_();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/forms/kit.h"
 
 namespace kelpo {
@@ -14,8 +16,8 @@ public:
 private:
     void proposeCategory();
     void save();
-    /// Throws when the text is no date.
-    QDate birthDate() const;
+    /// Says so when the text is no date.
+    std::optional<QDate> birthDate() const;
     void closing() override;
 
     Handler registered_, cancelled_;

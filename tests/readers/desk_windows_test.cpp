@@ -65,6 +65,7 @@ TEST_F(DeskWindows, QuickRegistrationRefusesBadDataAndThenWritesAWholeCard) {
     for (const char* button : {"BtnCategoria", "BtnVist"}) {
         expectBox("La data de neixament no és vàlida");
         quick.click(button);
+        EXPECT_EQ(lastBox().icon, QMessageBox::Information) << "a slip of the keys, not an error: " << button;
     }
     expectBox("Aquesta categoria no existeix.");
     quick.type("Edit3", "28/02/1980").click("BtnVist");

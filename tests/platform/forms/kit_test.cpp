@@ -1,3 +1,5 @@
+#include <QCalendarWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "support/program_test.h"
@@ -74,6 +76,20 @@ TEST_F(Kit, ABadValueIsRefusedInCatalanAndStaysOnScreen) {
     EXPECT_EQ(form.row("grid", "0000000002").text("card"), "0000000001");
     EXPECT_THAT(specimen->grid->selection(), ElementsAre(0));
     EXPECT_EQ(form.press("Esc").text("born"), "15/06/1980");
+}
+
+TEST_F(Kit, ADatePickersCalendarShowsItsSixWeeksWhole) {
+    DatePicker picker;
+    picker.setDate(date("30/06/2028"));  // from 29 May to 9 July
+    QCalendarWidget* calendar = picker.calendarWidget();
+    calendar->resize(calendar->sizeHint());
+    calendar->show();
+    QCoreApplication::processEvents();
+    const auto* weeks = calendar->findChild<QTableView*>();
+    const int last = weeks->model()->rowCount() - 1;
+    EXPECT_GT(weeks->viewport()->height(), 100);
+    EXPECT_LE(weeks->rowViewportPosition(last) + weeks->rowHeight(last), weeks->viewport()->height());
+    calendar->hide();
 }
 
 TEST_F(Kit, TheWheelMovesAGridRowByRowAndButtonsLeaveItTheFocus) {

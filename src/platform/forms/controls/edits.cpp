@@ -1,5 +1,9 @@
 #include "platform/forms/controls/edits.h"
 
+#include <QCalendarWidget>
+#include <QHeaderView>
+#include <QTableView>
+
 #include "platform/base/text.h"
 #include "platform/forms/theme.h"
 #include "platform/system/clock.h"
@@ -100,6 +104,9 @@ DatePicker::DatePicker() {
     new SeparatorGuard(this);
     setDisplayFormat("dd/MM/yyyy");
     setCalendarPopup(true);
+    // The calendar reckons its six weeks without the theme's frame, and the last one would be cut off: let the rows
+    // share the height that there is.
+    if (auto* weeks = calendarWidget()->findChild<QTableView*>()) weeks->verticalHeader()->setMinimumSectionSize(1);
     characters(9);
     setDate({});
     connect(this, &QDateEdit::dateChanged, this, [this](QDate date) { userEntered(date); });
