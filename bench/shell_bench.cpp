@@ -24,6 +24,16 @@ const Figure start{"shell: start to the login window", 300,
 const Figure users{"shell: open the users", 50, openingOf("menu_seguretat")};
 const Figure preferences{"shell: open the preferences", 50, openingOf("menu_personalitzacio")};
 const Figure about{"shell: open the about box", 50, openingOf("menu_sobre_el_programa")};
+const Figure placeholder{"shell: open a placeholder", 50, openingOf("menu_sollicitud_d_adquisicio")};
+
+const Figure picker{"shell: open the user picker", 50, [](Run& run) {
+                        run.open("menu_seguretat");
+                        run.measure([] { press("Ctrl+A"); }, [] { press("Enter"); });
+                    }};
+
+// Changing user closes every window and shows the login.
+const Figure login{"shell: change user, up to the login", 50,
+                   [](Run& run) { run.measure([] { press("F12"); }, [&] { run.logIn("ANNA", "clau"); }); }};
 
 }  // namespace
 }  // namespace kelpo::bench

@@ -75,6 +75,20 @@ TEST_F(MainWindow, ClosingAllSparesTheCoverWhereverItIsAndSecurityWantsToBeAlone
     EXPECT_THAT(Desktop::instance()->forms(), ElementsAre(form_caratula.data()));
 }
 
+TEST_F(MainWindow, AHiddenItemKeepsItsOwnStateAndSharesItsWindowWithTheReadersItem) {
+    auto placeholder = open("menu_sollicitud_d_adquisicio");
+    EXPECT_EQ(placeholder.form().windowTitle(), "Sol·licitut d'adquisició");
+    EXPECT_FALSE(menuEnabled("menu_sollicitud_d_adquisicio"));
+    placeholder.press("Ctrl+F4");
+
+    saveSettings({{"m2_sollicitud", true}});
+    enterReaderMode();
+    placeholder = open("menu2_sollicitud");
+    EXPECT_FALSE(menuEnabled("menu2_sollicitud") || menuEnabled("menu_sollicitud_d_adquisicio"));
+    placeholder.press("Ctrl+F4");
+    EXPECT_TRUE(menuEnabled("menu2_sollicitud") && menuEnabled("menu_sollicitud_d_adquisicio"));
+}
+
 TEST_F(MainWindow, PendingTasksRemindUntilTheLastIsClicked) {
     library.update("Personalitzacio.db", {{"data_comp_ini", today().addDays(-1)}});
     for (const QString& task : {tasks::purgeAgenda, tasks::readDirectorsMail, tasks::purgeAgenda})

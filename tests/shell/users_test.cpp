@@ -6,6 +6,15 @@ namespace {
 
 using Users = ProgramTest;
 
+TEST(NombreAleatori, DrawsEveryNumberBelowItsBoundAndNoOther) {
+    EXPECT_EQ(NombreAleatori(0), 0);
+    EXPECT_EQ(NombreAleatori(1), 0);
+    QSet<int> drawn;
+    for (int draw = 0; draw < 2000; ++draw) drawn << NombreAleatori(74);
+    EXPECT_EQ(drawn.size(), 74);
+    EXPECT_TRUE(std::ranges::all_of(drawn, [](int n) { return n >= 0 && n < 74; }));
+}
+
 TEST_F(Users, NewUserGetsAHashNoRightsButThoseTickedAndPreferences) {
     auto users = open("menu_seguretat");
     users.press("Ctrl+Ins").type("DBEdit1", "Pere Soler").type("DBEdit2", "PERE");
@@ -63,7 +72,13 @@ TEST_F(Users, ThePickerMovesTheCardAndDeletingTakesThePreferencesAlong) {
     library.addUser("PERE", "x");
     auto users = open("menu_seguretat").press("Ctrl+A");
     EXPECT_FALSE(users.isEnabled("DBEdit1"));
-    window("form_cerca_seguretat").row("DBGrid1", "PERE").shot().press("Enter");
+    auto picker = window("form_cerca_seguretat");
+    // The stored passwords stay out of sight, even as hashes.
+    const auto& model = *picker.control<Grid>("DBGrid1").model();
+    for (int column = 0; column < model.columnCount(); ++column)
+        for (const QString& cell : picker.column("DBGrid1", model.headerData(column, Qt::Horizontal).toString()))
+            EXPECT_FALSE(cell.contains("$argon2id$"));
+    picker.row("DBGrid1", "PERE").shot().press("Enter");
     EXPECT_EQ(users.text("DBEdit2"), "PERE");
 
     expectBox("Segur que voleu eliminar aquesta fitxa de seguretat?", Yes);

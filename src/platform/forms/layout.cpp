@@ -12,9 +12,62 @@ namespace {
 
 constexpr int spacing = 8, padding = 10;
 
+Qt::Orientations expandingOf(QLayout* layout);
+
+bool isEmpty(const QLayoutItem* item) {
+    const QWidget* widget = item->widget();
+    return widget && ((widget->isHidden() && !widget->sizePolicy().retainSizeWhenHidden()) || widget->isWindow());
+}
+
+/// Qt's own answer, but without asking any widget for its size. That would polish the widgets while their window is
+/// being built, and the style sheet polishes a polished widget again at each move to the next parent.
+Qt::Orientations expandingOf(QLayoutItem* item) {
+    if (QLayout* layout = item->layout()) return expandingOf(layout);
+    QWidget* widget = item->widget();
+    if (!widget) return item->expandingDirections();
+    if (isEmpty(item)) return {};
+    const QSizePolicy policy = widget->sizePolicy();
+    Qt::Orientations directions = policy.expandingDirections();
+    if (QLayout* inner = widget->layout()) {
+        const Qt::Orientations within = expandingOf(inner);
+        if (policy.horizontalPolicy() & QSizePolicy::GrowFlag && within & Qt::Horizontal) directions |= Qt::Horizontal;
+        if (policy.verticalPolicy() & QSizePolicy::GrowFlag && within & Qt::Vertical) directions |= Qt::Vertical;
+    }
+    if (item->alignment() & Qt::AlignHorizontal_Mask) directions &= ~Qt::Horizontal;
+    if (item->alignment() & Qt::AlignVertical_Mask) directions &= ~Qt::Vertical;
+    return directions;
+}
+
+/// A box expands along itself when an item does or has a stretch, and across when an item that shows does. A grid
+/// expands along a line that has a stretch or an item that shows and expands.
+Qt::Orientations expandingOf(QLayout* layout) {
+    Qt::Orientations directions;
+    if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
+        const bool horizontal =
+            box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft;
+        const Qt::Orientation along = horizontal ? Qt::Horizontal : Qt::Vertical;
+        for (int index = 0; index < box->count(); ++index) {
+            QLayoutItem* item = box->itemAt(index);
+            const Qt::Orientations each = expandingOf(item);
+            if (each & along || box->stretch(index) > 0) directions |= along;
+            if (!isEmpty(item)) directions |= each & ~along;
+        }
+    } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (grid->rowStretch(row) > 0) directions |= Qt::Vertical;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            if (grid->columnStretch(column) > 0) directions |= Qt::Horizontal;
+        for (int index = 0; index < grid->count(); ++index)
+            if (QLayoutItem* item = grid->itemAt(index); !isEmpty(item)) directions |= expandingOf(item);
+    } else {
+        directions = layout->expandingDirections();
+    }
+    return directions;
+}
+
 bool expands(const Item& item, Qt::Orientation direction) {
     if (item.stretch > 0 || item.gap == Item::Spring) return true;
-    if (item.layout) return item.layout->expandingDirections() & direction;
+    if (item.layout) return expandingOf(item.layout) & direction;
     return item.widget && item.widget->sizePolicy().expandingDirections() & direction;
 }
 
@@ -156,7 +209,7 @@ Fields::Fields(int columns, const std::vector<Field>& fields) : Item(None) {
         column = (column + span) % columns;
         if (column == 0) ++row;
     }
-    if (!(grid->expandingDirections() & Qt::Vertical)) grid->setAlignment(Qt::AlignTop);
+    if (!(expandingOf(grid) & Qt::Vertical)) grid->setAlignment(Qt::AlignTop);
     layout = grid;
 }
 

@@ -27,6 +27,8 @@ public:
 
     /// It is enabled while it is allowed and no open window holds it.
     void setAllowed(bool allowed);
+    /// Its own state, also while it is hidden, when Qt calls every hidden action disabled.
+    bool isEnabled() const { return allowed_ && holds_ == 0; }
     void hold();
     void release();
 
