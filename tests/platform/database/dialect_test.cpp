@@ -117,13 +117,13 @@ TEST_F(Dialect, Order) {
 }
 
 TEST_F(Dialect, WhatIsNotOursIsRefused) {
-    for (const QString& statement :
-         QStringList{"PRAGMA key", "SELECT sqlite_version() FROM Lectors.db",
-                     "SELECT * FROM Lectors.db; DROP TABLE Lectors.db", "SELECT dni||nom FROM Lectors.db",
-                     "SELECT * FROM Lectors.db -- c", "SELECT rowid FROM Lectors.db", "SELECT * FROM 'Cap.db'",
-                     "SELECT * FROM Lectors.db WHERE nom='a", "SELECT * FROM Lectors.db WHERE nom=:unbound",
-                     "SELECT * FROM Lectors.db WHERE data='25/12/2006'", "SELECT CAST(nom AS INTEGER) FROM Lectors.db",
-                     "SELECT * FROM Lectors.db WHERE " + QString(50'000, '('), "DELETE FROM Lectors.db"})
+    for (const QString& statement : QStringList{
+             "PRAGMA key", "SELECT sqlite_version() FROM Lectors.db", "SELECT * FROM Lectors.db; DROP TABLE Lectors.db",
+             "SELECT dni||nom FROM Lectors.db", "SELECT * FROM Lectors.db -- c", "SELECT 1e5 FROM Lectors.db",
+             "SELECT rowid FROM Lectors.db", "SELECT * FROM 'Cap.db'", "SELECT * FROM Lectors.db WHERE nom='a",
+             "SELECT * FROM Lectors.db WHERE nom=:unbound", "SELECT * FROM Lectors.db WHERE data='25/12/2006'",
+             "SELECT CAST(nom AS INTEGER) FROM Lectors.db", "SELECT * FROM Lectors.db WHERE " + QString(50'000, '('),
+             "DELETE FROM Lectors.db"})
         EXPECT_THROW(db::all(statement), db::Error) << statement.left(80).toStdString();
 }
 
