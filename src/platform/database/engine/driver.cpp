@@ -182,6 +182,14 @@ Value Driver::run(const QString& sql) {
     return first;
 }
 
+QString Driver::integrityVerdict() {
+    return run("PRAGMA integrity_check(1)").text();
+}
+
+void Driver::checkpoint() {
+    run("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 void Driver::copyInto(Driver& other) {
     sqlite3_backup* backup = sqlite3_backup_init(other.handle(), "main", handle(), "main");
     if (!backup) fail(other.handle(), sqlite3_errcode(other.handle()));

@@ -17,8 +17,12 @@ public:
 
     /// Runs the engine's own SQL and gives the first column of its first row.
     Value run(const QString& sql);
+    /// "ok", or what the engine found wrong in the file.
+    QString integrityVerdict();
     /// Overwrites the other database with a consistent copy of this one.
     void copyInto(Driver& other);
+    /// Moves everything into the one file, so that a failure shows here rather than unseen at closing.
+    void checkpoint();
     /// Throws Busy, at once, while any other connection has the file open.
     void lockOthersOut();
     int changedRows() const;
