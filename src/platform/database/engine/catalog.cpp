@@ -1,5 +1,7 @@
 #include "platform/database/engine/catalog.h"
 
+#include <cstdio>
+
 namespace kelpo::db {
 
 QString storedName(const QString& table) {
@@ -13,8 +15,19 @@ QString quotedName(const QString& name) {
 }
 
 QByteArray storedText(const Value& value) {
-    if (value.type() == Type::Date) return value.date().toString(Qt::ISODate).toLatin1();
-    if (value.type() == Type::Time) return value.time().toString(Qt::ISODate).toLatin1();
+    // Straight to bytes, with no QString between: a large batch binds millions of dates.
+    const auto digits = [](int first, int second, int third, const char* form) {
+        char text[16];
+        return QByteArray(text, std::snprintf(text, sizeof text, form, first, second, third));
+    };
+    if (value.type() == Type::Date) {
+        const QDate date = value.date();
+        return digits(date.year(), date.month(), date.day(), "%04d-%02d-%02d");
+    }
+    if (value.type() == Type::Time) {
+        const QTime time = value.time();
+        return digits(time.hour(), time.minute(), time.second(), "%02d:%02d:%02d");
+    }
     return value.text().toUtf8();
 }
 
