@@ -105,7 +105,7 @@ bool inTransaction() {
 }
 
 void verify(const QString& file, const QString& password) {
-    const QString verdict = Driver(file, password, Driver::OpenExisting).run("PRAGMA integrity_check(1)").text();
+    const QString verdict = Driver(file, password, Driver::OpenExisting).integrityVerdict();
     if (verdict != "ok")
         throw Error(Error::Damaged, QString("La base de dades %1 està malmesa: %2").arg(file, verdict));
 }
@@ -123,8 +123,7 @@ void copy(const QString& file, const QString& newFile, const QString& password) 
     Driver source(file, password, Driver::OpenExisting);
     Driver target(newFile, password, Driver::CreateNew);
     source.copyInto(target);
-    // Leaves everything in the one file, and fails here rather than unseen at closing.
-    target.run("PRAGMA wal_checkpoint(TRUNCATE)");
+    target.checkpoint();
 }
 
 }  // namespace kelpo::db

@@ -66,6 +66,9 @@ TEST_F(Dialect, TypesAndPlus) {
         {"SELECT data+dies, dies+1, dies/2, dies+:n FROM 'Lectors.db' A, 'Prestecs.db' B WHERE A.dni=B.dni AND dies=7",
          "01/01/2007,8,3,5,9",
          {{"n", "2"}}},
+        {"SELECT 'Data: '+data, nom+data, '7'+data, :n+data FROM 'Lectors.db' WHERE dni='Ç'",
+         "Data: 02/01/2007,Àngel02/01/2007,09/01/2007,04/01/2007",
+         {{"n", "2"}}},
         {"WHERE data='01/02/2007'", "Ç"},
         {"WHERE data=:d", "Ç", {{"d", "2/1/2007"}}},
         {"WHERE data+:n<:d", "D", {{"n", "7"}, {"d", QDate(2007, 1, 2)}}},
@@ -117,13 +120,13 @@ TEST_F(Dialect, Order) {
 }
 
 TEST_F(Dialect, WhatIsNotOursIsRefused) {
-    for (const QString& statement :
-         QStringList{"PRAGMA key", "SELECT sqlite_version() FROM Lectors.db",
-                     "SELECT * FROM Lectors.db; DROP TABLE Lectors.db", "SELECT dni||nom FROM Lectors.db",
-                     "SELECT * FROM Lectors.db -- c", "SELECT rowid FROM Lectors.db", "SELECT * FROM 'Cap.db'",
-                     "SELECT * FROM Lectors.db WHERE nom='a", "SELECT * FROM Lectors.db WHERE nom=:unbound",
-                     "SELECT * FROM Lectors.db WHERE data='25/12/2006'", "SELECT CAST(nom AS INTEGER) FROM Lectors.db",
-                     "SELECT * FROM Lectors.db WHERE " + QString(50'000, '('), "DELETE FROM Lectors.db"})
+    for (const QString& statement : QStringList{
+             "PRAGMA key", "SELECT sqlite_version() FROM Lectors.db", "SELECT * FROM Lectors.db; DROP TABLE Lectors.db",
+             "SELECT dni||nom FROM Lectors.db", "SELECT * FROM Lectors.db -- c", "SELECT 1e5 FROM Lectors.db",
+             "SELECT rowid FROM Lectors.db", "SELECT * FROM 'Cap.db'", "SELECT * FROM Lectors.db WHERE nom='a",
+             "SELECT * FROM Lectors.db WHERE nom=:unbound", "SELECT * FROM Lectors.db WHERE data='25/12/2006'",
+             "SELECT CAST(nom AS INTEGER) FROM Lectors.db", "SELECT * FROM Lectors.db WHERE " + QString(50'000, '('),
+             "DELETE FROM Lectors.db"})
         EXPECT_THROW(db::all(statement), db::Error) << statement.left(80).toStdString();
 }
 

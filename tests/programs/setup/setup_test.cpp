@@ -1,3 +1,4 @@
+#include "platform/system/alias.h"
 #include "platform/system/files.h"
 #include "support/sample_test.h"
 #include "upgrade/schema.h"
@@ -74,6 +75,23 @@ TEST_F(Setup, ADamagedDatabaseNeverReplacesASoundOneInEitherDirection) {
     writeFile(db::fileIn(copies), damaged);
     EXPECT_EQ(run("restore").exitCode, 1);
     EXPECT_NO_THROW(start(aliasFile()));
+}
+
+TEST(SetupSample, IsTheSameEachTimeItIsMade) {
+    const QTemporaryDir one, two;
+    QStringList dumps;
+    for (const QTemporaryDir* made : {&one, &two}) {
+        const QString folder = made->filePath("biblioteca");
+        ASSERT_EQ(setUp({"new", folder, "--sample", "small"}).exitCode, 0);
+        const QString key = Alias::read(folder + "/alias.conf")["data_password"];
+        const ToolResult dump = runTool(
+            "sqlcipher", {db::fileIn(folder + "/Dades")},
+            ("PRAGMA key='" + key + "'; SELECT * FROM documents; SELECT * FROM lectors; SELECT * FROM prestecs;")
+                .toUtf8());
+        dumps << dump.errors + QString(dump.output).replace(folder, "FOLDER");
+    }
+    EXPECT_GT(dumps[0].count('\n'), 12'000);
+    EXPECT_TRUE(dumps[0] == dumps[1]);
 }
 
 TEST_F(SampleTest, IsAsLargeAsPromisedAndMakesSense) {

@@ -23,7 +23,12 @@ public:
         const QChar first = peek();
         if (first == '\'' || first == '"') return {Token::Text, enclosed(first)};
         if (first == '[') return {Token::BracketedName, enclosed(']')};
-        if (isDigit(first)) return {Token::Number, number()};
+        if (isDigit(first)) {
+            const QString digits = number();
+            // 1e5 or 0x10 would otherwise read as a number and an alias.
+            if (isNameCharacter(peek())) refuseStatement(QString("no s'esperava «%1%2»").arg(digits, peek()));
+            return {Token::Number, digits};
+        }
         if (isNameCharacter(first)) return {Token::Word, run(isNameCharacter)};
         if (first == ':' && isNameCharacter(peek(1))) {
             ++at_;

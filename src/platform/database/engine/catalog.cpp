@@ -1,5 +1,7 @@
 #include "platform/database/engine/catalog.h"
 
+#include <cstdio>
+
 namespace kelpo::db {
 
 QString storedName(const QString& table) {
@@ -12,26 +14,20 @@ QString quotedName(const QString& name) {
     return '"' + QString(name).remove(QChar(0)).replace('"', "\"\"") + '"';
 }
 
-QString declaration(const ColumnDef& column, bool isKey) {
-    const QString name = quotedName(column.name);
-    if (column.automatic) return name + " INTEGER PRIMARY KEY AUTOINCREMENT";
-    // INT, since an INTEGER key would be the engine's row id and number itself.
-    static const char* const types[] = {"", "BOOLEAN", "INT", "DOUBLE", "TEXT", "DATE", "TIME"};
-    const QString type = column.size ? QString("CHAR(%1)").arg(column.size) : types[int(column.type)];
-    return name + ' ' + type + (isKey ? " NOT NULL PRIMARY KEY" : "");
-}
-
-ColumnDef declaredColumn(const QString& name, const QString& declaredType) {
-    static const QHash<QString, Type> types{{"BOOLEAN", Type::Flag},    {"INT", Type::Integer},
-                                            {"INTEGER", Type::Integer}, {"DOUBLE", Type::Number},
-                                            {"DATE", Type::Date},       {"TIME", Type::Time}};
-    const int size = declaredType.startsWith("CHAR(") ? declaredType.mid(5).chopped(1).toInt() : 0;
-    return {name, types.value(declaredType, Type::Text), size, declaredType == "INTEGER"};
-}
-
 QByteArray storedText(const Value& value) {
-    if (value.type() == Type::Date) return value.date().toString(Qt::ISODate).toLatin1();
-    if (value.type() == Type::Time) return value.time().toString(Qt::ISODate).toLatin1();
+    // Straight to bytes, with no QString between: a large batch binds millions of dates.
+    const auto digits = [](int first, int second, int third, const char* form) {
+        char text[16];
+        return QByteArray(text, std::snprintf(text, sizeof text, form, first, second, third));
+    };
+    if (value.type() == Type::Date) {
+        const QDate date = value.date();
+        return digits(date.year(), date.month(), date.day(), "%04d-%02d-%02d");
+    }
+    if (value.type() == Type::Time) {
+        const QTime time = value.time();
+        return digits(time.hour(), time.minute(), time.second(), "%02d:%02d:%02d");
+    }
     return value.text().toUtf8();
 }
 

@@ -20,10 +20,6 @@ using Catalog = std::function<const StoredTable&(const QString& table)>;
 QString storedName(const QString& table);
 QString quotedName(const QString& name);
 
-/// The engine's declaration of a column, from which `declaredColumn` gets it back.
-QString declaration(const ColumnDef& column, bool isKey);
-ColumnDef declaredColumn(const QString& name, const QString& declaredType);
-
 /// Dates and times as they are stored: 2025-03-07, 09:05:00.
 QByteArray storedText(const Value& value);
 

@@ -25,6 +25,12 @@ const Value& valueNamed(const QString& name, const Params& params) {
     refuseStatement(QString("falta el valor de «%1»").arg(name));
 }
 
+QStringList namesOf(const Params& values) {
+    QStringList names;
+    for (const auto& [name, value] : values) names << name;
+    return names;
+}
+
 /// The key index is in byte order, which for register and card numbers is nearly always the dictionary's too; then no
 /// key needs keeping. It gives up at the first row that is out of place.
 std::optional<std::vector<RowId>> idsIfInKeyOrder(Prepared& statement) {
@@ -113,10 +119,6 @@ Prepared& Connection::ready(std::optional<Prepared>& prepared, const QString& sq
     return *prepared;
 }
 
-Prepared& Connection::engineStatement(const QString& sql) {
-    return engineStatements_.try_emplace(sql, driver_, sql).first->second;
-}
-
 int Connection::execute(const QString& statement, const Params& params) {
     checkTransactionAlive();
     Parsed& entry = parsed(statement);
@@ -194,25 +196,16 @@ bool Connection::writeRow(const QString& name, const QString& sql, const Params&
 }
 
 RowId Connection::insertRow(const QString& table, const Params& values) {
-    QStringList names;
-    for (const auto& [column, value] : values) names << quotedName(column);
-    const QString list =
-        values.empty() ? " DEFAULT VALUES"
-                       : " (" + names.join(", ") + ") VALUES (?" + QString(", ?").repeated(names.size() - 1) + ')';
-    writeRow(table, "INSERT INTO " + quotedName(table) + list, values, std::nullopt);
+    writeRow(table, rowInsertSql(table, namesOf(values)), values, std::nullopt);
     return driver_.lastRowId();
 }
 
 bool Connection::updateRow(const QString& table, RowId id, const Params& values) {
-    QStringList assignments;
-    for (const auto& [column, value] : values) assignments << quotedName(column) + " = ?";
-    if (values.empty()) assignments << "_rowid_ = _rowid_";
-    return writeRow(table, "UPDATE " + quotedName(table) + " SET " + assignments.join(", ") + " WHERE _rowid_ = ?",
-                    values, id);
+    return writeRow(table, rowUpdateSql(table, namesOf(values)), values, id);
 }
 
 bool Connection::deleteRow(const QString& table, RowId id) {
-    return writeRow(table, "DELETE FROM " + quotedName(table) + " WHERE _rowid_ = ?", {}, id);
+    return writeRow(table, rowDeleteSql(table), {}, id);
 }
 
 /// On a full disk the engine undoes the whole transaction itself; what follows must not be written on its own.
@@ -223,13 +216,13 @@ void Connection::checkTransactionAlive() const {
 
 void Connection::begin() {
     checkTransactionAlive();
-    engineStatement(depth_ == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT inner_action").run();
+    driver_.begin(depth_);
     ++depth_;
 }
 
 void Connection::commit() {
     checkTransactionAlive();
-    engineStatement(depth_ == 1 ? "COMMIT" : "RELEASE inner_action").run();
+    driver_.commit(depth_ - 1);
     if (--depth_ == 0) structureChanged_ = false;
 }
 
@@ -242,21 +235,14 @@ void Connection::rollback() noexcept {
     }
     if (!driver_.inTransaction()) return;
     try {
-        driver_.run(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO inner_action");
-        if (depth_ > 0) driver_.run("RELEASE inner_action");
+        driver_.rollback(depth_);
     } catch (const Error&) {
         // The error that caused the rollback is the one to report, and nothing uncommitted outlives the connection.
     }
 }
 
 qint64 Connection::revision(const QString& table) {
-    Prepared& version = engineStatement("PRAGMA data_version");
-    qint64 others = 0;
-    version.forEachRow([&] {
-        others = version.integer(0);
-        return false;
-    });
-    return others + writes_[table] + rollbacks_;
+    return driver_.othersVersion() + writes_[table] + rollbacks_;
 }
 
 }  // namespace kelpo::db

@@ -68,7 +68,6 @@ private:
     Parsed& parsed(const QString& statement);
     Bound bind(Parsed& parsed, const Params& params);
     Prepared& ready(std::optional<Prepared>& prepared, const QString& sql, const Bound& bound);
-    Prepared& engineStatement(const QString& sql);
     bool writeRow(const QString& table, const QString& sql, const Params& values, std::optional<RowId> id);
     void checkTransactionAlive() const;
 
@@ -77,11 +76,9 @@ private:
     void create(const syntax::CreateTable& definition, const QString& name);
     void alter(const syntax::AlterTable& alteration);
     void createIndex(const QString& table, const QStringList& columns);
-    std::vector<QStringList> indexesOf(const QString& table);
 
     Driver driver_;
     std::unordered_map<QString, Parsed> statements_;
-    std::unordered_map<QString, Prepared> engineStatements_;
     std::map<QString, StoredTable> tables_;
     std::map<QString, qint64> writes_;
     qint64 rollbacks_ = 0;

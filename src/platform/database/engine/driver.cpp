@@ -142,6 +142,24 @@ void addFunctions(sqlite3* handle) {
     sqlite3_create_collation(handle, "dictionary", SQLITE_UTF8, nullptr, collate);
 }
 
+/// The engine's declaration of a column, from which `declaredColumn` gets it back.
+QString declaration(const ColumnDef& column, bool isKey) {
+    const QString name = quotedName(column.name);
+    if (column.automatic) return name + " INTEGER PRIMARY KEY AUTOINCREMENT";
+    // INT, since an INTEGER key would be the engine's row id and number itself.
+    static const char* const types[] = {"", "BOOLEAN", "INT", "DOUBLE", "TEXT", "DATE", "TIME"};
+    const QString type = column.size ? QString("CHAR(%1)").arg(column.size) : types[int(column.type)];
+    return name + ' ' + type + (isKey ? " NOT NULL PRIMARY KEY" : "");
+}
+
+ColumnDef declaredColumn(const QString& name, const QString& declaredType) {
+    static const QHash<QString, Type> types{{"BOOLEAN", Type::Flag},    {"INT", Type::Integer},
+                                            {"INTEGER", Type::Integer}, {"DOUBLE", Type::Number},
+                                            {"DATE", Type::Date},       {"TIME", Type::Time}};
+    const int size = declaredType.startsWith("CHAR(") ? declaredType.mid(5).chopped(1).toInt() : 0;
+    return {name, types.value(declaredType, Type::Text), size, declaredType == "INTEGER"};
+}
+
 }  // namespace
 
 Driver::Driver(const QString& file, const QString& password, Mode mode) : handle_(nullptr, sqlite3_close_v2) {
@@ -182,6 +200,14 @@ Value Driver::run(const QString& sql) {
     return first;
 }
 
+QString Driver::integrityVerdict() {
+    return run("PRAGMA integrity_check(1)").text();
+}
+
+void Driver::checkpoint() {
+    run("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
 void Driver::copyInto(Driver& other) {
     sqlite3_backup* backup = sqlite3_backup_init(other.handle(), "main", handle(), "main");
     if (!backup) fail(other.handle(), sqlite3_errcode(other.handle()));
@@ -194,6 +220,120 @@ void Driver::lockOthersOut() {
     sqlite3_busy_handler(handle(), nullptr, nullptr);
     run("PRAGMA locking_mode = EXCLUSIVE");
     run("BEGIN EXCLUSIVE");
+}
+
+Driver::~Driver() = default;
+
+Prepared& Driver::cached(const QString& sql) {
+    std::unique_ptr<Prepared>& statement = statements_[sql];
+    if (!statement) statement = std::make_unique<Prepared>(*this, sql);
+    return *statement;
+}
+
+void Driver::begin(int depth) {
+    cached(depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT inner_action").run();
+}
+
+void Driver::commit(int depth) {
+    cached(depth == 0 ? "COMMIT" : "RELEASE inner_action").run();
+}
+
+void Driver::rollback(int depth) {
+    run(depth == 0 ? "ROLLBACK" : "ROLLBACK TO inner_action");
+    if (depth > 0) run("RELEASE inner_action");
+}
+
+qint64 Driver::othersVersion() {
+    Prepared& version = cached("PRAGMA data_version");
+    qint64 others = 0;
+    version.forEachRow([&] {
+        others = version.integer(0);
+        return false;
+    });
+    return others;
+}
+
+StoredTable Driver::storedTable(const QString& name) {
+    StoredTable result{name};
+    Prepared info(*this, "PRAGMA table_info(" + quotedName(name) + ')');
+    info.forEachRow([&] {
+        if (info.integer(5)) result.key = result.columns.size();
+        result.columns.add(declaredColumn(info.value(1, Type::Text).text(), info.value(2, Type::Text).text()));
+        return true;
+    });
+    return result;
+}
+
+void Driver::createTable(const QString& name, const Columns& columns, int key) {
+    QStringList declarations;
+    for (int i = 0; i < columns.size(); ++i) declarations << declaration(columns[i], i == key);
+    run("CREATE TABLE " + quotedName(name) + " (" + declarations.join(", ") + ')');
+}
+
+void Driver::dropTable(const QString& name) {
+    run("DROP TABLE " + quotedName(name));
+}
+
+void Driver::createIndex(const QString& table, const QStringList& columns) {
+    QStringList list;
+    for (const QString& column : columns) list << quotedName(column);
+    const QString index = table + "_by_" + columns.join('_').toCaseFolded();
+    run("CREATE INDEX " + quotedName(index) + " ON " + quotedName(table) + " (" + list.join(", ") + ')');
+}
+
+std::vector<QStringList> Driver::indexesOf(const QString& table) {
+    std::vector<QStringList> indexes;
+    Prepared names(*this, "SELECT name FROM sqlite_master WHERE type = 'index' AND sql NOT NULL AND tbl_name = ?");
+    names.bind(1, table);
+    names.forEachRow([&] {
+        Prepared info(*this, "PRAGMA index_info(" + quotedName(names.value(0, Type::Text).text()) + ')');
+        QStringList& columns = indexes.emplace_back();
+        info.forEachRow([&] {
+            columns << info.value(2, Type::Text).text();
+            return true;
+        });
+        return true;
+    });
+    return indexes;
+}
+
+/// The engine cannot drop a column, so the table is made anew.
+void Driver::rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) {
+    createTable("altered", changed, key);
+    if (key >= 0 && changed[key].automatic) {
+        Prepared counter(*this,
+                         "INSERT INTO sqlite_sequence SELECT 'altered', seq FROM sqlite_sequence WHERE name = ?");
+        counter.bind(1, old.name);
+        counter.run();
+    }
+    QStringList copied;
+    for (const QString& column : kept) copied << quotedName(column);
+    if (copied.isEmpty()) copied << "_rowid_";
+    const QString name = quotedName(old.name);
+    run("INSERT INTO altered (" + copied.join(", ") + ") SELECT " + copied.join(", ") + " FROM " + name +
+        " ORDER BY _rowid_");
+    run("DROP TABLE " + name);
+    run("ALTER TABLE altered RENAME TO " + name);
+}
+
+QString rowInsertSql(const QString& table, const QStringList& columns) {
+    QStringList names;
+    for (const QString& column : columns) names << quotedName(column);
+    return "INSERT INTO " + quotedName(table) +
+           (columns.empty()
+                ? " DEFAULT VALUES"
+                : " (" + names.join(", ") + ") VALUES (?" + QString(", ?").repeated(names.size() - 1) + ')');
+}
+
+QString rowUpdateSql(const QString& table, const QStringList& columns) {
+    QStringList assignments;
+    for (const QString& column : columns) assignments << quotedName(column) + " = ?";
+    if (columns.empty()) assignments << "_rowid_ = _rowid_";
+    return "UPDATE " + quotedName(table) + " SET " + assignments.join(", ") + " WHERE _rowid_ = ?";
+}
+
+QString rowDeleteSql(const QString& table) {
+    return "DELETE FROM " + quotedName(table) + " WHERE _rowid_ = ?";
 }
 
 int Driver::changedRows() const {

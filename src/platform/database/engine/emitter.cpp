@@ -415,14 +415,26 @@ private:
         return truth(ordered(side(left), type) + ' ' + sign + ' ' + side(right));
     }
 
+    /// A parameter, or a text written as a whole number, may be added to a date; a column of texts may not.
+    static bool countsDays(const Term& term) {
+        if (term.type != Type::Text) return true;
+        if (!term.constant) return false;
+        bool whole = term.constant->kind == Expression::Parameter;
+        if (!whole) term.constant->value.text().trimmed().toInt(&whole);
+        return whole;
+    }
+
     Term arithmetic(const Expression& e) {
-        Term left = term(e.operands[0]), right = term(e.operands[1]);
+        const Term left = term(e.operands[0]), right = term(e.operands[1]);
         const bool adds = e.name == "+";
-        if (adds && right.type == Type::Date) std::swap(left, right);
         if (left.type == Type::Date && right.type == Type::Date && e.name == "-")
             return {"CAST(julianday(" + sql(left) + ") - julianday(" + sql(right) + ") AS INT)", Type::Integer};
-        if (left.type == Type::Date && (adds || e.name == "-"))
-            return {"date(julianday(" + sql(left) + ") " + e.name + ' ' + sql(right, Type::Integer) + ')', Type::Date};
+        // A date moves by a number of days; beside a text that cannot be one, such as a label, + joins the two.
+        const bool movesLeft = left.type == Type::Date && (!adds || countsDays(right));
+        if (movesLeft || (adds && right.type == Type::Date && countsDays(left))) {
+            const Term &day = movesLeft ? left : right, &days = movesLeft ? right : left;
+            return {"date(julianday(" + sql(day) + ") " + e.name + ' ' + sql(days, Type::Integer) + ')', Type::Date};
+        }
 
         // A bound text takes the type of a number beside it; any other text makes + a concatenation.
         const auto joins = [](const Term& t, const Term& other) {
