@@ -24,8 +24,8 @@ void Tform_llistat_paraula_clau2::print() const {
         QString::number(reader["dni"].isBlank() ? 0 : loansDueAReminder(reader["dni"].text()).size());
     const RichText letter = mergeOrTell("\\Documents\\Catala\\Paraula_clau.rtf", values,
                                         "No es troba l'arxiu 'Paraula_clau.rtf' o està bloquejat per un altre usuari");
-    const QTextDocument blank;
-    printLetter("Kèlpo Paraula clau", letter ? *letter : blank, preferences::pre_avis_caducat());
+    // Once the librarian has been told, a page without the letter would serve nobody.
+    if (letter) printLetter("Kèlpo Paraula clau", *letter, preferences::pre_avis_caducat());
 }
 
 }  // namespace kelpo

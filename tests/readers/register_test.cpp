@@ -157,8 +157,14 @@ TEST_F(ReaderRegister, TheKeywordLetterCountsTheLoansThatAreDueAReminder) {
     const QString marta = library.addReader("Puig", "Marta");
     for (const char* due : {"04/03/2025", "05/03/2025"})
         library.lend(library.addDocument("Solitud"), marta, {{"dataretorn", date(due)}});
-    openRegister().click("BtnVist2");
+    auto card = openRegister().click("BtnVist2");
     EXPECT_THAT(lastPrint(), Has("1 de 8"));
+
+    QFile::remove(inApplicationFolder("/Documents/Catala/Paraula_clau.rtf"));
+    expectBox("ja te una paraula clau assignada", No);
+    expectBox("No es troba l'arxiu 'Paraula_clau.rtf' o està bloquejat per un altre usuari");
+    card.click("BtnVist2");
+    EXPECT_EQ(printed.size(), 1);
 }
 
 TEST_F(ReaderRegister, TheMasterHasNoneOfTheCardsOwnRights) {
