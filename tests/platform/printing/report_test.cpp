@@ -15,6 +15,7 @@ protected:
             rows.push_back(db::Record::of({{"dni", QString::asprintf("%010d", n)},
                                            {"nom", QString("Lectora número %1").arg(n)},
                                            {"grup", (n + 69) / 70},
+                                           {"desena", (n + 9) / 10},
                                            {"n", n}}));
         return rows;
     }
@@ -62,6 +63,40 @@ TEST_F(Reports, GroupsFlowThroughColumnsWithTheirSumsAndNoRowIsLost) {
     EXPECT_EQ(text.count("Lectora número"), 200);
     EXPECT_GT(text.count("Grup 1"), 1);
     for (const char* sum : {"Suma 2485", "Suma 7385", "Suma 10230"}) EXPECT_THAT(text, Has(sum));
+}
+
+TEST_F(Reports, NestedGroupsFillThreeColumnsOfALandscapeA3Sheet) {
+    const auto sheets = [&](int columns) {
+        Report report{"Grups i subgrups", readers(420)};
+        report.paper = QPageSize::A3;
+        report.orientation = QPageLayout::Landscape;
+        report.pageColumns = columns;
+        report.columns({{"Nom", "nom"}});
+        const auto line = [](const QString& prefix, const char* column) {
+            return Band{6, [prefix, column](Canvas& canvas, const At& at) {
+                            canvas.text({0, 0, canvas.width(), 6}, prefix + at[column].text());
+                        }};
+        };
+        const auto sum = [](const QString& prefix) {
+            return Band{6, [prefix](Canvas& canvas, const At& at) {
+                            canvas.text({0, 0, canvas.width(), 6}, prefix + numberText(at.sum("n")));
+                        }};
+        };
+        report.groups = {{"grup", line("Grup ", "grup"), sum("Suma del grup "), true},
+                         {"desena", line("Desena ", "desena"), sum("Suma de la desena ")}};
+        previewOrPrint(report, false);
+        return printed.last();
+    };
+
+    const QString three = sheets(3);
+    EXPECT_THAT(runTool("pdfinfo", {three}).output, Has("1191 x 842 pts (A3)"));
+    const QString text = lastPrint();
+    EXPECT_EQ(text.count("Lectora número"), 420);
+    EXPECT_EQ(text.count("Suma de la desena "), 42);
+    for (const char* sum :
+         {"Suma de la desena 55 ", "Suma de la desena 4155", "Suma del grup 2485", "Suma del grup 26985"})
+        EXPECT_THAT(text, Has(sum));
+    EXPECT_LT(2 * pdfPageCount(three), pdfPageCount(sheets(1)));
 }
 
 TEST_F(Reports, ANoteTallerThanAPageGoesOnInTheNext) {
