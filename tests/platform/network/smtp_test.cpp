@@ -42,13 +42,20 @@ TEST(Smtp, LogsInOverTlsOnlyToAServerItTrustsAndNeverShowsThePassword) {
     const QString pem = folder.filePath("server.pem");
     runTool("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
                         "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", pem, "-out", pem});
-    const MailServer server({"--tls", pem, "--login", "anna:s3cret"});
-    SmtpAccount account{"127.0.0.1", server.port(), true, "anna", "s3cret"};
+    const MailServer server({"--tls", pem, "--login", "anna:s3cret"}),
+        fromStart({"--implicit-tls", pem, "--login", "anna:s3cret"});
+    SmtpAccount account{"127.0.0.1", server.port(), true, "anna", "s3cret"},
+        direct{"127.0.0.1", fromStart.port(), true, "anna", "s3cret"};
+    direct.implicitTls = true;
+    EXPECT_TRUE((SmtpAccount{"smtp.vila.example", 465}.implicitTls));
     EXPECT_THROW(SmtpClient{account}, Error);
+    EXPECT_THROW(SmtpClient{direct}, Error);
 
     qputenv("SSL_CERT_FILE", pem.toUtf8());
     SmtpClient(account).send(messageTo("marta@a.example"));
+    SmtpClient(direct).send(messageTo("pere@a.example"));
     EXPECT_THAT(server.received("encrypted"), ElementsAre("yes"));
+    EXPECT_THAT(fromStart.received("encrypted"), ElementsAre("yes"));
 
     account.password = "wr0ng";
     EXPECT_THAT([&] { SmtpClient{account}; }, testing::ThrowsMessage<Error>(Not(testing::HasSubstr("wr0ng"))));
