@@ -1,7 +1,10 @@
+#include <QStatusBar>
+
 #include "platform/printing/printer.h"
 #include "platform/rich_text/rtf.h"
 #include "platform/system/files.h"
 #include "reports/output.h"
+#include "shell/Unit_kelpo.h"
 #include "support/program_test.h"
 
 namespace kelpo::test {
@@ -126,6 +129,8 @@ TEST_F(Reports, APrintNeverReplacesAnotherAndOneThatFailsThrows) {
     previewOrPrint(report, false);
     previewOrPrint(report, false);
     EXPECT_EQ(QDir(applicationFolder() + "/Impressions").entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(form_kelpo->statusBar()->currentMessage(),
+              "No hi ha cap impressora. El document s'ha desat a " + printed.last());
 
     QDir(applicationFolder() + "/Impressions").removeRecursively();
     writeFile(applicationFolder() + "/Impressions", "a file in the folder's place");

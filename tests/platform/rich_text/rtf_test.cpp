@@ -18,6 +18,7 @@ TEST(Rtf, ReadsEscapesAndSkipsWhatIsNotText) {
     const std::pair<QByteArray, QString> cases[] = {
         {R"(Pr\'e9stec \'80 \{a\}\\)", "Préstec € {a}\\"},
         {R"(\u321?\uc2\u8364\'80\'80!\uc0\u-10179\u-8704 .)", "Ł€!😀."},
+        {R"(\ansicpg1250 \'e8\'b9\'80)", "čą€"},
         {R"(a{\*\unknown b{c}}{\info{\title d}}{\header e}{\v f}g\other12 h)", "agh"},
         {R"(un\par dos\line tres\tab quatre\par\par)", "un\ndos\ntres\tquatre\n"},
         {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt web}})", "web"},
