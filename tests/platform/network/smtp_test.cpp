@@ -6,6 +6,9 @@
 namespace kelpo::test {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+
 MailMessage messageTo(const QString& recipients) {
     return {"Biblioteca de l'Àngel", "biblioteca@vila.example", recipients, "Avís", "Hola"};
 }
@@ -30,8 +33,9 @@ TEST(Smtp, AnyTextArrivesWholeAndCannotAddAHeader) {
 TEST(Smtp, ABadOrRefusedAddressFailsOnlyItsOwnMessage) {
     const MailServer server;
     SmtpClient client({"127.0.0.1", server.port()});
-    for (const char* address :
-         {"refused@a.example", "a@a.example\r\nRCPT TO:<b@b.example>", "a@a.example\n", "sense arrova", ""})
+    EXPECT_THAT([&] { client.send(messageTo("refused@a.example")); },
+                testing::ThrowsMessage<Error>(HasSubstr("el servidor ha respost amb el codi 550")));
+    for (const char* address : {"a@a.example\r\nRCPT TO:<b@b.example>", "a@a.example\n", "sense arrova", ""})
         EXPECT_THROW(client.send(messageTo(address)), Error) << address;
     client.send(messageTo("marta@a.example"));
     EXPECT_THAT(server.received("recipients"), ElementsAre("marta@a.example"));
@@ -48,7 +52,7 @@ TEST(Smtp, LogsInOverTlsOnlyToAServerItTrustsAndNeverShowsThePassword) {
         direct{"127.0.0.1", fromStart.port(), true, "anna", "s3cret"};
     direct.implicitTls = true;
     EXPECT_TRUE((SmtpAccount{"smtp.vila.example", 465}.implicitTls));
-    EXPECT_THROW(SmtpClient{account}, Error);
+    EXPECT_THAT([&] { SmtpClient{account}; }, testing::ThrowsMessage<Error>(HasSubstr("el certificat del servidor")));
     EXPECT_THROW(SmtpClient{direct}, Error);
 
     qputenv("SSL_CERT_FILE", pem.toUtf8());
@@ -58,7 +62,9 @@ TEST(Smtp, LogsInOverTlsOnlyToAServerItTrustsAndNeverShowsThePassword) {
     EXPECT_THAT(fromStart.received("encrypted"), ElementsAre("yes"));
 
     account.password = "wr0ng";
-    EXPECT_THAT([&] { SmtpClient{account}; }, testing::ThrowsMessage<Error>(Not(testing::HasSubstr("wr0ng"))));
+    EXPECT_THAT([&] { SmtpClient{account}; },
+                testing::ThrowsMessage<Error>(
+                    AllOf(HasSubstr("no ha acceptat l'usuari o la contrasenya"), Not(HasSubstr("wr0ng")))));
     account.logsIn = false;
     EXPECT_THROW(SmtpClient(account).send(messageTo("marta@a.example")), Error);
     qunsetenv("SSL_CERT_FILE");
@@ -71,7 +77,8 @@ TEST(Smtp, AServerThatDropsOrNeverAnswersIsAnError) {
     EXPECT_THROW(client.send(messageTo("pere@a.example")), Error);
 
     const MailServer silent({"--silent"});
-    EXPECT_THROW(SmtpClient({.host = "127.0.0.1", .port = silent.port(), .timeoutSeconds = 1}), Error);
+    EXPECT_THAT([&] { SmtpClient({.host = "127.0.0.1", .port = silent.port(), .timeoutSeconds = 1}); },
+                testing::ThrowsMessage<Error>(HasSubstr("el servidor no ha respost a temps")));
 }
 
 }  // namespace
