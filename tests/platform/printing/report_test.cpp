@@ -1,5 +1,7 @@
+#include <QProgressBar>
 #include <QStatusBar>
 
+#include "platform/forms/desktop.h"
 #include "platform/printing/printer.h"
 #include "platform/rich_text/rtf.h"
 #include "platform/system/files.h"
@@ -135,6 +137,27 @@ TEST_F(Reports, APrintNeverReplacesAnotherAndOneThatFailsThrows) {
     QDir(applicationFolder() + "/Impressions").removeRecursively();
     writeFile(applicationFolder() + "/Impressions", "a file in the folder's place");
     EXPECT_THROW(previewOrPrint(report, false), Error);
+}
+
+TEST_F(Reports, ALongPrintShowsHowFarItHasGot) {
+    Report report = listing(1);
+    report.copies = 150;
+    QList<int> sheetsDone;
+    report.summary.draw = [&, draw = report.summary.draw](Canvas& canvas, const At& at) {
+        draw(canvas, at);
+        if (const Form* progress = Desktop::instance()->find("form_impressio_en_curs")) {
+            sheetsDone << progress->findChild<QProgressBar*>("Gauge1")->value();
+            if (sheetsDone.size() == 50 && !qEnvironmentVariableIsEmpty("KELPO_SHOTS"))
+                progress->window()->grab().save(qEnvironmentVariable("KELPO_SHOTS") + "/form_impressio_en_curs.png");
+        }
+    };
+    previewOrPrint(report, false);
+
+    EXPECT_EQ(pdfPageCount(printed.last()), 150);
+    ASSERT_EQ(sheetsDone.size(), 150);
+    EXPECT_EQ(sheetsDone.first(), 0);
+    EXPECT_EQ(sheetsDone.last(), 149);
+    EXPECT_FALSE(Desktop::instance()->find("form_impressio_en_curs"));
 }
 
 TEST_F(Reports, ThePreviewHoldsItsWindowPagesAndPrintsOnRequest) {
