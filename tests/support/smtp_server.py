@@ -9,6 +9,7 @@ parser = argparse.ArgumentParser()
 parser.add_argument("folder")
 parser.add_argument("--login", help="demand this USER:PASSWORD")
 parser.add_argument("--tls", help="offer STARTTLS with this file's key and certificate")
+parser.add_argument("--implicit-tls", help="speak TLS from the start, with this file's key and certificate")
 parser.add_argument("--die-after", type=int, help="end abruptly at the message that follows this many")
 parser.add_argument("--silent", action="store_true", help="take connections and never answer")
 options = parser.parse_args()
@@ -31,7 +32,7 @@ class Handler:
         message = email.message_from_bytes(envelope.content, policy=email.policy.default)
         fields = {name.lower(): str(value) for name, value in message.items()}
         fields.update(recipients=", ".join(envelope.rcpt_tos), body=message.get_content().replace("\r\n", "\n"),
-                      encrypted="yes" if session.ssl else "no")
+                      encrypted="yes" if session.ssl or server.transport.get_extra_info("ssl_object") else "no")
         with open(f"{options.folder}/{self.count:06}.json", "w") as file:
             json.dump(fields, file)
         return "250 OK"
@@ -43,17 +44,18 @@ def authenticate(server, session, envelope, mechanism, data):
 
 async def main():
     handler, context = Handler(), None
-    if options.tls:
+    if options.tls or options.implicit_tls:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-        context.load_cert_chain(options.tls)
+        context.load_cert_chain(options.tls or options.implicit_tls)
 
     def connection():
         if options.silent:
             return asyncio.Protocol()
-        return SMTP(handler, hostname="localhost", tls_context=context, authenticator=authenticate,
-                    auth_required=bool(options.login), auth_require_tls=False)
+        return SMTP(handler, hostname="localhost", tls_context=None if options.implicit_tls else context,
+                    authenticator=authenticate, auth_required=bool(options.login), auth_require_tls=False)
 
-    server = await asyncio.get_running_loop().create_server(connection, "127.0.0.1", 0)
+    server = await asyncio.get_running_loop().create_server(connection, "127.0.0.1", 0,
+                                                            ssl=context if options.implicit_tls else None)
     print(server.sockets[0].getsockname()[1])
     await server.serve_forever()
 

@@ -12,8 +12,6 @@
 namespace kelpo {
 namespace {
 
-constexpr int implicitTlsPort = 465;
-
 /// The bare address of `address` or `Name <address>`, which can then stand in a command or a header.
 QByteArray checkedAddress(const QString& written) {
     static const QRegularExpression form(R"(\A(?|[^<>\r\n]*<((?2))>|(([!#-'*+\-./0-9=?A-Z^-~]+@[A-Za-z0-9.\-]+)))\z)");
@@ -80,8 +78,8 @@ size_t supply(char* target, size_t, size_t room, void* source) {
 }  // namespace
 
 SmtpClient::SmtpClient(const SmtpAccount& account)
-    : transfer_(std::make_unique<Transfer>(account.port == implicitTlsPort ? "smtps" : "smtp", account.host,
-                                           account.port, account.timeoutSeconds)) {
+    : transfer_(std::make_unique<Transfer>(account.implicitTls ? "smtps" : "smtp", account.host, account.port,
+                                           account.timeoutSeconds)) {
     transfer_->set(CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
     if (const QString authorities = qEnvironmentVariable("SSL_CERT_FILE"); !authorities.isEmpty())
         transfer_->set(CURLOPT_CAINFO, authorities);

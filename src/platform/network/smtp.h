@@ -13,6 +13,8 @@ struct SmtpAccount {
     bool logsIn = false;
     QString user, password;
     int timeoutSeconds = 20;
+    /// TLS from the first byte, as servers do on port 465, in place of STARTTLS where the server offers it.
+    bool implicitTls = port == 465;
 };
 
 struct MailMessage {

@@ -11,6 +11,27 @@ namespace {
 
 constexpr qsizetype largestAnswer = 1 << 20;
 
+/// What went wrong, in the user's words, with the server's reply code where that says more.
+QString reasonFor(CURLcode code, long reply) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST: return "no es troba el servidor";
+        case CURLE_COULDNT_CONNECT: return "el servidor no accepta la connexió";
+        case CURLE_OPERATION_TIMEDOUT: return "el servidor no ha respost a temps";
+        case CURLE_LOGIN_DENIED: return "el servidor no ha acceptat l'usuari o la contrasenya";
+        case CURLE_PEER_FAILED_VERIFICATION: return "el certificat del servidor no és de confiança";
+        case CURLE_SSL_CONNECT_ERROR: return "no s'ha pogut xifrar la connexió";
+        case CURLE_USE_SSL_FAILED: return "el servidor no admet una connexió xifrada";
+        case CURLE_REMOTE_FILE_NOT_FOUND: return "l'arxiu no és al servidor";
+        case CURLE_REMOTE_ACCESS_DENIED: return "el servidor no hi dona accés";
+        case CURLE_WRITE_ERROR: return "la resposta del servidor és massa llarga";
+        default: break;
+    }
+    if (reply >= 400) return QString("el servidor ha respost amb el codi %1").arg(reply);
+    if (code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR || code == CURLE_PARTIAL_FILE)
+        return "el servidor ha tallat la connexió";
+    return QString("error %1 de la connexió").arg(int(code));
+}
+
 size_t receive(char* data, size_t, size_t count, void* target) {
     auto& received = *static_cast<QByteArray*>(target);
     return received.append(data, qsizetype(count)).size() <= largestAnswer ? count : 0;
@@ -49,8 +70,10 @@ QByteArray Transfer::perform(const QString& path, const QString& failure) {
     int waiting = 0;
     const CURLMsg* outcome = curl_multi_info_read(multi_.get(), &waiting);
     const CURLcode code = outcome ? outcome->data.result : CURLE_FAILED_INIT;
-    if (code != CURLE_OK) throw Error(failure + QString(" (%1).").arg(curl_easy_strerror(code)));
-    return received;
+    if (code == CURLE_OK) return received;
+    long reply = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &reply);
+    throw Error(failure + ": " + reasonFor(code, reply) + '.');
 }
 
 }  // namespace kelpo

@@ -99,7 +99,10 @@ public:
         });
         addShortcut("Esc", [this] { requestClose(); });
 
-        setLeastSize(pages.report().orientation == QPageLayout::Portrait ? 900 : 1200, 900);
+        // As tall as the desktop allows, less room for the title and for edges that stay in view, also once the
+        // status line shows.
+        setLeastSize(pages.report().orientation == QPageLayout::Portrait ? 900 : 1200,
+                     std::min(900, Desktop::instance()->height() - 100));
         setContent(Column{
             Toolbar{BtnImprimir, Separator, BtnPrimer, BtnAnterior, Label1, BtnSeguent, BtnUltim, Separator,
                     BtnAllunyar, Label2, BtnApropar, BtnAmplada, BtnSencera, Spacer, BtnSortir},

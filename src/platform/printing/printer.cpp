@@ -4,27 +4,59 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
 
-#include "platform/forms/application.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/kit.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 
 namespace kelpo {
 namespace {
 
+/// Past this many sheets a print takes over a second, and says how far it has got.
+constexpr int manySheets = 100;
+
+class Tform_impressio_en_curs : public Form {
+public:
+    Tform_impressio_en_curs(const QString& title, int sheets) : Form("form_impressio_en_curs", "Imprimint...") {
+        Label1->setText(title.simplified());
+        Gauge1->start(sheets);
+        setLeastSize(380, 0);
+        setContent(Column{Label1, Gauge1});
+    }
+
+    Gauge* Gauge1 = make<Gauge>("Gauge1");
+
+private:
+    Label* Label1 = make<Label>("Label1");
+};
+
+QPointer<Tform_impressio_en_curs> form_impressio_en_curs;
+
 void paintAll(const Pages& pages, QPagedPaintDevice& device) {
     const Report& report = pages.report();
+    const int sheets = pages.count() * report.copies;
+    if (sheets > manySheets && Desktop::instance()) open(form_impressio_en_curs, report.title, sheets);
+    const auto closeGauge = qScopeGuard([] {
+        if (form_impressio_en_curs) form_impressio_en_curs->forceClose();
+    });
+
     device.setPageSize(QPageSize(report.paper));
     device.setPageOrientation(report.orientation);
     device.setPageMargins({});
     QPainter painter;
     bool good = painter.begin(&device);
-    for (int sheet = 0; good && sheet < pages.count() * report.copies; ++sheet) {
+    for (int sheet = 0; good && sheet < sheets; ++sheet) {
         if (sheet > 0) good = device.newPage();
         pages.paint(painter, sheet % pages.count(), device.logicalDpiX() / 25.4);
-        if (sheet % 10 == 9) keepPainting();
+        if (form_impressio_en_curs) {
+            form_impressio_en_curs->Gauge1->advance();
+        } else if (sheet % 10 == 9) {
+            keepPainting();
+        }
     }
     if (!good || !painter.end()) throw Error("No s'ha pogut imprimir. Comproveu la impressora.");
 }

@@ -75,7 +75,8 @@ Tform_comprovador_de_documents::Tform_comprovador_de_documents()
     BtnImprimir->enabledWhen([this] { return RadioGroup1->index() == Letter; });
     BtnImprimir->onClick([this] { Tform_llistat_comprovador_de_documents{*CombinarMostra()}.print(); });
     BtnEnviar->caption("Enviar").icon("mail-message").hint("Enviar un missatge de prova a la biblioteca");
-    BtnEnviar->enabledWhen([this] { return RadioGroup1->index() == Mail; }).onClick([this] { sendTestMail(); });
+    BtnEnviar->enabledWhen([this] { return RadioGroup1->index() == Mail && settings::e_correu_activat(); })
+        .onClick([this] { sendTestMail(); });
     Label10->look(Look::Caption);
 
     setLeastSize(560, 0);
@@ -83,8 +84,7 @@ Tform_comprovador_de_documents::Tform_comprovador_de_documents()
         Toolbar{BtnImprimir, BtnEnviar, Spacer, BtnSortir},
         Group("Nom del document a comprovar", Row{Edit1, BtnObrir}),
         Row{grow(Group("Tipus de document a comprovar", RadioGroup2)),
-            grow(Group("Format del document a comprovar", RadioGroup1))},
-        Row{Spacer, Label10},
+            grow(Column{Group("Format del document a comprovar", RadioGroup1), Spacer, Row{Spacer, Label10}})},
     });
 }
 

@@ -6,6 +6,9 @@
 namespace kelpo::test {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+
 MailMessage messageTo(const QString& recipients) {
     return {"Biblioteca de l'Àngel", "biblioteca@vila.example", recipients, "Avís", "Hola"};
 }
@@ -30,8 +33,9 @@ TEST(Smtp, AnyTextArrivesWholeAndCannotAddAHeader) {
 TEST(Smtp, ABadOrRefusedAddressFailsOnlyItsOwnMessage) {
     const MailServer server;
     SmtpClient client({"127.0.0.1", server.port()});
-    for (const char* address :
-         {"refused@a.example", "a@a.example\r\nRCPT TO:<b@b.example>", "a@a.example\n", "sense arrova", ""})
+    EXPECT_THAT([&] { client.send(messageTo("refused@a.example")); },
+                testing::ThrowsMessage<Error>(HasSubstr("el servidor ha respost amb el codi 550")));
+    for (const char* address : {"a@a.example\r\nRCPT TO:<b@b.example>", "a@a.example\n", "sense arrova", ""})
         EXPECT_THROW(client.send(messageTo(address)), Error) << address;
     client.send(messageTo("marta@a.example"));
     EXPECT_THAT(server.received("recipients"), ElementsAre("marta@a.example"));
@@ -42,16 +46,25 @@ TEST(Smtp, LogsInOverTlsOnlyToAServerItTrustsAndNeverShowsThePassword) {
     const QString pem = folder.filePath("server.pem");
     runTool("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
                         "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", pem, "-out", pem});
-    const MailServer server({"--tls", pem, "--login", "anna:s3cret"});
-    SmtpAccount account{"127.0.0.1", server.port(), true, "anna", "s3cret"};
-    EXPECT_THROW(SmtpClient{account}, Error);
+    const MailServer server({"--tls", pem, "--login", "anna:s3cret"}),
+        fromStart({"--implicit-tls", pem, "--login", "anna:s3cret"});
+    SmtpAccount account{"127.0.0.1", server.port(), true, "anna", "s3cret"},
+        direct{"127.0.0.1", fromStart.port(), true, "anna", "s3cret"};
+    direct.implicitTls = true;
+    EXPECT_TRUE((SmtpAccount{"smtp.vila.example", 465}.implicitTls));
+    EXPECT_THAT([&] { SmtpClient{account}; }, testing::ThrowsMessage<Error>(HasSubstr("el certificat del servidor")));
+    EXPECT_THROW(SmtpClient{direct}, Error);
 
     qputenv("SSL_CERT_FILE", pem.toUtf8());
     SmtpClient(account).send(messageTo("marta@a.example"));
+    SmtpClient(direct).send(messageTo("pere@a.example"));
     EXPECT_THAT(server.received("encrypted"), ElementsAre("yes"));
+    EXPECT_THAT(fromStart.received("encrypted"), ElementsAre("yes"));
 
     account.password = "wr0ng";
-    EXPECT_THAT([&] { SmtpClient{account}; }, testing::ThrowsMessage<Error>(Not(testing::HasSubstr("wr0ng"))));
+    EXPECT_THAT([&] { SmtpClient{account}; },
+                testing::ThrowsMessage<Error>(
+                    AllOf(HasSubstr("no ha acceptat l'usuari o la contrasenya"), Not(HasSubstr("wr0ng")))));
     account.logsIn = false;
     EXPECT_THROW(SmtpClient(account).send(messageTo("marta@a.example")), Error);
     qunsetenv("SSL_CERT_FILE");
@@ -64,7 +77,8 @@ TEST(Smtp, AServerThatDropsOrNeverAnswersIsAnError) {
     EXPECT_THROW(client.send(messageTo("pere@a.example")), Error);
 
     const MailServer silent({"--silent"});
-    EXPECT_THROW(SmtpClient({.host = "127.0.0.1", .port = silent.port(), .timeoutSeconds = 1}), Error);
+    EXPECT_THAT([&] { SmtpClient({.host = "127.0.0.1", .port = silent.port(), .timeoutSeconds = 1}); },
+                testing::ThrowsMessage<Error>(HasSubstr("el servidor no ha respost a temps")));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
+#include <QProgressBar>
+#include <QStatusBar>
+
+#include "platform/forms/desktop.h"
 #include "platform/printing/printer.h"
 #include "platform/rich_text/rtf.h"
 #include "platform/system/files.h"
 #include "reports/output.h"
+#include "shell/Unit_kelpo.h"
 #include "support/program_test.h"
 
 namespace kelpo::test {
@@ -15,6 +20,7 @@ protected:
             rows.push_back(db::Record::of({{"dni", QString::asprintf("%010d", n)},
                                            {"nom", QString("Lectora número %1").arg(n)},
                                            {"grup", (n + 69) / 70},
+                                           {"desena", (n + 9) / 10},
                                            {"n", n}}));
         return rows;
     }
@@ -64,6 +70,40 @@ TEST_F(Reports, GroupsFlowThroughColumnsWithTheirSumsAndNoRowIsLost) {
     for (const char* sum : {"Suma 2485", "Suma 7385", "Suma 10230"}) EXPECT_THAT(text, Has(sum));
 }
 
+TEST_F(Reports, NestedGroupsFillThreeColumnsOfALandscapeA3Sheet) {
+    const auto sheets = [&](int columns) {
+        Report report{"Grups i subgrups", readers(420)};
+        report.paper = QPageSize::A3;
+        report.orientation = QPageLayout::Landscape;
+        report.pageColumns = columns;
+        report.columns({{"Nom", "nom"}});
+        const auto line = [](const QString& prefix, const char* column) {
+            return Band{6, [prefix, column](Canvas& canvas, const At& at) {
+                            canvas.text({0, 0, canvas.width(), 6}, prefix + at[column].text());
+                        }};
+        };
+        const auto sum = [](const QString& prefix) {
+            return Band{6, [prefix](Canvas& canvas, const At& at) {
+                            canvas.text({0, 0, canvas.width(), 6}, prefix + numberText(at.sum("n")));
+                        }};
+        };
+        report.groups = {{"grup", line("Grup ", "grup"), sum("Suma del grup "), true},
+                         {"desena", line("Desena ", "desena"), sum("Suma de la desena ")}};
+        previewOrPrint(report, false);
+        return printed.last();
+    };
+
+    const QString three = sheets(3);
+    EXPECT_THAT(runTool("pdfinfo", {three}).output, Has("1191 x 842 pts (A3)"));
+    const QString text = lastPrint();
+    EXPECT_EQ(text.count("Lectora número"), 420);
+    EXPECT_EQ(text.count("Suma de la desena "), 42);
+    for (const char* sum :
+         {"Suma de la desena 55 ", "Suma de la desena 4155", "Suma del grup 2485", "Suma del grup 26985"})
+        EXPECT_THAT(text, Has(sum));
+    EXPECT_LT(2 * pdfPageCount(three), pdfPageCount(sheets(1)));
+}
+
 TEST_F(Reports, ANoteTallerThanAPageGoesOnInTheNext) {
     Report report{"Notes",
                   db::Records{db::Record::of({{"notes", QString("una línia\n").repeated(100) + "la darrera"}})}};
@@ -91,10 +131,33 @@ TEST_F(Reports, APrintNeverReplacesAnotherAndOneThatFailsThrows) {
     previewOrPrint(report, false);
     previewOrPrint(report, false);
     EXPECT_EQ(QDir(applicationFolder() + "/Impressions").entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(form_kelpo->statusBar()->currentMessage(),
+              "No hi ha cap impressora. El document s'ha desat a " + printed.last());
 
     QDir(applicationFolder() + "/Impressions").removeRecursively();
     writeFile(applicationFolder() + "/Impressions", "a file in the folder's place");
     EXPECT_THROW(previewOrPrint(report, false), Error);
+}
+
+TEST_F(Reports, ALongPrintShowsHowFarItHasGot) {
+    Report report = listing(1);
+    report.copies = 150;
+    QList<int> sheetsDone;
+    report.summary.draw = [&, draw = report.summary.draw](Canvas& canvas, const At& at) {
+        draw(canvas, at);
+        if (const Form* progress = Desktop::instance()->find("form_impressio_en_curs")) {
+            sheetsDone << progress->findChild<QProgressBar*>("Gauge1")->value();
+            if (sheetsDone.size() == 50 && !qEnvironmentVariableIsEmpty("KELPO_SHOTS"))
+                progress->window()->grab().save(qEnvironmentVariable("KELPO_SHOTS") + "/form_impressio_en_curs.png");
+        }
+    };
+    previewOrPrint(report, false);
+
+    EXPECT_EQ(pdfPageCount(printed.last()), 150);
+    ASSERT_EQ(sheetsDone.size(), 150);
+    EXPECT_EQ(sheetsDone.first(), 0);
+    EXPECT_EQ(sheetsDone.last(), 149);
+    EXPECT_FALSE(Desktop::instance()->find("form_impressio_en_curs"));
 }
 
 TEST_F(Reports, ThePreviewHoldsItsWindowPagesAndPrintsOnRequest) {

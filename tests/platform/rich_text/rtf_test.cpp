@@ -18,6 +18,7 @@ TEST(Rtf, ReadsEscapesAndSkipsWhatIsNotText) {
     const std::pair<QByteArray, QString> cases[] = {
         {R"(Pr\'e9stec \'80 \{a\}\\)", "Préstec € {a}\\"},
         {R"(\u321?\uc2\u8364\'80\'80!\uc0\u-10179\u-8704 .)", "Ł€!😀."},
+        {R"(\ansicpg1250 \'e8\'b9\'80)", "čą€"},
         {R"(a{\*\unknown b{c}}{\info{\title d}}{\header e}{\v f}g\other12 h)", "agh"},
         {R"(un\par dos\line tres\tab quatre\par\par)", "un\ndos\ntres\tquatre\n"},
         {R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt web}})", "web"},
@@ -34,6 +35,17 @@ TEST(Rtf, ADamagedFileIsAnErrorWhereverItIsDamaged) {
     const QByteArray sound = readFile(installationFolder() + "/Documents/Catala/Retorn de prestecs.rtf").trimmed();
     std::mt19937 random(1);
     for (int round = 0; round < 300; ++round) EXPECT_THROW(readRtf(sound.left(random() % sound.size())), Error);
+
+    // Stray marks and control words anywhere give a document or an Error, and what is read can be written again.
+    const QByteArrayList marks = QByteArray("{ } \\ \\' \\* 9 - \xff \\bin \\u- \\uc9 {\\pict \\par \\tx").split(' ');
+    for (int round = 0; round < 400; ++round) {
+        QByteArray rtf = sound;
+        for (int change = 0; change < 8; ++change) rtf.insert(random() % rtf.size(), marks[random() % marks.size()]);
+        try {
+            readRtf(writeRtf(*readRtf(rtf)));
+        } catch (const Error&) {
+        }
+    }
 }
 
 TEST(Rtf, FormatsSurviveATripThroughAWordProcessor) {
