@@ -91,9 +91,10 @@ TEST_F(MainWindow, AHiddenItemKeepsItsOwnStateAndSharesItsWindowWithTheReadersIt
 
 TEST_F(MainWindow, PendingTasksRemindUntilTheLastIsClicked) {
     library.update("Personalitzacio.db", {{"data_comp_ini", today().addDays(-1)}});
-    for (const QString& task : {tasks::purgeAgenda, tasks::readDirectorsMail, tasks::purgeAgenda})
+    for (const QString& task :
+         {tasks::purgeAgenda, tasks::readDirectorsMail, tasks::purgeAgenda, tasks::purgeLetterCopies})
         AfegirTascaPendent(task);
-    EXPECT_EQ(form_caratula->tasks().size(), 2);
+    EXPECT_EQ(form_caratula->tasks().size(), 3);
     wait(5 * 60'000);
 
     auto cover = window("form_caratula").shot("tasks").choose("ListBox1", tasks::purgeAgenda);
@@ -101,6 +102,9 @@ TEST_F(MainWindow, PendingTasksRemindUntilTheLastIsClicked) {
     expectBox("Hi han tasques de gestió pendents de realitzar.");
     wait(5 * 60'000);
 
+    // An arrow key that moves to another line runs its task too.
+    cover.focus("ListBox1").press("Down");
+    EXPECT_THAT(form_caratula->tasks(), ElementsAre(tasks::readDirectorsMail));
     cover.choose("ListBox1", tasks::readDirectorsMail);
     EXPECT_FALSE(form_kelpo->Timer1.isRunning());
     EXPECT_EQ(preferences::data_comp_ini(), today());

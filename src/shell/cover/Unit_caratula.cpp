@@ -21,7 +21,7 @@ Tform_caratula::Tform_caratula() : Form("form_caratula", {}) {
 
     Rellotge->hint(dateText(today()));
     ListBox1->links().hint("Seleccioneu la tasca a reallitzar").noTabStop();
-    ListBox1->onClick([this] { runSelectedTask(); }).onEnter([this] { runSelectedTask(); });
+    ListBox1->onPick([this] { runSelectedTask(); }).onEnter([this] { runSelectedTask(); });
     CGauge1->hint("Progres...").setMaximum(lastDailyStep);
     Label6->look(Look::Caption).elide();
     PanelTasques->content(Column{Separator, styled("Tasques de gestió pendents de realitzar:", Look::Strong), ListBox1})

@@ -1,6 +1,7 @@
 #include "platform/forms/controls/choices.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStylePainter>
 
@@ -152,6 +153,12 @@ QList<int> ListBox::selection() const {
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     QListView::selectionChanged(selected, deselected);
     userEntered(text());
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = index();
+    QListView::keyPressEvent(event);
+    if (onArrow_ && index() >= 0 && index() != before) run(onArrow_);
 }
 
 /// Wide enough for the longest of its first lines.

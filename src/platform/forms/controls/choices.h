@@ -80,6 +80,11 @@ public:
     /// Its least height.
     ListBox& lines(int count);
     ListBox& onClick(Handler handler) { return assign(onClick_, std::move(handler)); }
+    /// A line chosen with the mouse or with the arrow keys.
+    ListBox& onPick(Handler handler) {
+        onClick(handler);
+        return assign(onArrow_, std::move(handler));
+    }
     /// Enter or a double click on a line.
     ListBox& onActivate(Handler handler);
 
@@ -93,10 +98,11 @@ public:
 
 private:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void keyPressEvent(QKeyEvent* event) override;
     QSize sizeHint() const override;
 
     QStringListModel model_;
-    Handler onClick_;
+    Handler onClick_, onArrow_;
 };
 
 }  // namespace kelpo
