@@ -94,6 +94,7 @@ public:
 private:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     QStringListModel model_;
     Handler onClick_;
