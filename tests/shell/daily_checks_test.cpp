@@ -138,6 +138,28 @@ TEST_F(DailyChecks, ADeskOpenedWhileTheyRunKeepsTheKeyboardWhenTheyFindTasks) {
     EXPECT_EQ(activeWindow().form().objectName(), "form_prestec2");
 }
 
+TEST_F(DailyChecks, EveryTaskFoundIsInSightWhileTheyRun) {
+    // Found one step after another, early in the run.
+    saveSettings({{"avis_carnet_caducat", true}});
+    db::insert("Reservesanulades.db", {{"nregistre", novel}});
+    library.reserve(library.addDocument("Poemes"), joan);
+    library.lend(novel, marta, {{"dataretorn", ago(10)}});
+    library.update("Lectors.db", {{"datarenova", ago(-14)}}, "dni=" + db::quoted(joan));
+    open("Comprovacionsinicial1");
+    wait(16 * 250);
+
+    auto cover = window("form_caratula").shot("four tasks");
+    const auto& list = cover.control<QListView>("ListBox1");
+    const QWidget& gauge = cover.control("CGauge1");
+    const QRect aboveGauge(0, 0, cover.form().width(), gauge.mapTo(&cover.form(), QPoint()).y());
+    ASSERT_EQ(list.model()->rowCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        const QRect line = list.visualRect(list.model()->index(row, 0));
+        EXPECT_TRUE(aboveGauge.contains(QRect(list.viewport()->mapTo(&cover.form(), line.topLeft()), line.size())))
+            << row;
+    }
+}
+
 TEST_F(DailyChecks, AStepThatFailsDoesNotStopTheOthers) {
     db::execute("DROP TABLE 'Estadistiques.db'");
     db::insert("Cartesdirector.db", {{"llegida", false}});

@@ -138,7 +138,8 @@ QSize Form::wantedSize() {
 void Form::fitContent() {
     if (isHidden()) return;
     updateStates();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // A control that grew deep inside reaches this window's size one level of nested layouts per round of requests.
+    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     resize(wantedSize());
     Desktop::instance()->place(*this);
 }

@@ -73,12 +73,9 @@ bool hasExpiringCardsToNotify() {
     return false;
 }
 
-/// The history may hold millions of rows. Asked for in the order of its index, it is read only up to the limit.
+/// The engine counts the history far faster than the rows of it could be read.
 bool isLoanHistoryTooLong() {
-    const db::Records ended =
-        db::all("SELECT retornat FROM 'Prestecs.db' WHERE retornat='Si' ORDER BY autoindex LIMIT :enough",
-                {{"enough", mostEndedLoans + 1}});
-    return std::ssize(ended) > mostEndedLoans;
+    return db::scalar("SELECT COUNT(*) FROM 'Prestecs.db' WHERE retornat='Si'").integer() > mostEndedLoans;
 }
 
 bool hasLongExpiredReaders() {

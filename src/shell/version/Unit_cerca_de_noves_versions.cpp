@@ -24,10 +24,13 @@ Tform_cerca_de_noves_versions::Tform_cerca_de_noves_versions()
     Label4->elide().visibleWhen(hasChecked).shows([this] { return "Versió instal·lada: " + installed_.text(); });
     Label5->elide().visibleWhen(hasChecked).shows([this] { return "Versió disponible: " + published_.text(); });
 
-    setLeastSize(460, 220);
+    // Until the first check there is nothing to tell.
+    PanelResultat->content(Card(Column{Label2, Label3, Spacer, Label4, Label5})).visibleWhen(hasChecked);
+
+    setLeastSize(460, 0);
     setContent(Column{
         Toolbar{BtnVist, Spacer, BtnSortir},
-        grow(Card(Column{Label2, Label3, Spacer, Label4, Label5})),
+        grow(PanelResultat),
         CGauge1,
     });
 }
@@ -36,6 +39,7 @@ void Tform_cerca_de_noves_versions::check() {
     finding_ = Finding::Nothing;
     installed_ = installedVersion();
     finding_ = compareVersions();
+    fitContent();
     if (finding_ == Finding::UpToDate) recordVersionChecked();
     if (finding_ == Finding::Failure)
         warn(

@@ -23,6 +23,7 @@ private:
     ToolButton* BtnVist = make<ToolButton>("BtnVist");
     ToolButton* BtnSortir = make<ToolButton>("BtnSortir");
     Gauge* CGauge1 = make<Gauge>("CGauge1");
+    Section* PanelResultat = make<Section>("PanelResultat");
     Label* Label2 = make<Label>("Label2");
     Label* Label3 = make<Label>("Label3", "Actualitzeu-vos aquí");
     Label* Label4 = make<Label>("Label4");

@@ -168,4 +168,10 @@ QSize ListBox::sizeHint() const {
     return {widest + 36, minimumHeight()};
 }
 
+/// A list given its lines is no taller than they need, however few.
+QSize ListBox::minimumSizeHint() const {
+    const QSize least = QListView::minimumSizeHint();
+    return minimumHeight() > 0 ? QSize(least.width(), minimumHeight()) : least;
+}
+
 }  // namespace kelpo

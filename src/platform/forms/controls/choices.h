@@ -100,6 +100,7 @@ private:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void keyPressEvent(QKeyEvent* event) override;
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     QStringListModel model_;
     Handler onClick_, onArrow_;
