@@ -43,6 +43,32 @@ std::function<void(Run&)> mailing(int count) {
     };
 }
 
+/// A year of reminders: each copy holds a letter and an e-mail of some 20 KB, which the list must not read.
+void fillCopies(Run& run) {
+    const QString letter = "{\\rtf1\\ansi " + QString("Ha vençut el termini d'aquests documents. ").repeated(500) + '}';
+    const int copies = run.isLarge() ? 5000 : 500;
+    db::transaction([&] {
+        for (int copy = 0; copy < copies; ++copy)
+            db::insert("Duplicats.db", {{"data", today().addDays(-copy / 20)},
+                                        {"dni", QString::asprintf("%010d", copy % 400 + 1)},
+                                        {"text", "Reclamació de préstecs"},
+                                        {"reclamat", "Carta"},
+                                        {"carta1", letter},
+                                        {"carta2", letter}});
+    });
+}
+
+const Figure copiesOpening{"copies of letters: open", 150, [](Run& run) {
+                               fillCopies(run);
+                               run.measure([&] { run.open("menu_duplicats"); }, [] { press("Ctrl+F4"); });
+                           }};
+
+const Figure copiesMoving{"copies of letters: next copy", 16, [](Run& run) {
+                              fillCopies(run);
+                              run.open("menu_duplicats").focus("DBGrid1");
+                              run.measure([] { press("Up"); }, [] { press("Down"); });
+                          }};
+
 const Figure half{"overdue control: mail 500 readers", 7500, mailing(500), 1};
 const Figure whole{"overdue control: mail 1,000 readers", 15'000, mailing(1000), 1};
 

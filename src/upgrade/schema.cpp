@@ -62,10 +62,11 @@ const std::vector<TableDefinition> tables = {
     {"SuportSerie.db", {{"Suport", text(20)}, {"Serie", text(3)}, {"Modul", text(10)}}},
     {"Reservesanulades.db", {{"nregistre", text(9)}}},
     {"No_devolucions_auxiliar.db", {{"data_darrer_avis", date}, {"n_avis", text(2)}, {"autoindex", number}}},
+    // The list of copies reads its columns from the second index alone: `reclamat` lies after the letters.
     {"Duplicats.db", {
         {"autoindex", autoinc}, {"data", date}, {"dni", text(10)}, {"text", text(50)}, {"Carta1", memo},
         {"Carta2", memo}, {"reclamat", text(7)}
-    }, {}, {"dni"}},
+    }, {}, {"dni", "autoindex, data, dni, text, reclamat"}},
     {"Serveis.db", {
         {"nomservei", text(20)}, {"durada", integer}, {"lector", text(50)}, {"hora_inici", hour},
         {"hora_final", hour}, {"data", date}, {"queda", integer}, {"avis1", flag}, {"avis2", flag},

@@ -95,11 +95,16 @@ TEST_F(OverdueControl, RenewalKeepsThePanelWhileLoansAreLeftAndIsUndone) {
 TEST_F(OverdueControl, LettersSkipAReaderWithoutATemplateAndOneUndoTakesAllBack) {
     changeReader(pere, {{"categoria", "Juvenil"}});
     library.update("Categories.db", {{"doc_retorn_de_prestecs", "\\cap.rtf"}}, "categoria='Juvenil'");
+    // Laia's e-mail cannot be merged, but her letter still goes out, and her copy keeps no other reader's e-mail.
+    changeReader(laia, {{"categoria", "Infantil"}});
+    library.update("Categories.db", {{"e_doc_retorn_de_prestecs", "\\cap.rtf"}}, "categoria='Infantil'");
     expectBox("No es troba l'arxiu de Retorn de préstecs.rtf'");
+    expectBox("No es troba l'arxiu de E-Retorn_de_préstecs.rtf'");
     auto control = openControl().press("Ctrl+I").shot("letter").click("BtnImprimir3");
 
     EXPECT_EQ(levels(), "1101");
     EXPECT_THAT(copies(), ElementsAre("Carta", "Carta"));
+    EXPECT_THAT(db::texts("SELECT carta2 FROM 'Duplicats.db' WHERE dni=:dni", {{"dni", laia}}), ElementsAre(""));
     EXPECT_THAT(lastPrint(), testing::AllOf(Has("Laia"), Has("Bearn"), Not(Has("Sinera"))));
     control.press("Ctrl+Z");
     EXPECT_EQ(levels(), "0000");

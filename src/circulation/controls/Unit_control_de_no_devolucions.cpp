@@ -17,8 +17,9 @@ const QString pendingReaders =
     reminderIsDue + ')';
 
 QStringList pendingCards(bool onlyWithAddress) {
-    return db::texts("SELECT dni " + pendingReaders + (onlyWithAddress ? " AND NOT e_correu IS NULL" : ""),
-                     reminderLimits());
+    return db::texts(
+        "SELECT dni " + pendingReaders + (onlyWithAddress ? " AND NOT e_correu IS NULL" : "") + " ORDER BY dni",
+        reminderLimits());
 }
 
 }  // namespace
