@@ -254,6 +254,12 @@ TEST_F(Register, AJumpNeverTakesAwayTheCardThatIsBeingWorkedOn) {
     jumps::ObrirFitxaDocument(first);
     card.press("Ctrl+G");
     EXPECT_EQ(library.document(second)["cdu"], "79");
+
+    card.press("Ctrl+F4");
+    library.update("Seguretat.db", {{"registre volums", false}});
+    logInAgain();
+    jumps::ObrirFitxaDocument(first);
+    EXPECT_FALSE(form_registre_de_documents) << "a user who may not open the register is not taken to it";
 }
 
 TEST_F(Register, TheSearchMovesTheCardAndCancelBringsItBack) {

@@ -114,6 +114,8 @@ QPalette palette() {
     palette.setColor(QPalette::AlternateBase, surface);
     palette.setColor(QPalette::Highlight, QColor(255, 218, 176));
     palette.setColor(QPalette::PlaceholderText, muted);
+    // Lighter than disabled text, or the hint of an off field outweighs its value.
+    palette.setColor(QPalette::Disabled, QPalette::PlaceholderText, QColor(184, 177, 169));
     palette.setColor(QPalette::Link, blue);
     return palette;
 }
