@@ -68,7 +68,7 @@ TEST_F(OverdueControl, SortsPrintsItsListAndJumpsOnlyWhereAllowed) {
 TEST_F(OverdueControl, ACallRaisesWhatIsStillOpenAndUndoNeedsNoSharedLog) {
     auto control = openControl().press("Ctrl+T").shot("telephone");
     EXPECT_EQ(control.text("telefon1"), "938851234");
-    EXPECT_FALSE(control.isEnabled("DBGrid1") || control.isEnabled("BtnSortir"));
+    for (const char* off : {"DBGrid1", "BtnSortir", "Label1", "Label2"}) EXPECT_FALSE(control.isEnabled(off)) << off;
     library.update("Prestecs.db", {{"retornat", "Si"}}, "nregistre=" + db::quoted(poems));
     control.press("Enter");
     EXPECT_EQ(levels(), "1000");

@@ -56,6 +56,8 @@ Tform_control_de_no_devolucions::Tform_control_de_no_devolucions()
     });
     reload();
 
+    // Both captions grey out with the lists while a panel is open.
+    for (Label* caption : {Label1, Label2}) caption->enabledWhen([this] { return isBrowsing(); });
     Label1->setMinimumHeight(40);
     setContent(Column{
         Toolbar{BtnTelefon, BtnImprimir, BtnECorreu, BtnDesfer, Separator, BtnCarnet, BtnFitxa_prestec, BtnFitxa_groga,
