@@ -2,6 +2,7 @@
 
 #include "circulation/rules/loans.h"
 #include "readers/Unit_avisos.h"
+#include "readers/readers.h"
 #include "shell/jumps.h"
 
 namespace kelpo {
@@ -22,8 +23,7 @@ Tform_dades_adicionals::Tform_dades_adicionals(const db::Record& listed)
     BtnCarnet->enabledWhen([] { return jumps::ObrirFitxaLector.isAvailable(); }).onClick([this, card] {
         close();
         // The register would take an unknown card for one to search, and this reader is gone.
-        if (!db::exists("SELECT dni FROM 'Lectors.db' WHERE dni=:dni", {{"dni", card}}))
-            return warn("No s'ha trobat el Nº de Registre del lector!");
+        if (!readerExists(card)) return warn("No s'ha trobat el Nº de Registre del lector!");
         jumps::ObrirFitxaLector(card);
     });
     BtnFitxa_prestec->caption("Préstecs").icon("view-pim-tasks").hint("Fitxa de préstecs del lector [Ctrl+F7]");
