@@ -14,15 +14,11 @@ qint64 highestNumber(const QString& series) {
     return db::scalar("SELECT MAX(numero) FROM 'Documents.db' WHERE serie=:serie", {{"serie", series}}).wideInteger();
 }
 
-/// Two passes over the index are faster than one COUNT(DISTINCT), which has to remember every number.
 bool areAllTaken(const QString& series, qint64 first, qint64 last) {
-    const QString count = "SELECT COUNT(*) FROM 'Documents.db' WHERE serie=:serie AND numero BETWEEN :first AND :last";
-    const db::Params range{{"serie", series}, {"first", first}, {"last", last}};
-    qint64 spare = db::scalar(count, range).wideInteger() - (last - first + 1);
-    if (spare < 0) return false;
-    for (const db::Record& sharing : db::all(count + " GROUP BY numero HAVING COUNT(*)>1", range))
-        spare -= sharing.at(0).integer() - 1;
-    return spare == 0;
+    const QString count =
+        "SELECT COUNT(DISTINCT numero) FROM 'Documents.db' WHERE serie=:serie AND "
+        "numero BETWEEN :first AND :last";
+    return db::scalar(count, {{"serie", series}, {"first", first}, {"last", last}}).wideInteger() == last - first + 1;
 }
 
 /// Halves the range until the first gap is left. `free` is known not to be taken.

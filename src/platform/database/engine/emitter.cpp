@@ -55,7 +55,17 @@ struct Selection {
     QString head, from, where, groups, order, limit;
     std::optional<Range> plainRange;  ///< Set when each result row is one row of this table.
     QStringList sortTexts;            ///< The whole order, when it is made of ascending texts.
+    QString distinctlyCounted;        ///< The column of a lone COUNT(DISTINCT column), which is counted apart.
 };
+
+/// A selection of nothing but COUNT(DISTINCT column) over its rows.
+bool countsDistinctValuesOnly(const Select& select) {
+    if (select.distinct || !select.groups.empty() || select.having || select.limit || select.items.size() != 1)
+        return false;
+    const std::optional<Expression>& item = select.items.front().expression;
+    return item && item->kind == Expression::Call && item->name == "COUNT" && item->distinct &&
+           item->operands.size() == 1 && item->operands.front().kind == Expression::Column;
+}
 
 bool isNumeric(Type type) {
     return type == Type::Integer || type == Type::Number;
@@ -102,6 +112,12 @@ public:
         plan.columns = columns;
         plan.sql = assemble(s, list);
         plan.unorderedSql = s.head + list.join(", ") + s.from + s.where + s.groups + s.limit;
+        if (!s.distinctlyCounted.isEmpty()) {
+            // The engine counts distinct values in a temporary index, even when an index already orders them; a
+            // distinct selection walks that index once, comparing each value with the one before.
+            plan.sql = plan.unorderedSql =
+                "SELECT COUNT(v) FROM (SELECT DISTINCT " + s.distinctlyCounted + " AS v" + s.from + s.where + ')';
+        }
         if (!s.plainRange) return;
 
         const Range& range = *s.plainRange;
@@ -210,6 +226,8 @@ private:
         }
         const QStringList order = orderMatters || select.limit ? ordering(select, s.outputs, ties) : QStringList();
         if (!order.isEmpty()) s.order = " ORDER BY " + order.join(", ");
+        if (countsDistinctValuesOnly(select))
+            s.distinctlyCounted = sql(term(select.items.front().expression->operands.front()));
         if (plain && scope.ranges.size() == 1) {
             s.plainRange = scope.ranges.front();
             const auto isAscendingText = [](const QString& term) { return term.endsWith(dictionary); };
