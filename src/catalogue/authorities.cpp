@@ -1,5 +1,7 @@
 #include "catalogue/authorities.h"
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 #include "platform/database/database.h"
 
@@ -19,15 +21,20 @@ std::vector<QStringList> likenesses(const QString& typed) {
             {starting(name.left(third)), holding(name.mid(middle, third)), holding(name.mid(middle))}};
 }
 
-QStringList firstNamesLike(const char* table, const QStringList& patterns) {
+QStringList firstNamesLike(const char* table, const QStringList& patterns, int most) {
     QStringList conditions;
-    db::Params params{{"most", mostSuggestions}};
+    db::Params params{{"most", most}};
     for (const QString& pattern : patterns) {
         params.emplace_back("nom" + QString::number(params.size()), pattern);
         conditions << "UPPER(nom) LIKE :" + params.back().first;
     }
     return db::texts("SELECT nom FROM " + db::quoted(table) + " WHERE " + conditions.join(" OR ") + " LIMIT :most",
                      params);
+}
+
+bool isLike(const QString& name, const QStringList& patterns) {
+    const std::u32string characters = decodedText(name.toStdString(), true);
+    return std::ranges::any_of(patterns, [&](const QString& p) { return likeMatches(characters, p.toStdU32String()); });
 }
 
 }  // namespace
@@ -50,9 +57,24 @@ void AuthorityList::add(const QString& name) const {
 QStringList AuthorityList::suggestions(const QString& typed) const {
     QStringList found;
     if (const QString trimmed = typed.trimmed(); trimmed != typed && !trimmed.isEmpty()) found << trimmed;
-    for (const QStringList& patterns : likenesses(typed)) {
+    const std::vector<QStringList> passes = likenesses(typed);
+    found << firstNamesLike(table, passes[0], mostSuggestions);
+    found.removeDuplicates();
+    if (found.size() >= mostSuggestions) return found.mid(0, mostSuggestions);
+
+    // Each pass reads the whole list to put it in order, so one reading serves the last two: their first names
+    // together hold each one's first names, unless one has too few among them. A name that starts with the first
+    // half starts with the first third, and one that holds a piece holds the end of it; so three patterns do.
+    const int enough = 2 * mostSuggestions;
+    const QStringList either = firstNamesLike(table, {passes[2][0], passes[2][1], passes[1][1]}, enough);
+    for (const QStringList& patterns : {passes[1], passes[2]}) {
         if (found.size() >= mostSuggestions) break;
-        found << firstNamesLike(table, patterns);
+        QStringList names;
+        for (const QString& name : either)
+            if (names.size() < mostSuggestions && isLike(name, patterns)) names << name;
+        if (names.size() < mostSuggestions && either.size() == enough)
+            names = firstNamesLike(table, patterns, mostSuggestions);
+        found << names;
         found.removeDuplicates();
     }
     return found.mid(0, mostSuggestions);

@@ -88,6 +88,14 @@ TEST_F(CatalogueRules, SuggestionsComeClosestFirstOnceEachAndAtMostTen) {
     const QStringList offered = authorities::writers.suggestions("Ib");
     EXPECT_EQ(offered.size(), 10);
     EXPECT_EQ(offered.first(), "Ibarz, Mercè");
+
+    // Many names close only by a third come first in order; the closest still lead.
+    for (int extra = 1; extra <= 35; ++extra) authorities::writers.add(QString("Azz %1").arg(extra, 2, 10, QChar('0')));
+    authorities::writers.add("Zzzz Abc, Maria");
+    authorities::writers.add("Zzzz Xyz");
+    EXPECT_THAT(authorities::writers.suggestions("Zzzz Abc"),
+                ElementsAre("Zzzz Abc, Maria", "Zzzz Xyz", "Azz 01", "Azz 02", "Azz 03", "Azz 04", "Azz 05", "Azz 06",
+                            "Azz 07", "Azz 08"));
 }
 
 TEST_F(CatalogueRules, AFourthMatchingPictogramReplacesTheThird) {

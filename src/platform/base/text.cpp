@@ -80,8 +80,12 @@ QString numberText(double number, int decimals) {
 }
 
 char32_t upperCase(char32_t character) {
-    if (character < 0x80) return character - 'a' < 26 ? character - 32 : character;
-    return QChar::toUpper(character);
+    static const auto latinCapitals = [] {
+        std::array<char32_t, 0x180> capitals{};
+        for (char32_t c = 0; c < capitals.size(); ++c) capitals[c] = QChar::toUpper(c);
+        return capitals;
+    }();
+    return character < latinCapitals.size() ? latinCapitals[character] : QChar::toUpper(character);
 }
 
 QString upperCase(QString text) {
@@ -103,8 +107,34 @@ bool dictionaryLess(const QString& left, const QString& right) {
     return dictionaryCompare(left.toStdString(), right.toStdString()) < 0;
 }
 
-template <bool inCapitals>
-static bool matches(std::string_view text, std::u32string_view pattern) {
+std::u32string decodedText(std::string_view text, bool inCapitals) {
+    std::u32string characters;
+    characters.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            ++at;
+            characters.push_back(inCapitals && unsigned(byte - 'a') < 26 ? byte - 32 : byte);
+            continue;
+        }
+        const char32_t character = nextCharacter(text, at);
+        characters.push_back(inCapitals ? upperCase(character) : character);
+    }
+    return characters;
+}
+
+bool likeMatches(std::u32string_view text, std::u32string_view pattern) {
+    // Most patterns are a piece of text with % on either side, which a plain search settles.
+    const size_t first = pattern.find_first_not_of(U'%'), last = pattern.find_last_not_of(U'%');
+    if (first == pattern.npos) return !pattern.empty() || text.empty();
+    const std::u32string_view piece = pattern.substr(first, last - first + 1);
+    if (piece.find_first_of(U"%_") == piece.npos) {
+        const bool anyBefore = first > 0, anyAfter = last + 1 < pattern.size();
+        if (anyBefore && anyAfter) return text.find(piece) != text.npos;
+        if (anyBefore) return text.ends_with(piece);
+        if (anyAfter) return text.starts_with(piece);
+        return text == piece;
+    }
     // Only the last % is ever retried, so no pattern takes more than text × pattern steps.
     size_t t = 0, p = 0, retryText = 0, retryPattern = 0;
     while (t < text.size()) {
@@ -114,28 +144,19 @@ static bool matches(std::string_view text, std::u32string_view pattern) {
             retryText = t;
             continue;
         }
-        const char32_t character = inCapitals ? upperCase(nextCharacter(text, t)) : nextCharacter(text, t);
-        if (p < pattern.size() && (pattern[p] == character || pattern[p] == '_')) {
+        if (p < pattern.size() && (pattern[p] == text[t] || pattern[p] == '_')) {
             ++p;
+            ++t;
         } else if (retryPattern == 0) {
             return false;
         } else if (p == retryPattern) {
-            retryText = t;
+            retryText = ++t;
         } else {
-            nextCharacter(text, retryText);
-            t = retryText;
+            t = ++retryText;
             p = retryPattern;
         }
     }
     return pattern.find_first_not_of(U'%', p) == pattern.npos;
-}
-
-bool upperMatches(std::string_view text, std::u32string_view pattern) {
-    return matches<true>(text, pattern);
-}
-
-bool exactMatches(std::string_view text, std::u32string_view pattern) {
-    return matches<false>(text, pattern);
 }
 
 QChar fromWindows1252(unsigned char byte) {

@@ -27,10 +27,10 @@ char32_t upperCase(char32_t character);
 int dictionaryCompare(std::string_view left, std::string_view right);
 bool dictionaryLess(const QString& left, const QString& right);
 
-/// Whether the UTF-8 text, in capitals, matches a pattern in which % is any run of characters and _ any one.
-bool upperMatches(std::string_view text, std::u32string_view pattern);
-/// The same for the text in the case that it has.
-bool exactMatches(std::string_view text, std::u32string_view pattern);
+/// The characters of a UTF-8 text, in capitals when asked.
+std::u32string decodedText(std::string_view text, bool inCapitals);
+/// Whether the text matches a pattern in which % is any run of characters and _ any one.
+bool likeMatches(std::u32string_view text, std::u32string_view pattern);
 
 /// UTF-8 when the bytes are valid as such, else Windows-1252.
 QString decodeText(const QByteArray& bytes);

@@ -101,6 +101,42 @@ TEST_F(Dialect, TextComparisons) {
     });
 }
 
+TEST_F(Dialect, LikeOverEveryKindOfPattern) {
+    const struct {
+        const char *text, *pattern;
+        bool matches;
+    } cases[] = {
+        {"Rodoreda, Mercè", "%MERCÈ%", true},
+        {"Rodoreda, Mercè", "%MERCE%", false},
+        {"Rodoreda, Mercè", "RODO%", true},
+        {"Rodoreda, Mercè", "%RODO", false},
+        {"Rodoreda, Mercè", "%RCÈ", true},
+        {"l·lí", "L·LÍ", true},
+        {"l·lí", "L·L_", true},
+        {"l·lí", "L·L", false},
+        {"abcabd", "%A_D", true},
+        {"abcabd", "A%C%D", true},
+        {"abcabd", "%B%B%C", false},
+        {"abcabd", "%C_B%", true},
+        {"ab", "%%", true},
+        {"aaa", "%A%A%A%A%", false},
+        {"Wzyxqvw", "%QVW%", true},
+    };
+    for (const auto& [text, pattern, matches] : cases) {
+        EXPECT_EQ(db::exists("SELECT dni FROM 'Lectors.db' WHERE UPPER(:text) LIKE :pattern",
+                             {{"text", text}, {"pattern", pattern}}),
+                  matches)
+            << text << " ~ " << pattern;
+    }
+    // One row read against several patterns, rows that follow with another text, and the case kept.
+    check({{"WHERE UPPER(nom) LIKE '%NN%' OR UPPER(nom) LIKE 'Z%' OR UPPER(nom) LIKE '_NGEL'", "b|Ç|D"},
+           {"WHERE UPPER(nom) LIKE 'Z%' OR nom LIKE '%o%'", "D"},
+           {"WHERE nom LIKE '%ngel' OR nom LIKE '%NGEL' OR nom LIKE '%o_'", "Ç|D"},
+           {"WHERE NOT (UPPER(nom) LIKE 'Z%' OR dni='D' OR UPPER(nom) LIKE 'A%')", "Ç"},
+           {"WHERE NOT (UPPER(nom) LIKE 'Z%' OR UPPER(nom) LIKE :blank)", "", {{"blank", db::Value()}}},
+           {"WHERE UPPER(nom) LIKE 'Z%' OR UPPER(nom) LIKE :blank", "D", {{"blank", db::Value()}}}});
+}
+
 TEST_F(Dialect, Order) {
     check({
         {"SELECT dni FROM 'Lectors.db'", "A|b|Ç|D"},

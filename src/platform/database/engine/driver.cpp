@@ -106,15 +106,39 @@ void toLower(sqlite3_context* context, int, sqlite3_value** arguments) {
     setResult(context, textOf(arguments[0]).toLower());
 }
 
-/// LIKE in one pass, with the pattern decoded once for the whole scan.
-template <auto matches>
-void like(sqlite3_context* context, int, sqlite3_value** arguments) {
-    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL || sqlite3_value_type(arguments[1]) == SQLITE_NULL) return;
-    if (const auto* known = static_cast<std::u32string*>(sqlite3_get_auxdata(context, 1)))
-        return sqlite3_result_int(context, matches(bytesOf(arguments[0]), *known));
-    auto pattern = std::make_unique<std::u32string>(textOf(arguments[1]).toStdU32String());
-    sqlite3_result_int(context, matches(bytesOf(arguments[0]), *pattern));
-    sqlite3_set_auxdata(context, 1, pattern.release(), [](void* kept) { delete static_cast<std::u32string*>(kept); });
+/// The pattern of an argument, decoded once for the whole scan.
+const std::u32string& patternOf(sqlite3_context* context, sqlite3_value** arguments, int argument,
+                                std::u32string& unkept) {
+    if (const auto* kept = static_cast<std::u32string*>(sqlite3_get_auxdata(context, argument))) return *kept;
+    auto decoded = std::make_unique<std::u32string>(textOf(arguments[argument]).toStdU32String());
+    sqlite3_set_auxdata(context, argument, decoded.release(),
+                        [](void* kept) { delete static_cast<std::u32string*>(kept); });
+    // The engine may decline to keep it, and has then already deleted it.
+    if (const auto* kept = static_cast<std::u32string*>(sqlite3_get_auxdata(context, argument))) return *kept;
+    return unkept = textOf(arguments[argument]).toStdU32String();
+}
+
+/// LIKE of a text against one pattern or more: true when one matches, and blank as OR gives it. The text is decoded
+/// once for all the patterns of its row.
+template <bool inCapitals>
+void like(sqlite3_context* context, int count, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) return;
+    thread_local std::string subject;
+    thread_local std::u32string characters;
+    if (const std::string_view text = bytesOf(arguments[0]); text != subject) {
+        subject.assign(text);
+        characters = decodedText(text, inCapitals);
+    }
+    bool blank = false;
+    std::u32string unkept;
+    for (int argument = 1; argument < count; ++argument) {
+        if (sqlite3_value_type(arguments[argument]) == SQLITE_NULL) {
+            blank = true;
+        } else if (likeMatches(characters, patternOf(context, arguments, argument, unkept))) {
+            return sqlite3_result_int(context, 1);
+        }
+    }
+    if (!blank) sqlite3_result_int(context, 0);
 }
 
 int collate(void*, int leftSize, const void* left, int rightSize, const void* right) {
@@ -137,8 +161,8 @@ void addFunctions(sqlite3* handle) {
     add("convert_value", 3, convertValue);
     add("to_upper", 1, toUpper);
     add("to_lower", 1, toLower);
-    add("upper_like", 2, like<upperMatches>);
-    add("exact_like", 2, like<exactMatches>);
+    add("upper_like", -1, like<true>);
+    add("exact_like", 2, like<false>);
     sqlite3_create_collation(handle, "dictionary", SQLITE_UTF8, nullptr, collate);
 }
 

@@ -362,12 +362,12 @@ private:
             case Expression::Literal: return {{}, e.value.type(), 0, &e};
             case Expression::Parameter: return {{}, parameterTypes_[e.parameter], 0, &e};
             case Expression::Column: return column(e);
-            case Expression::And:
-            case Expression::Or: {
+            case Expression::And: {
                 QStringList conditions;
                 for (const Expression& operand : e.operands) conditions << condition(operand);
-                return truth(conditions.join(e.kind == Expression::And ? " AND " : " OR "));
+                return truth(conditions.join(" AND "));
             }
+            case Expression::Or: return anyOf(e.operands);
             case Expression::Not:
                 if (e.operands[0].kind == Expression::IsNull) return isBlank(term(e.operands[0].operands[0]), false);
                 return truth("NOT " + condition(e.operands[0]));
@@ -466,6 +466,34 @@ private:
         const Type type = whole ? Type::Integer : Type::Number;
         return {'(' + sql(left, type) + (e.name == "/" ? " * 1.0 " : " ") + e.name + ' ' + sql(right, type) + ')',
                 type};
+    }
+
+    static bool isCapitalLike(const Expression& e) {
+        if (e.kind != Expression::Like) return false;
+        const Expression& subject = e.operands[0];
+        return subject.kind == Expression::Call && subject.name == "UPPER" &&
+               subject.operands.front().kind == Expression::Column;
+    }
+
+    /// The engine reads a column again for each test of it, so the LIKEs of one column in capitals are one call.
+    Term anyOf(const std::vector<Expression>& operands) {
+        QStringList conditions;
+        QHash<QString, qsizetype> callOf;
+        for (const Expression& operand : operands) {
+            if (!isCapitalLike(operand)) {
+                conditions << condition(operand);
+                continue;
+            }
+            const QString subject = sql(term(operand.operands[0].operands[0]), Type::Text);
+            const QString pattern = sql(term(operand.operands[1]), Type::Text);
+            if (const auto call = callOf.find(subject); call != callOf.end()) {
+                conditions[*call].insert(conditions[*call].size() - 1, ", " + pattern);
+            } else {
+                callOf.insert(subject, conditions.size());
+                conditions << "upper_like(" + subject + ", " + pattern + ')';
+            }
+        }
+        return truth(conditions.join(" OR "));
     }
 
     Term like(const Expression& e) {
