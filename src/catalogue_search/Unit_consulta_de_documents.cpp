@@ -266,7 +266,7 @@ void Tform_consulta_de_documents::copyList() {
     const auto copied = qScopeGuard([this] { copying_ = false; });
     Gauge1->start(Query1.count());
     QString text;
-    constexpr int rowsPerStep = 1000;  // Moving the gauge for each would cost more than the row.
+    constexpr int rowsPerStep = 1000;  // Moving the gauge is dear, and a thousand rows are a moment.
     for (int index = 0; index < Query1.count(); ++index) {
         if (index % rowsPerStep == rowsPerStep - 1) Gauge1->advance(rowsPerStep);
         const db::Record row = Query1.at(index);
