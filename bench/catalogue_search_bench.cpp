@@ -51,5 +51,13 @@ const Figure moving{"query: next record", 16, [](Run& run) {
                         run.measure([&] { query.click("BtnSeguent"); });
                     }};
 
+/// No goal: it shows whether a copy of the whole catalogue still needs its gauge.
+const Figure copyingAll{"query: copy all to the clipboard", 0,
+                        [](Run& run) {
+                            auto query = run.open(menuItem).click("BtnRestaura");
+                            run.measure([&] { query.click("BtnCopiar"); });
+                        },
+                        3};
+
 }  // namespace
 }  // namespace kelpo::bench

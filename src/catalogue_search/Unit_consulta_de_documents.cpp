@@ -132,8 +132,15 @@ Item Tform_consulta_de_documents::statusLine() {
         [this] { return QString("%1/%2/%3").arg(Query1.recordNumber()).arg(Query1.count()).arg(total_documents); });
     Label* Label7 = &make<Label>("Label7")->elide().shows([this] { return shown_.text; });
     const auto caption = [](const char* text) { return styled(text, Look::Caption); };
-    return Row{caption("Nº de docs.:"), &Label3->characters(15), caption("Ordenats per:"),
-               &Label2->characters(10), caption("Cerca:"),       Label7};
+    // Copying a few thousand documents is over at once.
+    Gauge1->visibleWhen([this] { return copying_ && Query1.count() > 20'000; }).setFixedWidth(160);
+    return Row{caption("Nº de docs.:"),
+               &Label3->characters(15),
+               caption("Ordenats per:"),
+               &Label2->characters(10),
+               caption("Cerca:"),
+               Label7,
+               Gauge1};
 }
 
 /// It drops down over the pages, so it is in no layout.
@@ -248,14 +255,23 @@ void Tform_consulta_de_documents::chooseColumns() {
                     [this](const QStringList& items) { DBGrid1->setColumns(columnsFor(items)); });
 }
 
+/// The whole catalogue can be on the list, so each column is looked up once, the text grows in place, and a long
+/// copy shows how far it has got.
 void Tform_consulta_de_documents::copyList() {
     const BusyCursor busy;
+    std::vector<std::pair<QString, int>> columns;
+    for (const GridColumn& column : DBGrid1->columns())
+        columns.emplace_back(column.title + ": ", Query1.columns().indexOf(column.field));
+    copying_ = true;
+    const auto copied = qScopeGuard([this] { copying_ = false; });
+    Gauge1->start(Query1.count());
     QString text;
+    constexpr int rowsPerStep = 1000;  // Moving the gauge is dear, and a thousand rows are a moment.
     for (int index = 0; index < Query1.count(); ++index) {
+        if (index % rowsPerStep == rowsPerStep - 1) Gauge1->advance(rowsPerStep);
         const db::Record row = Query1.at(index);
-        for (const GridColumn& column : DBGrid1->columns())
-            text += column.title + ": " + row[column.field].text() + "\r\n";
-        text += "\r\n";
+        for (const auto& [caption, field] : columns) text.append(caption).append(row.at(field).text()).append("\r\n");
+        text.append("\r\n");
     }
     QGuiApplication::clipboard()->setText(text);
     Query1.last();

@@ -54,6 +54,7 @@ private:
     int total_documents = 0;
     const int max_historial;
     bool hasHistory_ = false;
+    bool copying_ = false;
 
     db::Query Query1{"SELECT *", "FROM 'Documents.db'", ""};
     db::Query Query3{historyRows};
@@ -70,6 +71,7 @@ private:
     Grid* DBGrid2 = make<Grid>("DBGrid2");
     Picture* Image2 = make<Picture>("Image2");
     Label* Label2 = make<Label>("Label2");
+    Gauge* Gauge1 = make<Gauge>("Gauge1");
     ToolButton* BtnDesfer = make<ToolButton>("BtnDesfer");
 };
 

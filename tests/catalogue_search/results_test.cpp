@@ -67,6 +67,8 @@ TEST_F(Results, TheBorrowerJumpTakesTheOldestOpenRowAndIsForTheStaffOnly) {
     query = open("menu2_consultes").click("BtnDesfer");
     EXPECT_TRUE(query.isChecked("CheckBox2"));
     EXPECT_FALSE(query.isEnabled("BtnFitxa_prestec") || query.isEnabled("BtnFitxa_groga"));
+    query.press("Ctrl+F7").press("Ctrl+F8");
+    EXPECT_FALSE(window("form_prestec2").isOpen() || window("form_registre_de_documents").isOpen());
 }
 
 TEST_F(Results, TheChooserRebuildsTheColumns) {
