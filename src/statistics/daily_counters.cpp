@@ -48,8 +48,9 @@ private:
         countOnTheDay("consultes", "dataconsulta");
         countOnTheDay("reserves", "datareserv");
         countOnTheDay("prestecs", "datapreste");
-        // Naming both states lets the index of `retornat` serve.
+        // Naming the states lets the index of `retornat` and `d_retornat` serve; a blank one takes a pass of its own.
         countOnTheDay("devolucions", "d_retornat", "AND retornat IN ('Si', 'No') AND datapreste IS NOT NULL");
+        countOnTheDay("devolucions", "d_retornat", "AND retornat IS NULL AND datapreste IS NOT NULL");
     }
 
     void countLoansOut() {

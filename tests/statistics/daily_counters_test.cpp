@@ -15,27 +15,36 @@ Window openStatistics(Desk& desk) {
 using SampleCounters = SampleTest;
 
 TEST_F(SampleCounters, EqualTheirDefinitionsCountedDayByDay) {
-    const QString documentsThat = "'Documents.db' WHERE dataalta<=:data AND disponibilitat=";
-    const std::pair<QString, QString> definitions[] = {
-        {"consultes", "'Prestecs.db' WHERE dataconsulta=:data"},
-        {"reserves", "'Prestecs.db' WHERE datareserv=:data"},
-        {"prestecs", "'Prestecs.db' WHERE datapreste=:data"},
-        {"devolucions", "'Prestecs.db' WHERE d_retornat=:data AND NOT datapreste IS NULL"},
+    // Each counter's own query, as it reads for a single day: the reference that the grouped passes must match.
+    const auto onAvailability = [](const QString& availability) {
+        return QStringList{"SELECT COUNT (*) AS acum", "FROM 'Documents.db'", "WHERE dataalta <= :data",
+                           " AND disponibilitat='" + availability + "'"};
+    };
+    const std::pair<QString, QStringList> definitions[] = {
+        {"consultes", {"SELECT COUNT(*) AS acum", "FROM 'Prestecs.db'", "WHERE dataconsulta=:data"}},
+        {"reserves", {"SELECT COUNT(*) AS acum", "FROM 'Prestecs.db'", "WHERE datareserv=:data"}},
+        {"prestecs", {"SELECT COUNT(*) AS acum", "FROM 'Prestecs.db'", "WHERE datapreste = :data"}},
+        {"devolucions",
+         {"SELECT COUNT(*) AS acum", "FROM 'Prestecs.db'", "WHERE d_retornat=:data", " AND NOT datapreste IS NULL"}},
         {"en_prestec",
-         "'Prestecs.db' WHERE (retornat='No' OR (retornat='Si' AND d_retornat>:data)) "
-         "AND NOT datapreste IS NULL AND datapreste<=:data AND dataretorn>=:data"},
-        {"no_retornats", "'Prestecs.db' WHERE retornat='No' AND avismoros='False' AND dataretorn<:data"},
+         {"SELECT COUNT(*) As acum", "FROM 'Prestecs.db'",
+          "WHERE (retornat = 'No' OR (retornat = 'Si' AND d_retornat > :data))", " AND NOT datapreste IS NULL",
+          " AND datapreste <=  :data ", " AND dataretorn >=  :data"}},
+        {"no_retornats",
+         {"SELECT COUNT(*) As acum", "FROM 'Prestecs.db'", "WHERE retornat = 'No' ", " AND avismoros='False'",
+          " AND NOT dataretorn IS NULL", " AND dataretorn<:data"}},
         {"morosos",
-         "'Prestecs.db' A, Configuracio.db B WHERE A.retornat='No' AND A.avismoros='True' "
-         "AND A.data_darrer_avis+B.passar_a_moros<=:data"},
-        {"lectors_registrats", "'Lectors.db' WHERE dataalta<=:data"},
-        {"lectors_nous", "'Lectors.db' WHERE dataalta=:data"},
-        {"documents_registrats", "'Documents.db' WHERE dataalta<=:data"},
-        {"docs_consulta", documentsThat + "'Consulta'"},
-        {"docs_prestec", documentsThat + "'Préstec'"},
-        {"docs_prestec_r", documentsThat + "'Préstec reduït'"},
-        {"docs_cap_setmana", documentsThat + "'Cap de setmana'"},
-        {"docs_baixa", documentsThat + "'Baixa'"},
+         {"SELECT COUNT(*) As acum", "FROM 'Prestecs.db' A, Configuracio.db B", "WHERE A.retornat = 'No' ",
+          " AND A.avismoros='True'", " AND A.data_darrer_avis + B.passar_a_moros <= :data"}},
+        {"lectors_registrats", {"SELECT COUNT(*) AS acum", "FROM 'Lectors.db'", "WHERE dataalta<=:data"}},
+        {"lectors_nous", {"SELECT COUNT(*) AS acum", "FROM 'Lectors.db'", "WHERE dataalta=:data"}},
+        {"documents_registrats",
+         {"SELECT COUNT (nregistre) AS acum", "FROM 'Documents.db'", "WHERE dataalta < :data OR dataalta = :data2"}},
+        {"docs_consulta", onAvailability("Consulta")},
+        {"docs_prestec", onAvailability("Préstec")},
+        {"docs_prestec_r", onAvailability("Préstec reduït")},
+        {"docs_cap_setmana", onAvailability("Cap de setmana")},
+        {"docs_baixa", onAvailability("Baixa")},
     };
     // Rows on the edges, which the sample may lack.
     const QDate day = today().addDays(-30);
@@ -48,6 +57,10 @@ TEST_F(SampleCounters, EqualTheirDefinitionsCountedDayByDay) {
          {"dataretorn", day.addDays(2)},
          {"avismoros", true},
          {"data_darrer_avis", day.addDays(-30)}},
+        {{"datapreste", day}, {"retornat", {}}, {"d_retornat", day.addDays(1)}},
+        {{"datapreste", day.addDays(-5)}, {"dataretorn", day.addDays(-1)}, {"avismoros", {}}},
+        {{"datapreste", day.addDays(-20)}, {"dataretorn", day.addDays(-6)}, {"retornat", "Si"}, {"d_retornat", day}},
+        {{"datapreste", {}}, {"dataretorn", {}}, {"dataconsulta", day}, {"retornat", "Si"}, {"d_retornat", day}},
     };
     for (const db::Params& columns : oddLoans) library.lend("ZZZ000001", "Z1", columns);
     library.addReader("Nou", "Lector", {{"dni", "Z1"}, {"dataalta", day}});
@@ -61,7 +74,8 @@ TEST_F(SampleCounters, EqualTheirDefinitionsCountedDayByDay) {
     QSet<QString> everCounted;
     for (int total = 1000; const db::Record& row : rows) {
         for (const auto& [counter, source] : definitions) {
-            ASSERT_EQ(row[counter], db::scalar("SELECT COUNT(*) FROM " + source, {{"data", row["data"]}}))
+            const db::Value counted = row["data"];
+            ASSERT_EQ(row[counter], db::first(source.join('\n'), {{"data", counted}, {"data2", counted}})["acum"])
                 << counter.toStdString() << " on " << row["data"].text().toStdString();
             if (row[counter].integer() > 0) everCounted << counter;
         }
