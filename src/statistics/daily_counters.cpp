@@ -70,31 +70,47 @@ private:
               "FROM 'Prestecs.db' A, 'Configuracio.db' B WHERE A.retornat='No' AND A.avismoros=true GROUP BY inici");
     }
 
+    /// Those registered before the first day count on every day, and are read as one sum.
     void countReaders() {
         open("lectors_registrats");
         open("lectors_nous");
-        for (const db::Record& group : groups("SELECT dataalta, COUNT(*) AS n FROM 'Lectors.db' GROUP BY dataalta")) {
+        add("lectors_registrats", first_, last_,
+            db::scalar("SELECT COUNT(*) FROM 'Lectors.db' WHERE dataalta<:first", {{"first", first_}}).integer());
+        for (const db::Record& group :
+             groups("SELECT dataalta, COUNT(*) AS n FROM 'Lectors.db' WHERE dataalta>=:first GROUP BY dataalta")) {
             const QDate day = group["dataalta"].date();
             add("lectors_registrats", day, last_, group["n"].integer());
             add("lectors_nous", day, day, group["n"].integer());
         }
     }
 
+    /// As the readers; both passes read only the index of `dataalta` and `disponibilitat`.
     void countDocuments() {
-        static const QMap<QString, QString> byAvailability{{"Consulta", "docs_consulta"},
-                                                           {"Préstec", "docs_prestec"},
-                                                           {"Préstec reduït", "docs_prestec_r"},
-                                                           {"Cap de setmana", "docs_cap_setmana"},
-                                                           {"Baixa", "docs_baixa"}};
+        static const std::pair<QString, QString> byAvailability[] = {{"Consulta", "docs_consulta"},
+                                                                     {"Préstec", "docs_prestec"},
+                                                                     {"Préstec reduït", "docs_prestec_r"},
+                                                                     {"Cap de setmana", "docs_cap_setmana"},
+                                                                     {"Baixa", "docs_baixa"}};
+        QStringList sums{"COUNT(*) AS documents_registrats"};
         open("documents_registrats");
-        for (const QString& counter : byAvailability) open(counter);
-        for (const db::Record& group :
-             groups("SELECT CASE WHEN dataalta<:first THEN :first ELSE dataalta END AS inici, disponibilitat, "
-                    "COUNT(*) AS n FROM 'Documents.db' GROUP BY inici, disponibilitat")) {
-            const QDate day = group["inici"].date();
-            add("documents_registrats", day, last_, group["n"].integer());
-            if (const QString counter = byAvailability.value(group["disponibilitat"].text()); !counter.isEmpty())
-                add(counter, day, last_, group["n"].integer());
+        for (const auto& [availability, counter] : byAvailability) {
+            open(counter);
+            sums << QString("SUM(CASE WHEN disponibilitat=%1 THEN 1 ELSE 0 END) AS %2")
+                        .arg(db::quoted(availability), counter);
+        }
+        const db::Record before =
+            db::first("SELECT " + sums.join(", ") + " FROM 'Documents.db' WHERE dataalta<:first", {{"first", first_}});
+        add("documents_registrats", first_, last_, before["documents_registrats"].integer());
+        for (const auto& [availability, counter] : byAvailability)
+            add(counter, first_, last_, before[counter].integer());
+
+        for (const db::Record& group : groups("SELECT dataalta, disponibilitat, COUNT(*) AS n FROM 'Documents.db' "
+                                              "WHERE dataalta>=:first GROUP BY dataalta, disponibilitat")) {
+            const QDate day = group["dataalta"].date();
+            const int rows = group["n"].integer();
+            add("documents_registrats", day, last_, rows);
+            for (const auto& [availability, counter] : byAvailability)
+                if (group["disponibilitat"].text() == availability) add(counter, day, last_, rows);
         }
     }
 
