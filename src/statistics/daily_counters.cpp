@@ -13,7 +13,12 @@ namespace {
 /// counts during a span of days, and is noted only where that span starts and ends.
 class DailyCounts {
 public:
-    DailyCounts(QDate first, QDate last) : first_(first), last_(last) {
+    /// The passes made: eight counts, the readers' and the documents'.
+    static constexpr int passes = 10;
+
+    /// Tells `passed` of each pass as it ends.
+    DailyCounts(QDate first, QDate last, const std::function<void(int done)>& passed)
+        : first_(first), last_(last), passed_(passed) {
         countMovements();
         countLoansOut();
         countReaders();
@@ -37,6 +42,7 @@ private:
         open(counter);
         for (const db::Record& group : groups(select))
             add(counter, group["inici"].date(), group["fi"].date(), group["n"].integer());
+        passed();
     }
 
     void countMovements() {
@@ -82,6 +88,7 @@ private:
             add("lectors_registrats", day, last_, group["n"].integer());
             add("lectors_nous", day, day, group["n"].integer());
         }
+        passed();
     }
 
     /// As the readers; both passes read only the index of `dataalta` and `disponibilitat`.
@@ -112,6 +119,7 @@ private:
             for (const auto& [availability, counter] : byAvailability)
                 if (group["disponibilitat"].text() == availability) add(counter, day, last_, rows);
         }
+        passed();
     }
 
     db::Records groups(const QString& select) const { return db::all(select, {{"first", first_}, {"last", last_}}); }
@@ -129,7 +137,13 @@ private:
         days[first_.daysTo(to) + 1] -= rows;
     }
 
+    void passed() {
+        if (passed_) passed_(std::min(++passesDone_, passes));
+    }
+
     const QDate first_, last_;
+    const std::function<void(int done)> passed_;
+    int passesDone_ = 0;
     std::map<QString, std::vector<int>> counters_;
 };
 
@@ -138,13 +152,19 @@ private:
 void recomputeCountersFrom(QDate first, int loansBefore, const DayProgress& progress) {
     const QDate last = today();
     if (first > last) return;
+    // Reading the tables takes the first half of the steps, and writing the days the second.
+    const int days = int(first.daysTo(last)) + 1;
+    const auto tell = [&](QDate day, int done) {
+        if (progress) progress(day, done, 2 * days);
+    };
     db::transaction([&] {
+        tell(first, 0);
         db::execute("DELETE FROM 'Estadistiques.db' WHERE data>=:data", {{"data", first}});
-        const DailyCounts counts(first, last);
+        const DailyCounts counts(first, last, [&](int done) { tell(first, days * done / DailyCounts::passes); });
         int total = loansBefore;
         for (QDate day = first; day <= last; day = day.addDays(1)) {
             total = counts.CalcularDiaEstadistic(day, total);
-            if (progress) progress(day, int(first.daysTo(last)) + 1);
+            tell(day, days + int(first.daysTo(day)) + 1);
         }
     });
 }

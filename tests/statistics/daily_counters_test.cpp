@@ -68,7 +68,14 @@ TEST_F(SampleCounters, EqualTheirDefinitionsCountedDayByDay) {
     library.addDocument("Sense data", {{"nregistre", "ZZZ000002"}, {"dataalta", {}}});
 
     const QDate first = today().addDays(-60);
-    recomputeCountersFrom(first, 1000);
+    std::vector<int> steps;
+    recomputeCountersFrom(first, 1000, [&](QDate day, int done, int all) {
+        EXPECT_EQ(all, 2 * 61);
+        EXPECT_EQ(day, done <= 61 ? first : first.addDays(done - 62));
+        steps.push_back(done);
+    });
+    EXPECT_TRUE(std::ranges::is_sorted(steps));
+    EXPECT_EQ(steps.back(), 2 * 61);
     const db::Records rows = db::all("SELECT * FROM 'Estadistiques.db' WHERE data>=:first", {{"first", first}});
     ASSERT_EQ(rows.size(), 61);
     QSet<QString> everCounted;
