@@ -22,6 +22,7 @@ void measureFill(Run& run, int days) {
 }
 
 const Figure year{"statistics: fill a year", 2000, [](Run& run) { measureFill(run, 365); }, 5};
+const Figure decade{"statistics: fill ten years", 0, [](Run& run) { measureFill(run, 3650); }, 3};
 const Figure day{"statistics: fill a day", 0, [](Run& run) { measureFill(run, 0); }, 5};
 
 }  // namespace

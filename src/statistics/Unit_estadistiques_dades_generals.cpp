@@ -76,10 +76,10 @@ void Tform_estadistiques_dades_generals::fill() {
     const BusyCursor busy;
     const auto finish = qScopeGuard([this] { filling_ = false; });
     keepPainting();
-    updateCounters([this](QDate day, int days) {
-        CGauge1->setMaximum(days);
+    updateCounters([this](QDate day, int done, int steps) {
         Label3->setText(dateText(day));
-        CGauge1->advance();
+        CGauge1->setMaximum(steps);
+        CGauge1->advance(done - CGauge1->value());
     });
     Label3->setText(dateText(today()) + ' ' + timeText(now().time()));
     showCounters();

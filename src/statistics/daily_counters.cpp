@@ -13,7 +13,12 @@ namespace {
 /// counts during a span of days, and is noted only where that span starts and ends.
 class DailyCounts {
 public:
-    DailyCounts(QDate first, QDate last) : first_(first), last_(last) {
+    /// The passes made: eight counts, the readers' and the documents'.
+    static constexpr int passes = 10;
+
+    /// Tells `passed` of each pass as it ends.
+    DailyCounts(QDate first, QDate last, const std::function<void(int done)>& passed)
+        : first_(first), last_(last), passed_(passed) {
         countMovements();
         countLoansOut();
         countReaders();
@@ -37,6 +42,7 @@ private:
         open(counter);
         for (const db::Record& group : groups(select))
             add(counter, group["inici"].date(), group["fi"].date(), group["n"].integer());
+        passed();
     }
 
     void countMovements() {
@@ -48,8 +54,9 @@ private:
         countOnTheDay("consultes", "dataconsulta");
         countOnTheDay("reserves", "datareserv");
         countOnTheDay("prestecs", "datapreste");
-        // Naming both states lets the index of `retornat` serve.
+        // Naming the states lets the index of `retornat` and `d_retornat` serve; a blank one takes a pass of its own.
         countOnTheDay("devolucions", "d_retornat", "AND retornat IN ('Si', 'No') AND datapreste IS NOT NULL");
+        countOnTheDay("devolucions", "d_retornat", "AND retornat IS NULL AND datapreste IS NOT NULL");
     }
 
     void countLoansOut() {
@@ -69,32 +76,50 @@ private:
               "FROM 'Prestecs.db' A, 'Configuracio.db' B WHERE A.retornat='No' AND A.avismoros=true GROUP BY inici");
     }
 
+    /// Those registered before the first day count on every day, and are read as one sum.
     void countReaders() {
         open("lectors_registrats");
         open("lectors_nous");
-        for (const db::Record& group : groups("SELECT dataalta, COUNT(*) AS n FROM 'Lectors.db' GROUP BY dataalta")) {
+        add("lectors_registrats", first_, last_,
+            db::scalar("SELECT COUNT(*) FROM 'Lectors.db' WHERE dataalta<:first", {{"first", first_}}).integer());
+        for (const db::Record& group :
+             groups("SELECT dataalta, COUNT(*) AS n FROM 'Lectors.db' WHERE dataalta>=:first GROUP BY dataalta")) {
             const QDate day = group["dataalta"].date();
             add("lectors_registrats", day, last_, group["n"].integer());
             add("lectors_nous", day, day, group["n"].integer());
         }
+        passed();
     }
 
+    /// As the readers; both passes read only the index of `dataalta` and `disponibilitat`.
     void countDocuments() {
-        static const QMap<QString, QString> byAvailability{{"Consulta", "docs_consulta"},
-                                                           {"Préstec", "docs_prestec"},
-                                                           {"Préstec reduït", "docs_prestec_r"},
-                                                           {"Cap de setmana", "docs_cap_setmana"},
-                                                           {"Baixa", "docs_baixa"}};
+        static const std::pair<QString, QString> byAvailability[] = {{"Consulta", "docs_consulta"},
+                                                                     {"Préstec", "docs_prestec"},
+                                                                     {"Préstec reduït", "docs_prestec_r"},
+                                                                     {"Cap de setmana", "docs_cap_setmana"},
+                                                                     {"Baixa", "docs_baixa"}};
+        QStringList sums{"COUNT(*) AS documents_registrats"};
         open("documents_registrats");
-        for (const QString& counter : byAvailability) open(counter);
-        for (const db::Record& group :
-             groups("SELECT CASE WHEN dataalta<:first THEN :first ELSE dataalta END AS inici, disponibilitat, "
-                    "COUNT(*) AS n FROM 'Documents.db' GROUP BY inici, disponibilitat")) {
-            const QDate day = group["inici"].date();
-            add("documents_registrats", day, last_, group["n"].integer());
-            if (const QString counter = byAvailability.value(group["disponibilitat"].text()); !counter.isEmpty())
-                add(counter, day, last_, group["n"].integer());
+        for (const auto& [availability, counter] : byAvailability) {
+            open(counter);
+            sums << QString("SUM(CASE WHEN disponibilitat=%1 THEN 1 ELSE 0 END) AS %2")
+                        .arg(db::quoted(availability), counter);
         }
+        const db::Record before =
+            db::first("SELECT " + sums.join(", ") + " FROM 'Documents.db' WHERE dataalta<:first", {{"first", first_}});
+        add("documents_registrats", first_, last_, before["documents_registrats"].integer());
+        for (const auto& [availability, counter] : byAvailability)
+            add(counter, first_, last_, before[counter].integer());
+
+        for (const db::Record& group : groups("SELECT dataalta, disponibilitat, COUNT(*) AS n FROM 'Documents.db' "
+                                              "WHERE dataalta>=:first GROUP BY dataalta, disponibilitat")) {
+            const QDate day = group["dataalta"].date();
+            const int rows = group["n"].integer();
+            add("documents_registrats", day, last_, rows);
+            for (const auto& [availability, counter] : byAvailability)
+                if (group["disponibilitat"].text() == availability) add(counter, day, last_, rows);
+        }
+        passed();
     }
 
     db::Records groups(const QString& select) const { return db::all(select, {{"first", first_}, {"last", last_}}); }
@@ -112,7 +137,13 @@ private:
         days[first_.daysTo(to) + 1] -= rows;
     }
 
+    void passed() {
+        if (passed_) passed_(std::min(++passesDone_, passes));
+    }
+
     const QDate first_, last_;
+    const std::function<void(int done)> passed_;
+    int passesDone_ = 0;
     std::map<QString, std::vector<int>> counters_;
 };
 
@@ -121,13 +152,19 @@ private:
 void recomputeCountersFrom(QDate first, int loansBefore, const DayProgress& progress) {
     const QDate last = today();
     if (first > last) return;
+    // Reading the tables takes the first half of the steps, and writing the days the second.
+    const int days = int(first.daysTo(last)) + 1;
+    const auto tell = [&](QDate day, int done) {
+        if (progress) progress(day, done, 2 * days);
+    };
     db::transaction([&] {
+        tell(first, 0);
         db::execute("DELETE FROM 'Estadistiques.db' WHERE data>=:data", {{"data", first}});
-        const DailyCounts counts(first, last);
+        const DailyCounts counts(first, last, [&](int done) { tell(first, days * done / DailyCounts::passes); });
         int total = loansBefore;
         for (QDate day = first; day <= last; day = day.addDays(1)) {
             total = counts.CalcularDiaEstadistic(day, total);
-            if (progress) progress(day, int(first.daysTo(last)) + 1);
+            tell(day, days + int(first.daysTo(day)) + 1);
         }
     });
 }

@@ -8,8 +8,9 @@
 /// counted afterwards, so an old day gets its own movements but today's states.
 namespace kelpo {
 
-/// Told of each day as its row is written, with the number of days to write in all.
-using DayProgress = std::function<void(QDate day, int days)>;
+/// Told how far a run of days has gone: the day at hand (the first while the tables are read), and the steps done of
+/// all the steps.
+using DayProgress = std::function<void(QDate day, int done, int steps)>;
 
 /// Replaces the rows from that day on with those up to today, in one transaction. `loansBefore` is the running total
 /// of loans before that day. A day after today changes nothing.

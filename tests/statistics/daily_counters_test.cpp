@@ -15,27 +15,36 @@ Window openStatistics(Desk& desk) {
 using SampleCounters = SampleTest;
 
 TEST_F(SampleCounters, EqualTheirDefinitionsCountedDayByDay) {
-    const QString documentsThat = "'Documents.db' WHERE dataalta<=:data AND disponibilitat=";
-    const std::pair<QString, QString> definitions[] = {
-        {"consultes", "'Prestecs.db' WHERE dataconsulta=:data"},
-        {"reserves", "'Prestecs.db' WHERE datareserv=:data"},
-        {"prestecs", "'Prestecs.db' WHERE datapreste=:data"},
-        {"devolucions", "'Prestecs.db' WHERE d_retornat=:data AND NOT datapreste IS NULL"},
+    // Each counter's own query, as it reads for a single day: the reference that the grouped passes must match.
+    const auto onAvailability = [](const QString& availability) {
+        return QStringList{"SELECT COUNT (*) AS acum", "FROM 'Documents.db'", "WHERE dataalta <= :data",
+                           " AND disponibilitat='" + availability + "'"};
+    };
+    const std::pair<QString, QStringList> definitions[] = {
+        {"consultes", {"SELECT COUNT(*) AS acum", "FROM 'Prestecs.db'", "WHERE dataconsulta=:data"}},
+        {"reserves", {"SELECT COUNT(*) AS acum", "FROM 'Prestecs.db'", "WHERE datareserv=:data"}},
+        {"prestecs", {"SELECT COUNT(*) AS acum", "FROM 'Prestecs.db'", "WHERE datapreste = :data"}},
+        {"devolucions",
+         {"SELECT COUNT(*) AS acum", "FROM 'Prestecs.db'", "WHERE d_retornat=:data", " AND NOT datapreste IS NULL"}},
         {"en_prestec",
-         "'Prestecs.db' WHERE (retornat='No' OR (retornat='Si' AND d_retornat>:data)) "
-         "AND NOT datapreste IS NULL AND datapreste<=:data AND dataretorn>=:data"},
-        {"no_retornats", "'Prestecs.db' WHERE retornat='No' AND avismoros='False' AND dataretorn<:data"},
+         {"SELECT COUNT(*) As acum", "FROM 'Prestecs.db'",
+          "WHERE (retornat = 'No' OR (retornat = 'Si' AND d_retornat > :data))", " AND NOT datapreste IS NULL",
+          " AND datapreste <=  :data ", " AND dataretorn >=  :data"}},
+        {"no_retornats",
+         {"SELECT COUNT(*) As acum", "FROM 'Prestecs.db'", "WHERE retornat = 'No' ", " AND avismoros='False'",
+          " AND NOT dataretorn IS NULL", " AND dataretorn<:data"}},
         {"morosos",
-         "'Prestecs.db' A, Configuracio.db B WHERE A.retornat='No' AND A.avismoros='True' "
-         "AND A.data_darrer_avis+B.passar_a_moros<=:data"},
-        {"lectors_registrats", "'Lectors.db' WHERE dataalta<=:data"},
-        {"lectors_nous", "'Lectors.db' WHERE dataalta=:data"},
-        {"documents_registrats", "'Documents.db' WHERE dataalta<=:data"},
-        {"docs_consulta", documentsThat + "'Consulta'"},
-        {"docs_prestec", documentsThat + "'Préstec'"},
-        {"docs_prestec_r", documentsThat + "'Préstec reduït'"},
-        {"docs_cap_setmana", documentsThat + "'Cap de setmana'"},
-        {"docs_baixa", documentsThat + "'Baixa'"},
+         {"SELECT COUNT(*) As acum", "FROM 'Prestecs.db' A, Configuracio.db B", "WHERE A.retornat = 'No' ",
+          " AND A.avismoros='True'", " AND A.data_darrer_avis + B.passar_a_moros <= :data"}},
+        {"lectors_registrats", {"SELECT COUNT(*) AS acum", "FROM 'Lectors.db'", "WHERE dataalta<=:data"}},
+        {"lectors_nous", {"SELECT COUNT(*) AS acum", "FROM 'Lectors.db'", "WHERE dataalta=:data"}},
+        {"documents_registrats",
+         {"SELECT COUNT (nregistre) AS acum", "FROM 'Documents.db'", "WHERE dataalta < :data OR dataalta = :data2"}},
+        {"docs_consulta", onAvailability("Consulta")},
+        {"docs_prestec", onAvailability("Préstec")},
+        {"docs_prestec_r", onAvailability("Préstec reduït")},
+        {"docs_cap_setmana", onAvailability("Cap de setmana")},
+        {"docs_baixa", onAvailability("Baixa")},
     };
     // Rows on the edges, which the sample may lack.
     const QDate day = today().addDays(-30);
@@ -48,6 +57,10 @@ TEST_F(SampleCounters, EqualTheirDefinitionsCountedDayByDay) {
          {"dataretorn", day.addDays(2)},
          {"avismoros", true},
          {"data_darrer_avis", day.addDays(-30)}},
+        {{"datapreste", day}, {"retornat", {}}, {"d_retornat", day.addDays(1)}},
+        {{"datapreste", day.addDays(-5)}, {"dataretorn", day.addDays(-1)}, {"avismoros", {}}},
+        {{"datapreste", day.addDays(-20)}, {"dataretorn", day.addDays(-6)}, {"retornat", "Si"}, {"d_retornat", day}},
+        {{"datapreste", {}}, {"dataretorn", {}}, {"dataconsulta", day}, {"retornat", "Si"}, {"d_retornat", day}},
     };
     for (const db::Params& columns : oddLoans) library.lend("ZZZ000001", "Z1", columns);
     library.addReader("Nou", "Lector", {{"dni", "Z1"}, {"dataalta", day}});
@@ -55,13 +68,21 @@ TEST_F(SampleCounters, EqualTheirDefinitionsCountedDayByDay) {
     library.addDocument("Sense data", {{"nregistre", "ZZZ000002"}, {"dataalta", {}}});
 
     const QDate first = today().addDays(-60);
-    recomputeCountersFrom(first, 1000);
+    std::vector<int> steps;
+    recomputeCountersFrom(first, 1000, [&](QDate day, int done, int all) {
+        EXPECT_EQ(all, 2 * 61);
+        EXPECT_EQ(day, done <= 61 ? first : first.addDays(done - 62));
+        steps.push_back(done);
+    });
+    EXPECT_TRUE(std::ranges::is_sorted(steps));
+    EXPECT_EQ(steps.back(), 2 * 61);
     const db::Records rows = db::all("SELECT * FROM 'Estadistiques.db' WHERE data>=:first", {{"first", first}});
     ASSERT_EQ(rows.size(), 61);
     QSet<QString> everCounted;
     for (int total = 1000; const db::Record& row : rows) {
         for (const auto& [counter, source] : definitions) {
-            ASSERT_EQ(row[counter], db::scalar("SELECT COUNT(*) FROM " + source, {{"data", row["data"]}}))
+            const db::Value counted = row["data"];
+            ASSERT_EQ(row[counter], db::first(source.join('\n'), {{"data", counted}, {"data2", counted}})["acum"])
                 << counter.toStdString() << " on " << row["data"].text().toStdString();
             if (row[counter].integer() > 0) everCounted << counter;
         }
@@ -96,6 +117,12 @@ TEST_F(Counters, EachOpeningCountsTheLastDayAgainAndAddsTheMissingOnes) {
     EXPECT_THAT(totals(), ElementsAre("2", "2", "3"));
     EXPECT_EQ(statistics.text("en_prestec"), "3");
     EXPECT_THAT(statistics.column("DBGrid4", "Data"), ElementsAre("10/03/2025", "11/03/2025"));
+
+    // Until the print has its window, the button says so, holding this one meanwhile.
+    statistics.click("BtnImprimir");
+    EXPECT_TRUE(statistics.form().isHeld());
+    window("form_no_disponible").click("BtnSortir");
+    EXPECT_FALSE(statistics.form().isHeld());
 }
 
 TEST_F(Counters, ALoneRowKeepsTheTotalOfTheDaysBeforeIt) {
