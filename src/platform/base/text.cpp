@@ -107,8 +107,8 @@ bool dictionaryLess(const QString& left, const QString& right) {
     return dictionaryCompare(left.toStdString(), right.toStdString()) < 0;
 }
 
-std::u32string decodedText(std::string_view text, bool inCapitals) {
-    std::u32string characters;
+void decodeCharacters(std::string_view text, bool inCapitals, std::u32string& characters) {
+    characters.clear();
     characters.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
         const auto byte = static_cast<unsigned char>(text[at]);
@@ -120,6 +120,11 @@ std::u32string decodedText(std::string_view text, bool inCapitals) {
         const char32_t character = nextCharacter(text, at);
         characters.push_back(inCapitals ? upperCase(character) : character);
     }
+}
+
+std::u32string decodedText(std::string_view text, bool inCapitals) {
+    std::u32string characters;
+    decodeCharacters(text, inCapitals, characters);
     return characters;
 }
 

@@ -29,6 +29,8 @@ bool dictionaryLess(const QString& left, const QString& right);
 
 /// The characters of a UTF-8 text, in capitals when asked.
 std::u32string decodedText(std::string_view text, bool inCapitals);
+/// The same into a buffer that is kept, for texts read one after another.
+void decodeCharacters(std::string_view text, bool inCapitals, std::u32string& characters);
 /// Whether the text matches a pattern in which % is any run of characters and _ any one.
 bool likeMatches(std::u32string_view text, std::u32string_view pattern);
 

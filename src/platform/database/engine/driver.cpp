@@ -127,7 +127,7 @@ void like(sqlite3_context* context, int count, sqlite3_value** arguments) {
     thread_local std::u32string characters;
     if (const std::string_view text = bytesOf(arguments[0]); text != subject) {
         subject.assign(text);
-        characters = decodedText(text, inCapitals);
+        decodeCharacters(text, inCapitals, characters);
     }
     bool blank = false;
     std::u32string unkept;
