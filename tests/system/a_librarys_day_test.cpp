@@ -34,12 +34,14 @@ protected:
 
     void sheSetsUpACategoryAHolidayAndTheMail() {
         auto config = open("menu_configuracio").click("BtnMes2").type("DBEdit12", "Escola").click("BtnVist2");
-        config.choose("ListBox1", "Festius")
-            .press("Ctrl+Ins")
-            .type("DateTimePicker2", "23/04/2025")
-            .press("Ctrl+G")
+        config.choose("ListBox1", "Festius").press("Ctrl+Ins").type("DateTimePicker2", "23/04/2025").press("Ctrl+G");
+        config.choose("ListBox1", "Correu electrònic")
+            .click("e_correu_activat")
+            .type("e_correu_host", "127.0.0.1")
+            .type("e_correu_port", QString::number(server.port()))
+            .type("e_correu_adreça_remitent", "biblioteca@vila.example")
+            .type("e_correu_nom_remitent", "Biblioteca de la Vila")
             .press("Ctrl+F4");
-        server.becomeTheLibrarysServer();
     }
 
     void sheCataloguesABookAndPrintsItsLabel() {
@@ -99,6 +101,7 @@ TEST_F(ALibrarysDay, FromAnEmptyFolderToARestoredBackup) {
     open("menu_control_de_reserves").click("BtnECorreu").press("Enter");
     EXPECT_THAT(server.received("recipients"), ElementsAre("marta@a.example", "pere@a.example"));
     EXPECT_THAT(server.received("body"), testing::Each(Has("L'illa del tresor")));
+    EXPECT_THAT(server.received("from"), testing::Each(Has("Biblioteca de la Vila <biblioteca@vila.example>")));
 
     auto query = open("menu_consulta_de_documents").choose("ComboBox1", "Títol").scan("ComboBox2", "l'illa");
     EXPECT_THAT(query.column("DBGrid1", "Títol"), ElementsAre("L'illa del tresor"));
