@@ -112,9 +112,15 @@ TEST_F(ALibrarysDay, FromAnEmptyFolderToARestoredBackup) {
     stop();
     writeFile(folder.filePath("biblioteca/Dades/kelpo.db"), "el disc ha fallat");
     ASSERT_EQ(setUp("restore", "biblioteca/Copies/1"), 0);
+    const QStringList kept = QDir(folder.filePath("biblioteca/Dades")).entryList({"kelpo.db.*"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readFile(folder.filePath("biblioteca/Dades/" + kept[0])), "el disc ha fallat");
+
+    // What was done before the backup is back: Marta's sanction, and Pere's reservation.
     start(alias);
     logIn("NURIA", "til·ler");
-    desk = open("menu_prestec2").scan("Edit1", pere).scan("Edit2", book);
+    expectBox("Aquest lector està sancionat fins el 16/05/2025.");
+    desk = open("menu_prestec2").scan("Edit1", marta).press("Esc").scan("Edit1", pere).scan("Edit2", book);
     EXPECT_THAT(desk.column("DBGrid1", "D Préstec:"), ElementsAre("05/05/2025"));
 }
 
