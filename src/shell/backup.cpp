@@ -24,7 +24,10 @@ void startBackup() {
     } catch (const Error&) {
         return showError("No s'ha pogut iniciar la còpia de seguretat.");
     }
-    form_kelpo->announce("S'ha iniciat la còpia de seguretat. El resultat quedarà a copies.log, a la seva carpeta.");
+    form_kelpo->announce(
+        QString("S'ha iniciat la còpia de seguretat número %1. El resultat quedarà a copies.log, a la "
+                "carpeta de la còpia (si no l'heu canviada, Copies/%1 de la carpeta de la biblioteca).")
+            .arg(set));
     if (settings::copia_seguretat_data() != today())
         saveSettings({{"copia_seguretat_alter", set}, {"copia_seguretat_data", today()}});
 }

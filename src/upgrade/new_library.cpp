@@ -60,19 +60,10 @@ void addCategoriesAndSupports() {
     };
     const Category categories[] = {
         {"Infantil", 4, 0, 13}, {"Juvenil", 6, 14, 17}, {"Adult", 8, 18, 120}, {"Entitat", 30}};
-    const db::Params templates{{"doc_felicitacio", "\\Documents\\Catala\\Felicitacio.rtf"},
-                               {"doc_retorn_de_prestecs", "\\Documents\\Catala\\Retorn de prestecs.rtf"},
-                               {"doc_canvi_de_categoria", "\\Documents\\Catala\\Canvi categoria.rtf"},
-                               {"doc_avis_carnet_caducat", "\\Documents\\Catala\\Avis de carnet caducat.rtf"},
-                               {"e_doc_felicitacio", "\\E_Documents\\E-Felicitacio.rtf"},
-                               {"e_doc_retorn_de_prestecs", "\\E_Documents\\E-Retorn de prestecs.rtf"},
-                               {"e_doc_canvi_de_categoria", "\\E_Documents\\E-Canvi categoria.rtf"},
-                               {"e_doc_avis_carnet_caducat", "\\E_Documents\\E-Avis de carnet caducat.rtf"},
-                               {"e_doc_avis_de_reserva", "\\E_Documents\\E-Avis de reserva.rtf"}};
     for (const auto& [name, mostDocuments, youngest, oldest] : categories) {
         db::Params row{{"categoria", name},         {"maximvolums", mostDocuments}, {"per_edad", !oldest.isBlank()},
                        {"edad_inferior", youngest}, {"edad_superior", oldest},      {"enviar_felicitacio", false}};
-        row.insert(row.end(), templates.begin(), templates.end());
+        row.insert(row.end(), starterTemplates().begin(), starterTemplates().end());
         db::insert("Categories.db", row);
     }
 
@@ -118,6 +109,19 @@ void addFirstRows(const QString& folder) {
 }
 
 }  // namespace
+
+const db::Params& starterTemplates() {
+    static const db::Params templates{{"doc_felicitacio", "\\Documents\\Catala\\Felicitacio.rtf"},
+                                      {"doc_retorn_de_prestecs", "\\Documents\\Catala\\Retorn de prestecs.rtf"},
+                                      {"doc_canvi_de_categoria", "\\Documents\\Catala\\Canvi categoria.rtf"},
+                                      {"doc_avis_carnet_caducat", "\\Documents\\Catala\\Avis de carnet caducat.rtf"},
+                                      {"e_doc_felicitacio", "\\E_Documents\\E-Felicitacio.rtf"},
+                                      {"e_doc_retorn_de_prestecs", "\\E_Documents\\E-Retorn de prestecs.rtf"},
+                                      {"e_doc_canvi_de_categoria", "\\E_Documents\\E-Canvi categoria.rtf"},
+                                      {"e_doc_avis_carnet_caducat", "\\E_Documents\\E-Avis de carnet caducat.rtf"},
+                                      {"e_doc_avis_de_reserva", "\\E_Documents\\E-Avis de reserva.rtf"}};
+    return templates;
+}
 
 void createLibrary(const QString& place, const QString& aliasFile, const std::function<void()>& fill) {
     const QString folder = QDir::cleanPath(QDir(place).absolutePath()), data = folder + "/Dades";

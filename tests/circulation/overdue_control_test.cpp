@@ -138,6 +138,7 @@ TEST_F(OverdueControl, ARefusedAddressIsPassedOverButKeepsItsCopy) {
     EXPECT_THAT(copies(), ElementsAre("e-Mail", "e-Mail", "e-Mail"));
     EXPECT_THAT(server.received("body"), ElementsAre(Has("Data del préstec: 29/01/2025"), Has("Bearn")));
     EXPECT_THAT(server.received("disposition-notification-to"), testing::Each(""));
+    EXPECT_EQ(form_kelpo->statusBar()->currentMessage(), "S'han enviat 2 missatges de correu electrònic.");
 }
 
 TEST_F(OverdueControl, AServerThatDiesEndsTheBatchWithOnlyWhatLeftRecorded) {
@@ -148,6 +149,7 @@ TEST_F(OverdueControl, AServerThatDiesEndsTheBatchWithOnlyWhatLeftRecorded) {
     auto control = openControl().press("Ctrl+E").click("BtnEnviar_molts");
     EXPECT_EQ(levels(), "1100");
     EXPECT_THAT(control.column("DBGrid1", "Nº carnet"), ElementsAre(pere, laia));
+    EXPECT_EQ(form_kelpo->statusBar()->currentMessage(), "S'ha enviat 1 missatge de correu electrònic.");
 }
 
 TEST_F(OverdueControl, ACopyIsReprintedSentToTodaysAddressAndUndoneWithoutGoingBelowZero) {

@@ -15,6 +15,9 @@ protected:
         return db::scalar("SELECT doc_felicitacio FROM 'Categories.db' WHERE categoria=:name", {{"name", category}})
             .text();
     }
+    static db::Record readerCategory(const QString& name) {
+        return db::first("SELECT * FROM 'Categories.db' WHERE categoria=:name", {{"name", name}});
+    }
     static QStringList holidays() { return db::texts("SELECT data FROM 'Festius.db' ORDER BY data"); }
 
     const QString novel = library.addDocument("Solitud"), marta = library.addReader("Puig", "Marta");
@@ -88,6 +91,15 @@ TEST_F(Configuration, ClosingAsksBeforeDroppingAnUnsavedRow) {
     ASSERT_TRUE(config.press("Ctrl+F4").isOpen());
     EXPECT_FALSE(config.click("BtnVist2").press("Ctrl+F4").isOpen());
     EXPECT_EQ(library.count("Categories.db", "categoria='Escola'"), 1);
+}
+
+TEST_F(Configuration, ANewCategoryWritesWithTheLibrarysLettersAndSendsNoGreetings) {
+    openAt("Categories").click("BtnMes2").type("DBEdit12", "Escola").click("BtnVist2");
+    const db::Record escola = readerCategory("Escola"), adult = readerCategory("Adult");
+    EXPECT_FALSE(escola["enviar_felicitacio"].isBlank());
+    EXPECT_FALSE(escola["enviar_felicitacio"].flag());
+    for (const char* column : {"doc_retorn_de_prestecs", "e_doc_retorn_de_prestecs", "e_doc_avis_de_reserva"})
+        EXPECT_EQ(escola[column].text(), adult[column].text()) << column;
 }
 
 TEST_F(Configuration, ClosingMovesDueDatesAndNeverStoresSevenClosedDays) {

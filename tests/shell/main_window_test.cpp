@@ -175,6 +175,7 @@ TEST_F(MainWindow, ABackupRotatesOnceADayAndNotWhenItsScriptIsMissing) {
     QFile::rename(script + ".away", script);
     for (int time = 0; time < 2; ++time) {
         open("menu_copies_de_seguretat");
+        EXPECT_THAT(form_kelpo->statusBar()->currentMessage(), Has("número 3. El resultat quedarà a copies.log"));
         EXPECT_TRUE(backupArrivesIn("3"));
         QDir(applicationFolder() + "/Copies").removeRecursively();
     }

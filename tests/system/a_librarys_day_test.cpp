@@ -34,12 +34,14 @@ protected:
 
     void sheSetsUpACategoryAHolidayAndTheMail() {
         auto config = open("menu_configuracio").click("BtnMes2").type("DBEdit12", "Escola").click("BtnVist2");
-        config.choose("ListBox1", "Festius")
-            .press("Ctrl+Ins")
-            .type("DateTimePicker2", "23/04/2025")
-            .press("Ctrl+G")
+        config.choose("ListBox1", "Festius").press("Ctrl+Ins").type("DateTimePicker2", "23/04/2025").press("Ctrl+G");
+        config.choose("ListBox1", "Correu electrònic")
+            .click("e_correu_activat")
+            .type("e_correu_host", "127.0.0.1")
+            .type("e_correu_port", QString::number(server.port()))
+            .type("e_correu_adreça_remitent", "biblioteca@vila.example")
+            .type("e_correu_nom_remitent", "Biblioteca de la Vila")
             .press("Ctrl+F4");
-        server.becomeTheLibrarysServer();
     }
 
     void sheCataloguesABookAndPrintsItsLabel() {
@@ -99,6 +101,7 @@ TEST_F(ALibrarysDay, FromAnEmptyFolderToARestoredBackup) {
     open("menu_control_de_reserves").click("BtnECorreu").press("Enter");
     EXPECT_THAT(server.received("recipients"), ElementsAre("marta@a.example", "pere@a.example"));
     EXPECT_THAT(server.received("body"), testing::Each(Has("L'illa del tresor")));
+    EXPECT_THAT(server.received("from"), testing::Each(Has("Biblioteca de la Vila <biblioteca@vila.example>")));
 
     auto query = open("menu_consulta_de_documents").choose("ComboBox1", "Títol").scan("ComboBox2", "l'illa");
     EXPECT_THAT(query.column("DBGrid1", "Títol"), ElementsAre("L'illa del tresor"));
@@ -109,9 +112,15 @@ TEST_F(ALibrarysDay, FromAnEmptyFolderToARestoredBackup) {
     stop();
     writeFile(folder.filePath("biblioteca/Dades/kelpo.db"), "el disc ha fallat");
     ASSERT_EQ(setUp("restore", "biblioteca/Copies/1"), 0);
+    const QStringList kept = QDir(folder.filePath("biblioteca/Dades")).entryList({"kelpo.db.*"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readFile(folder.filePath("biblioteca/Dades/" + kept[0])), "el disc ha fallat");
+
+    // What was done before the backup is back: Marta's sanction, and Pere's reservation.
     start(alias);
     logIn("NURIA", "til·ler");
-    desk = open("menu_prestec2").scan("Edit1", pere).scan("Edit2", book);
+    expectBox("Aquest lector està sancionat fins el 16/05/2025.");
+    desk = open("menu_prestec2").scan("Edit1", marta).press("Esc").scan("Edit1", pere).scan("Edit2", book);
     EXPECT_THAT(desk.column("DBGrid1", "D Préstec:"), ElementsAre("05/05/2025"));
 }
 

@@ -55,7 +55,10 @@ QString dateText(QDate date) {
 
 QDate parseDate(const QString& text) {
     static const QRegularExpression form(R"(^\s*(\d{1,2})[/.-](\d{1,2})[/.-](\d{4}|\d{2})(\s+[\d:]+)?\s*$)");
-    const auto match = form.match(text);
+    // At the desk a date is often typed as its bare digits: 11031990 or 110390.
+    static const QRegularExpression digits(R"(^\s*(\d{2})(\d{2})(\d{4}|\d{2})\s*$)");
+    auto match = form.match(text);
+    if (!match.hasMatch()) match = digits.match(text);
     if (!match.hasMatch()) return {};
     int year = match.captured(3).toInt();
     if (match.capturedLength(3) == 2) year += year < 50 ? 2000 : 1900;

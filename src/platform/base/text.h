@@ -9,7 +9,8 @@ namespace kelpo {
 
 /// "07/03/2025"; empty for no date.
 QString dateText(QDate date);
-/// Reads day/month/year, with a year of two or four digits; no date when the text is none.
+/// Reads day/month/year, with a year of two or four digits, split by / . - or by nothing; no date when the text is
+/// none.
 QDate parseDate(const QString& text);
 /// "9:05:00"; empty for no time.
 QString timeText(QTime time);

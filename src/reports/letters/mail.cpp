@@ -4,14 +4,16 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
+#include "shell/Unit_kelpo.h"
 #include "shell/settings.h"
 
 namespace kelpo {
 
 bool MailRun::perform(const QString& subject, Receipt receipt, QLabel* status,
                       const std::function<void(MailRun&)>& batch) {
+    MailRun run(status);
+    const auto announce = qScopeGuard([&run] { run.announceSent(); });
     try {
-        MailRun run(status);
         const auto disconnect = qScopeGuard([&run] { run.DesconnectarCorreu(); });
         run.ConfigurarCorreu(subject, receipt);
         batch(run);
@@ -51,6 +53,7 @@ void MailRun::sendOrThrow(const QString& recipients, const QString& body) {
     message_.recipients = recipients;
     message_.body = body;
     client_->send(message_);
+    ++sent_;
     tell("Missatge enviat.");
 }
 
@@ -70,6 +73,12 @@ void MailRun::DesconnectarCorreu() {
     tell("Desconnectant...");
     client_.reset();
     tell("Desconnectat.");
+}
+
+void MailRun::announceSent() const {
+    if (!sent_ || !form_kelpo) return;
+    form_kelpo->announce(sent_ == 1 ? "S'ha enviat 1 missatge de correu electrònic."
+                                    : QString("S'han enviat %1 missatges de correu electrònic.").arg(sent_));
 }
 
 void MailRun::tell(const QString& step) {

@@ -13,7 +13,8 @@ public:
     enum Receipt { NoReceipt, AskForReceipt };
 
     /// Connects, lets `batch` send, and disconnects on every way out, telling each step in `status`, which may be null.
-    /// An Error that ends the batch is reported as a lost connection, and gives false.
+    /// An Error that ends the batch is reported as a lost connection, and gives false. The status line of the main
+    /// window then says how many messages left, since `status` closes with its panel.
     static bool perform(const QString& subject, Receipt receipt, QLabel* status,
                         const std::function<void(MailRun&)>& batch);
 
@@ -30,10 +31,12 @@ private:
     void connect();
     void DesconnectarCorreu();
     void tell(const QString& step);
+    void announceSent() const;
 
     QLabel* status_;
     std::optional<SmtpClient> client_;
     MailMessage message_;
+    int sent_ = 0;
 };
 
 }  // namespace kelpo

@@ -2,6 +2,7 @@
 
 #include "shell/configuration/loan_rules.h"
 #include "shell/settings.h"
+#include "upgrade/new_library.h"
 
 namespace kelpo {
 namespace {
@@ -61,7 +62,11 @@ CategorySections::CategorySections(Form& form) : form_(form) {
     Query3.open();
     Query2.rowsChanged.connect(&form_, [this] { refreshLoanRules(); });
     Query2.editStarted.connect(&form_, [this] {
-        if (Query2.isInserting()) Query2.set("per_edad", false);
+        if (!Query2.isInserting()) return;
+        // A new category writes to its readers like the others, from the start.
+        Query2.set("per_edad", false);
+        Query2.set("enviar_felicitacio", false);
+        for (const auto& [column, path] : starterTemplates()) Query2.set(column, path);
     });
 }
 

@@ -78,6 +78,15 @@ TEST_F(Kit, ABadValueIsRefusedInCatalanAndStaysOnScreen) {
     EXPECT_EQ(form.press("Esc").text("born"), "15/06/1980");
 }
 
+TEST_F(Kit, ADateIsTakenWithAnySeparatorOrNone) {
+    for (const char* typed : {"11031990", "110390", "11.3.1990", "11-03-90", "11/03/1990"}) {
+        form.type("born", typed).press("Ctrl+G");
+        EXPECT_EQ(db::scalar("SELECT dnaixement FROM 'Lectors.db' WHERE dni='0000000001'").date(), date("11/03/1990"))
+            << typed;
+        EXPECT_EQ(form.text("born"), "11/03/1990") << typed;
+    }
+}
+
 TEST_F(Kit, ADatePickersCalendarShowsItsSixWeeksWhole) {
     DatePicker picker;
     picker.setDate(date("30/06/2028"));  // from 29 May to 9 July
