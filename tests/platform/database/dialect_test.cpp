@@ -109,6 +109,8 @@ TEST_F(Dialect, Order) {
         {"SELECT dies FROM 'Prestecs.db' WHERE dni IN ('A', 'D')", "7|30|10"},
         {"SELECT DISTINCT dni FROM 'Prestecs.db'", "A|D"},
         {"SELECT dni, COUNT(*) AS xx, SUM(dies) FROM 'Prestecs.db' GROUP BY dni ORDER BY xx DESC LIMIT 1", "D,2,17"},
+        {"SELECT dies FROM 'Prestecs.db' ORDER BY dies LIMIT :n OFFSET 1", "10|30", {{"n", 2}}},
+        {"SELECT dni FROM 'Lectors.db' LIMIT 1 OFFSET 4", ""},
         {"SELECT * FROM 'Prestecs.db' WHERE dies>7 GROUP BY dni", "2,A,30,2,|3,D,10,1,"},
         {"SELECT A.dni, COUNT(B.dni) FROM 'Lectors.db' A LEFT JOIN 'Prestecs.db' B ON A.dni=B.dni GROUP BY A.dni",
          "A,1|b,0|Ç,0|D,2"},
