@@ -101,6 +101,28 @@ TEST_F(Dialect, TextComparisons) {
     });
 }
 
+TEST_F(Dialect, ASortedQueryKeepsTheEnginesDictionaryOrder) {
+    // With a key of text, the whole order is texts, which a query sorts itself.
+    db::execute("CREATE TABLE 'Noms.db' (id CHAR(4), nom CHAR(20), cognom CHAR(20), PRIMARY KEY (id))");
+    const QStringList names{"col·lecció", "collecció",    "Col·lecció",   "coll",       "Àngel",    "angel",
+                            "ANGEL",      "Ángel",        "ángel",        "9 vides",    "10 vides", "-guió",
+                            "Œuvre",      "oeuvre",       "Ñandú",        "nandu",      "Zoe",      "zoé",
+                            "",           "d'Or",         "Dor",          "Émile",      "émile",    "Ελένη",
+                            "Élena",      "l'Hospitalet", "L'Hospitalet", "lhospitalet"};
+    int id = 9999;
+    for (const QString& name : names)
+        for (const char* surname : {"Puig", "puig", "Pérez"})
+            db::insert("Noms.db", {{"id", QString::number(id--)}, {"nom", name}, {"cognom", surname}});
+    for (const QString order : {"nom", "cognom, nom", "nom, cognom"}) {
+        SCOPED_TRACE(order.toStdString());
+        const QString select = "SELECT nom, cognom FROM 'Noms.db' ORDER BY " + order;
+        db::Query sortedHere{select};
+        sortedHere.open();
+        // A LIMIT leaves the sorting to the engine and its collation.
+        EXPECT_EQ(shown(sortedHere.records()), shown(db::all(select + " LIMIT 1000")));
+    }
+}
+
 TEST_F(Dialect, Order) {
     check({
         {"SELECT dni FROM 'Lectors.db'", "A|b|Ç|D"},
