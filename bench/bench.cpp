@@ -13,7 +13,7 @@ namespace {
 
 struct Registered {
     QString name;
-    double goal;
+    Goal goal;
     std::function<void(Run&)> body;
     int times;
     benchmark::UserCounters results[2];  ///< On the small sample, and on the large.
@@ -93,22 +93,58 @@ void runFigure(benchmark::State& state, Registered& figure, bool large) {
     figure.results[large] = state.counters;
 }
 
+QString number(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+QString goalText(const Goal& goal) {
+    QStringList parts;
+    if (goal.milliseconds > 0) parts << number(goal.milliseconds, 0) + " ms";
+    if (goal.timesBare > 0) parts << QString::number(goal.timesBare) + "× bare";
+    if (goal.timesSmall > 0) parts << QString::number(goal.timesSmall) + "× small";
+    if (goal.megabytes > 0) parts << number(goal.megabytes, 0) + " MB";
+    return parts.join(", ");
+}
+
+/// The ratios that the goal asks for, as measured.
+QString ratioText(const Goal& goal, double small, double large, double bare) {
+    QStringList parts;
+    if (goal.timesBare > 0 && bare > 0) parts << number(large / bare, 2) + "× bare";
+    if (goal.timesSmall > 0 && small > 0) parts << number(large / small, 2) + "× small";
+    return parts.join(", ");
+}
+
+bool misses(const Goal& goal, double small, double large, double bare, double peak) {
+    return (goal.milliseconds > 0 && large > goal.milliseconds) ||
+           (goal.timesBare > 0 && bare > 0 && large > goal.timesBare * bare) ||
+           (goal.timesSmall > 0 && small > 0 && large > goal.timesSmall * small) ||
+           (goal.megabytes > 0 && peak > goal.megabytes);
+}
+
 void printTable() {
-    const auto cell = [](const benchmark::UserCounters& results, const char* name, int decimals) {
-        return results.contains(name) ? QString::number(results.at(name), 'f', decimals) : QString();
-    };
     puts(
-        "| Figure | Goal (ms) | Small (ms) | Large (ms) | Bare engine, large (ms) | Peak, large (MB) | |\n|---|--:|--:|--:|--:|--:|---|");
+        "| Figure | Goal | Small (ms) | Large (ms) | Bare engine, large (ms) | Ratio, large | Peak, large (MB) | |\n"
+        "|---|---|--:|--:|--:|--:|--:|---|");
     for (const auto& [name, goal, body, times, results] : figures()) {
         if (results[0].empty() && results[1].empty()) continue;
-        const QString large = cell(results[1], "median", 1);
-        const QStringList row{name,
-                              goal > 0 ? QString::number(goal) : "",
-                              cell(results[0], "median", 1),
-                              large,
-                              cell(results[1], "bare", 1),
-                              cell(results[1], "peak", 0),
-                              goal > 0 && large.toDouble() > goal ? "missed" : ""};
+        const auto value = [](const benchmark::UserCounters& counters, const char* counter) {
+            return counters.contains(counter) ? std::optional(double(counters.at(counter))) : std::nullopt;
+        };
+        const auto cell = [](std::optional<double> measured, int decimals) {
+            return measured ? number(*measured, decimals) : QString();
+        };
+        const auto small = value(results[0], "median"), large = value(results[1], "median");
+        const auto bare = value(results[1], "bare"), peak = value(results[1], "peak");
+        const bool judged = large.has_value();
+        const QStringList row{
+            name,
+            goalText(goal),
+            cell(small, 1),
+            cell(large, 1),
+            cell(bare, 1),
+            judged ? ratioText(goal, small.value_or(0), *large, bare.value_or(0)) : QString(),
+            cell(peak, 0),
+            judged && misses(goal, small.value_or(0), *large, bare.value_or(0), peak.value_or(0)) ? "missed" : ""};
         puts(qPrintable("| " + row.join(" | ") + " |"));
     }
 }
@@ -121,7 +157,7 @@ struct Silence : benchmark::BenchmarkReporter {
 
 }  // namespace
 
-Figure::Figure(const QString& name, double goal, std::function<void(Run&)> body, int times) {
+Figure::Figure(const QString& name, Goal goal, std::function<void(Run&)> body, int times) {
     figures().push_back({name, goal, std::move(body), times});
 }
 

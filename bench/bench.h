@@ -37,9 +37,19 @@ private:
     bool large_;
 };
 
-/// Registers a figure. The goal is in milliseconds, on the large sample; 0 when only a ratio is asked for.
+/// What a figure must keep to on the large sample; a part left at 0 is not asked for.
+struct Goal {
+    double milliseconds = 0;
+    double timesBare = 0;   ///< At most this many times the bare engine's time.
+    double timesSmall = 0;  ///< At most this many times the figure on the small sample.
+    double megabytes = 0;   ///< The process's peak while it runs.
+};
+
+/// Registers a figure. A plain goal is in milliseconds; 0 when the figure is only there to be seen.
 struct Figure {
-    Figure(const QString& name, double goal, std::function<void(Run&)> body, int times = 15);
+    Figure(const QString& name, Goal goal, std::function<void(Run&)> body, int times = 15);
+    Figure(const QString& name, double milliseconds, std::function<void(Run&)> body, int times = 15)
+        : Figure(name, Goal{.milliseconds = milliseconds}, std::move(body), times) {}
 };
 
 /// The body of a figure that times the opening of a menu item's window.

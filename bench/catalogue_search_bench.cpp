@@ -5,40 +5,46 @@ namespace {
 
 const QString menuItem = "menu_consulta_de_documents";
 
+/// The process stays under 300 MB whatever the query shows.
+Goal within(double milliseconds, double timesBare = 0) {
+    return {.milliseconds = milliseconds, .timesBare = timesBare, .megabytes = 300};
+}
+
 void measureSearch(Run& run, const QString& field, const QString& value) {
     run.open(menuItem).choose("ComboBox1", field).type("ComboBox2", value);
     run.measure([] { press("Enter"); }, [] { press("Ctrl+A"); });
 }
 
-const Figure opening{"query: open", 100, openingOf(menuItem)};
+const Figure opening{"query: open", within(100), openingOf(menuItem)};
 
-const Figure byTitle{"query: by title (goal: 1.5× bare)", 200, [](Run& run) {
+const Figure byTitle{"query: by title", within(200, 1.5), [](Run& run) {
                          measureSearch(run, "Títol", "secret");
                          run.compareWithBareEngine(
                              "SELECT nregistre FROM documents WHERE UPPER(titol) LIKE '%SECRET%' "
                              "OR UPPER(sub_titol) LIKE '%SECRET%' OR sub_titol2 LIKE '%secret%'");
                      }};
 
-const Figure byAuthor{"query: by author (goal: 1.5× bare)", 200, [](Run& run) {
+const Figure byAuthor{"query: by author", within(200, 1.5), [](Run& run) {
                           measureSearch(run, "Autor (Escriptor, Director, Fotògraf...)", "puig");
                           run.compareWithBareEngine("SELECT nregistre FROM documents WHERE UPPER(autor) LIKE '%PUIG%'");
                       }};
 
-const Figure byNumber{"query: by register number", 16, [](Run& run) { measureSearch(run, "N Registre", "LLI000700"); }};
+const Figure byNumber{"query: by register number", within(16),
+                      [](Run& run) { measureSearch(run, "N Registre", "LLI000700"); }};
 
-const Figure authorList{"query: offer the authors", 0, [](Run& run) {
+const Figure authorList{"query: offer the authors", within(0), [](Run& run) {
                             auto query = run.open(menuItem);
                             run.measure([&] { query.choose("ComboBox1", "Autor (Escriptor, Director, Fotògraf...)"); },
                                         [&] { query.choose("ComboBox1", "CDU"); });
                         }};
 
-const Figure allDocuments{"query: all documents", 100, [](Run& run) {
+const Figure allDocuments{"query: all documents", within(100), [](Run& run) {
                               auto query =
                                   run.open(menuItem).choose("ComboBox1", "N Registre").scan("ComboBox2", "LLI000700");
                               run.measure([&] { query.click("BtnRestaura"); }, [&] { query.click("BtnDesfer"); });
                           }};
 
-const Figure sorting{"query: sort all by title", 500,
+const Figure sorting{"query: sort all by title", within(500),
                      [](Run& run) {
                          auto query = run.open(menuItem).click("BtnRestaura");
                          run.measure([&] { query.clickTitle("DBGrid1", "Títol"); },
@@ -46,7 +52,7 @@ const Figure sorting{"query: sort all by title", 500,
                      },
                      7};
 
-const Figure moving{"query: next record", 16, [](Run& run) {
+const Figure moving{"query: next record", within(16), [](Run& run) {
                         auto query = run.open(menuItem).choose("ComboBox3", "Biblioteca").press("Enter").press("Enter");
                         run.measure([&] { query.click("BtnSeguent"); });
                     }};

@@ -36,18 +36,21 @@ struct Counter {
     Window desk;
 };
 
+/// One frame, and a large library costs at most twice a small one.
+const Goal oneFrame{.milliseconds = 16, .timesSmall = 2};
+
 void enter() {
     press("Enter");
 }
 
-const Figure loading{"loan desk: load a reader", 16, [](Run& run) {
+const Figure loading{"loan desk: load a reader", oneFrame, [](Run& run) {
                          Counter counter(run);
                          const Handler typeCard = [&] { counter.desk.press("Esc").type("Edit1", counter.card); };
                          typeCard();
                          run.measure(enter, typeCard);
                      }};
 
-const Figure lending{"loan desk: lend", 16, [](Run& run) {
+const Figure lending{"loan desk: lend", oneFrame, [](Run& run) {
                          Counter counter(run);
                          run.measure(enter, [&] {
                              EXPECT_TRUE(runningLoanOf(counter.book));
@@ -56,7 +59,7 @@ const Figure lending{"loan desk: lend", 16, [](Run& run) {
                          });
                      }};
 
-const Figure renewing{"loan desk: renew", 16, [](Run& run) {
+const Figure renewing{"loan desk: renew", oneFrame, [](Run& run) {
                           Counter counter(run);
                           enter();
                           counter.typeBook();
@@ -64,7 +67,7 @@ const Figure renewing{"loan desk: renew", 16, [](Run& run) {
                           EXPECT_GT(runningLoanOf(counter.book)->renewals, 0);
                       }};
 
-const Figure returning{"loan desk: return", 16, [](Run& run) {
+const Figure returning{"loan desk: return", oneFrame, [](Run& run) {
                            Counter counter(run);
                            const Handler lendAndSelect = [&] {
                                EXPECT_FALSE(runningLoanOf(counter.book));

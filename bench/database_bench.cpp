@@ -4,7 +4,7 @@ namespace kelpo::bench {
 namespace {
 
 const Figure keyedLookups{
-    "database: 1,000 keyed lookups (goal: 2× bare)", 0, [](Run& run) {
+    "database: 1,000 keyed lookups", {.timesBare = 2}, [](Run& run) {
         const QString select =
             "SELECT revisio, suport, nregistre, disponibilitat FROM 'Documents.db' WHERE nregistre=:nregistre";
         const db::Params key{{"nregistre", "LLI000700"}};
@@ -16,7 +16,7 @@ const Figure keyedLookups{
     }};
 
 const Figure titleScan{
-    "database: UPPER(titol) LIKE scan (goal: 1.5× bare)", 0, [](Run& run) {
+    "database: UPPER(titol) LIKE scan", {.timesBare = 1.5}, [](Run& run) {
         run.measure([] { db::all("SELECT nregistre FROM 'Documents.db' WHERE UPPER(titol) LIKE '%SECRET DEL FAR%'"); });
         run.compareWithBareEngine("SELECT nregistre FROM documents WHERE UPPER(titol) LIKE '%SECRET DEL FAR%'");
     }};

@@ -6,7 +6,8 @@ namespace kelpo::bench {
 namespace {
 
 const Figure listing{
-    "reports: first preview page of all readers (50,000)", 2000,
+    "reports: first preview page of all readers (50,000)",
+    {.milliseconds = 2000, .megabytes = 300},
     [](Run& run) {
         run.record([&] {
             QElapsedTimer timer;

@@ -31,6 +31,37 @@ const Figure picker{"shell: open the user picker", 50, [](Run& run) {
                         run.measure([] { press("Ctrl+A"); }, [] { press("Enter"); });
                     }};
 
+/// From Enter in the login window to the cover, with today's checks already done.
+std::function<void(Run&)> loggingIn(std::function<std::pair<QString, QString>()> account) {
+    return [account](Run& run) {
+        const auto [code, password] = account();
+        const Handler typeIn = [&] {
+            press("F12");
+            run.window("form_paraula_acces").scan("Edit1", code).type("Edit2", password);
+        };
+        typeIn();
+        run.measure([] { press("Enter"); }, typeIn);
+    };
+}
+
+// The master's password is in the alias file; a user's is checked against its hash, which is meant to take a while.
+const Figure masterCover{"shell: log in as the master, up to the cover", 50, loggingIn([] {
+                             return std::pair(modul_dades->alias["master_code"], modul_dades->alias["master_password"]);
+                         })};
+const Figure userCover{"shell: log in as a user, up to the cover", 0,
+                       loggingIn([] { return std::pair<QString, QString>("ANNA", "clau"); })};
+
+const Figure help{"shell: the help of a window", 50, [](Run& run) {
+                      run.open("menu_seguretat");
+                      run.measure([] { form_kelpo->item("menu_ajuda_pantalla").trigger(); },
+                                  [] {
+                                      const QWidgetList windows = QApplication::topLevelWidgets();
+                                      const auto help = std::ranges::find(windows, "ajuda", &QWidget::objectName);
+                                      EXPECT_TRUE(help != windows.end() && (*help)->isVisible());
+                                      if (help != windows.end()) (*help)->hide();
+                                  });
+                  }};
+
 // Changing user closes every window and shows the login.
 const Figure login{"shell: change user, up to the login", 50,
                    [](Run& run) { run.measure([] { press("F12"); }, [&] { run.logIn("ANNA", "clau"); }); }};

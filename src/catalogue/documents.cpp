@@ -5,6 +5,7 @@
 #include "platform/system/clock.h"
 #include "shell/Unit_kelpo.h"
 #include "shell/settings.h"
+#include "shell/supports.h"
 
 namespace kelpo {
 
@@ -24,10 +25,6 @@ void addDocumentForReview(const QString& number, const QString& title, const QSt
                                 {"suport", support},
                                 {"bibliotecari", librarianStamp()},
                                 {"no_esporga", storedPreference(preferences::no_esporgable_automatic.column)}});
-}
-
-QStringList definedSupports() {
-    return db::texts("SELECT DISTINCT suport FROM 'SuportSerie.db'");
 }
 
 SupportLayout layoutOfSupport(const QString& support) {

@@ -8,8 +8,6 @@ namespace kelpo {
 void addDocumentForReview(const QString& number, const QString& title, const QString& support,
                           const QString& availability);
 
-QStringList definedSupports();
-
 struct SupportLayout {
     QString module;  ///< The name of its page on the card; empty for a support that is not defined.
     QStringList series;

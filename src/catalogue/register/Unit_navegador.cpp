@@ -1,6 +1,6 @@
 #include "catalogue/register/Unit_navegador.h"
 
-#include "catalogue/documents.h"
+#include "shell/supports.h"
 
 namespace kelpo {
 namespace {

@@ -13,6 +13,7 @@
 #include "shell/Unit_kelpo.h"
 #include "shell/rights.h"
 #include "shell/settings.h"
+#include "shell/supports.h"
 
 namespace kelpo {
 

@@ -1,6 +1,6 @@
 #include "catalogue/register/Unit_registre_de_documents_suport.h"
 
-#include "catalogue/documents.h"
+#include "shell/supports.h"
 
 namespace kelpo {
 

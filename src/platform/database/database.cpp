@@ -71,10 +71,6 @@ bool exists(const QString& select, const Params& params) {
     return connection().hasRows(connection().bindSelect(select, params));
 }
 
-bool hasTable(const QString& table) {
-    return connection().hasTable(table);
-}
-
 const Columns& columnsOf(const QString& table) {
     return connection().table(table).columns;
 }

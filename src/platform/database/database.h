@@ -30,7 +30,6 @@ Value scalar(const QString& select, const Params& params = {});
 QStringList texts(const QString& select, const Params& params = {});
 bool exists(const QString& select, const Params& params = {});
 
-bool hasTable(const QString& table);
 const Columns& columnsOf(const QString& table);
 /// Differs from its earlier values whenever the table may have changed, here or at another desk.
 qint64 revision(const QString& table);

@@ -73,11 +73,21 @@ bool expands(const Item& item, Qt::Orientation direction) {
 
 /// A widget without a parent is a window to Qt: a layout leaves it out, and remembers the size that it gets without
 /// it. So it waits in a hidden parent until its layout is set on the real one.
+QWidget* waitingRoom() {
+    static QPointer<QWidget> room;
+    if (!room) (room = new QWidget(Desktop::instance()))->hide();
+    return room;
+}
+
 QWidget* counted(QWidget* widget) {
-    static QPointer<QWidget> waitingRoom;
-    if (!waitingRoom) (waitingRoom = new QWidget(Desktop::instance()))->hide();
-    if (!widget->parentWidget()) widget->setParent(waitingRoom);
+    if (!widget->parentWidget()) widget->setParent(waitingRoom());
     return widget;
+}
+
+/// A panel of the layout words is made where it waits: each move to another parent restyles all that it holds.
+template <class Widget, class... Arguments>
+Widget* waiting(Arguments&&... arguments) {
+    return new Widget(std::forward<Arguments>(arguments)..., waitingRoom());
 }
 
 QBoxLayout* box(Qt::Orientation direction, const Items& items) {
@@ -104,7 +114,7 @@ Section* holding(Section* panel, const Item& item, const QMargins& margins) {
 }
 
 QFrame* namedFrame(const char* name) {
-    auto* frame = new QFrame;
+    auto* frame = waiting<QFrame>();
     frame->setObjectName(name);
     return frame;
 }
@@ -149,7 +159,7 @@ private:
 Item::Item(const QString& text) : widget(new Label(text)) {}
 
 QWidget* Item::toWidget(int margin) const {
-    return widget && margin == 0 ? widget : holding(new QWidget, *this, {margin, margin, margin, margin});
+    return widget && margin == 0 ? widget : holding(waiting<QWidget>(), *this, {margin, margin, margin, margin});
 }
 
 void Item::addTo(QBoxLayout* box) const {
@@ -186,7 +196,7 @@ Toolbar::Toolbar(std::initializer_list<Item> items) : Item(namedFrame("toolbar")
 }
 
 Group::Group(const QString& title, Item content)
-    : Item(holding(new QGroupBox(title), content, {padding, padding, padding, padding})) {}
+    : Item(holding(waiting<QGroupBox>(title), content, {padding, padding, padding, padding})) {}
 
 Card::Card(Item content) : Item(holding(namedFrame("card"), content, {padding, padding, padding, padding})) {}
 

@@ -1,6 +1,7 @@
 #include "shell/configuration/loan_rules.h"
 
 #include "platform/database/database.h"
+#include "shell/supports.h"
 
 namespace kelpo {
 namespace {
@@ -24,8 +25,7 @@ int seriesOf(const QString& support) {
 
 void beforeAddingCategory(const QString& name) {
     checkCategoryNameFree(name);
-    for (const QString& support : db::texts("SELECT DISTINCT suport FROM 'SuportSerie.db' ORDER BY suport"))
-        addEmptyRule(name, support);
+    for (const QString& support : definedSupports()) addEmptyRule(name, support);
 }
 
 void beforeRenamingCategory(const QString& former, const QString& name) {

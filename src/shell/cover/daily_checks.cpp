@@ -73,9 +73,10 @@ bool hasExpiringCardsToNotify() {
     return false;
 }
 
-/// The engine counts the history far faster than the rows of it could be read.
+/// The engine steps past the first rows of the history without reading them, and need not count the rest.
 bool isLoanHistoryTooLong() {
-    return db::scalar("SELECT COUNT(*) FROM 'Prestecs.db' WHERE retornat='Si'").integer() > mostEndedLoans;
+    return db::exists("SELECT autoindex FROM 'Prestecs.db' WHERE retornat='Si' LIMIT 1 OFFSET :most",
+                      {{"most", mostEndedLoans}});
 }
 
 bool hasLongExpiredReaders() {

@@ -1,6 +1,7 @@
 #include "shell/users/Unit_personalitzacio.h"
 
 #include "shell/Unit_kelpo.h"
+#include "shell/supports.h"
 
 namespace kelpo {
 namespace {
@@ -124,10 +125,8 @@ Item Tform_personalitzacio::documentsPage() {
         return Row{applies, value};
     };
     return Column{
-        withValue(box(serie_automatica, "Sèrie automàtica:"),
-                  list(serie, db::texts("SELECT DISTINCT serie FROM 'SuportSerie.db'"))),
-        withValue(box(suport_automatic, "Suport automàtic:"),
-                  list(suport, db::texts("SELECT DISTINCT suport FROM 'SuportSerie.db'"))),
+        withValue(box(serie_automatica, "Sèrie automàtica:"), list(serie, definedSeries())),
+        withValue(box(suport_automatic, "Suport automàtic:"), list(suport, definedSupports())),
         withValue(box(disponibilitat_automatica, "Disponibilitat automàtica:"),
                   list(disponibilitat, {"", "Baixa", "Cap de setmana", "Consulta", "Préstec", "Préstec reduït"})),
         withValue(box(descriptors_automatics, "Descriptors automàtics:"),

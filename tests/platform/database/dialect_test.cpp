@@ -137,6 +137,28 @@ TEST_F(Dialect, LikeOverEveryKindOfPattern) {
            {"WHERE UPPER(nom) LIKE 'Z%' OR UPPER(nom) LIKE :blank", "D", {{"blank", db::Value()}}}});
 }
 
+TEST_F(Dialect, ASortedQueryKeepsTheEnginesDictionaryOrder) {
+    // With a key of text, the whole order is texts, which a query sorts itself.
+    db::execute("CREATE TABLE 'Noms.db' (id CHAR(4), nom CHAR(20), cognom CHAR(20), PRIMARY KEY (id))");
+    const QStringList names{"col·lecció", "collecció",    "Col·lecció",   "coll",       "Àngel",    "angel",
+                            "ANGEL",      "Ángel",        "ángel",        "9 vides",    "10 vides", "-guió",
+                            "Œuvre",      "oeuvre",       "Ñandú",        "nandu",      "Zoe",      "zoé",
+                            "",           "d'Or",         "Dor",          "Émile",      "émile",    "Ελένη",
+                            "Élena",      "l'Hospitalet", "L'Hospitalet", "lhospitalet"};
+    int id = 9999;
+    for (const QString& name : names)
+        for (const char* surname : {"Puig", "puig", "Pérez"})
+            db::insert("Noms.db", {{"id", QString::number(id--)}, {"nom", name}, {"cognom", surname}});
+    for (const QString order : {"nom", "cognom, nom", "nom, cognom"}) {
+        SCOPED_TRACE(order.toStdString());
+        const QString select = "SELECT nom, cognom FROM 'Noms.db' ORDER BY " + order;
+        db::Query sortedHere{select};
+        sortedHere.open();
+        // A LIMIT leaves the sorting to the engine and its collation.
+        EXPECT_EQ(shown(sortedHere.records()), shown(db::all(select + " LIMIT 1000")));
+    }
+}
+
 TEST_F(Dialect, Order) {
     check({
         {"SELECT dni FROM 'Lectors.db'", "A|b|Ç|D"},
@@ -149,6 +171,8 @@ TEST_F(Dialect, Order) {
         {"SELECT COUNT(DISTINCT data) FROM 'Lectors.db'", "2"},
         {"SELECT COUNT(DISTINCT nom) FROM 'Lectors.db'", "3"},
         {"SELECT dni, COUNT(*) AS xx, SUM(dies) FROM 'Prestecs.db' GROUP BY dni ORDER BY xx DESC LIMIT 1", "D,2,17"},
+        {"SELECT dies FROM 'Prestecs.db' ORDER BY dies LIMIT :n OFFSET 1", "10|30", {{"n", 2}}},
+        {"SELECT dni FROM 'Lectors.db' LIMIT 1 OFFSET 4", ""},
         {"SELECT * FROM 'Prestecs.db' WHERE dies>7 GROUP BY dni", "2,A,30,2,|3,D,10,1,"},
         {"SELECT A.dni, COUNT(B.dni) FROM 'Lectors.db' A LEFT JOIN 'Prestecs.db' B ON A.dni=B.dni GROUP BY A.dni",
          "A,1|b,0|Ç,0|D,2"},

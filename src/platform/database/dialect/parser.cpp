@@ -16,7 +16,7 @@ bool isReserved(const QString& word) {
     static const QStringList reserved =
         QString(
             "AND AS ASC BETWEEN BY CASE CROSS DESC DISTINCT ELSE END EXISTS FROM FULL GROUP HAVING IN INNER IS JOIN "
-            "LEFT LIKE LIMIT NOT NULL ON OR ORDER RIGHT SELECT SET THEN UNION VALUES WHEN WHERE")
+            "LEFT LIKE LIMIT NOT NULL OFFSET ON OR ORDER RIGHT SELECT SET THEN UNION VALUES WHEN WHERE")
             .split(' ');
     return reserved.contains(word, Qt::CaseInsensitive);
 }
@@ -161,6 +161,7 @@ private:
             while (accept(","));
         }
         result.limit = clause("LIMIT");
+        if (result.limit) result.offset = clause("OFFSET");
         return result;
     }
 

@@ -66,7 +66,7 @@ struct Select {
     std::vector<Expression> groups;
     std::optional<Expression> having;
     std::vector<Ordering> order;
-    std::optional<Expression> limit;
+    std::optional<Expression> limit, offset;
 };
 
 struct Insert {

@@ -216,6 +216,7 @@ private:
         if (!groups.isEmpty()) s.groups = " GROUP BY " + groups.join(", ");
         if (select.having) s.groups += " HAVING " + condition(*select.having);
         if (select.limit) s.limit = " LIMIT " + sql(term(*select.limit), Type::Integer);
+        if (select.offset) s.limit += " OFFSET " + sql(term(*select.offset), Type::Integer);
 
         const bool plain = !select.distinct && groups.isEmpty() && !scope.aggregates;
         if (plain) {

@@ -63,7 +63,12 @@ Combo& Combo::items(const QStringList& texts) {
 }
 
 Combo& Combo::editable() {
+    // Qt would size the combo here, and so style it long before its window shows: each later move to another parent
+    // would then style it again.
+    const bool sized = testAttribute(Qt::WA_Resized);
+    setAttribute(Qt::WA_Resized);
     setEditable(true);
+    setAttribute(Qt::WA_Resized, sized);
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);
     // Qt would otherwise swap a typed name for the item that matches it without regard to case.
