@@ -1,4 +1,5 @@
 #include <QCalendarWidget>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -90,6 +91,16 @@ TEST_F(Kit, ADatePickersCalendarShowsItsSixWeeksWhole) {
     EXPECT_GT(weeks->viewport()->height(), 100);
     EXPECT_LE(weeks->rowViewportPosition(last) + weeks->rowHeight(last), weeks->viewport()->height());
     calendar->hide();
+}
+
+TEST_F(Kit, ASqueezedRowCutsNoLineOfAShortList) {
+    auto* sections = new ListBox;
+    sections->items({"Inici programa", "Ctrl. no devolucions"});
+    const std::unique_ptr<QWidget> panel(Row{sections, grow(new QPlainTextEdit)}.toWidget(1));
+    panel->resize(panel->minimumSizeHint());
+    panel->show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(sections->viewport()->width(), sections->fontMetrics().horizontalAdvance("Ctrl. no devolucions") + 10);
 }
 
 TEST_F(Kit, TheWheelMovesAGridRowByRowAndButtonsLeaveItTheFocus) {
