@@ -198,6 +198,14 @@ Fields::Fields(int columns, const std::vector<Field>& fields) : Item(None) {
     int row = 0, column = 0;
     for (const auto& [text, item, wanted] : fields) {
         const int span = wanted == Wide ? columns - column : std::min(wanted, columns - column);
+        if (item.gap == Item::Heading) {
+            auto* heading = new Label(text);
+            heading->look(Look::Strong).setIndent(column > 0 ? spacing : 0);
+            grid->addWidget(counted(heading), row, 2 * column, 1, 2 * span);
+            column = (column + span) % columns;
+            if (column == 0) ++row;
+            continue;
+        }
         auto* label = new FieldLabel(text, firstWidget(item));
         label->setIndent(column > 0 ? spacing : 0);
         const bool tall = expands(item, Qt::Vertical);

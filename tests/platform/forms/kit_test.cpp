@@ -93,14 +93,22 @@ TEST_F(Kit, ADatePickersCalendarShowsItsSixWeeksWhole) {
     calendar->hide();
 }
 
-TEST_F(Kit, ASqueezedRowCutsNoLineOfAShortList) {
+TEST_F(Kit, HeadingsLineUpWithTheLabelsAndASqueezedRowCutsNoLineOfAShortList) {
     auto* sections = new ListBox;
     sections->items({"Inici programa", "Ctrl. no devolucions"});
-    const std::unique_ptr<QWidget> panel(Row{sections, grow(new QPlainTextEdit)}.toWidget(1));
+    auto* state = new Edit;
+    const std::unique_ptr<QWidget> panel(
+        Row{sections, grow(Fields{{"Negatiu:", Heading}, {"Estat de conservació:", state}})}.toWidget(1));
     panel->resize(panel->minimumSizeHint());
     panel->show();
     QCoreApplication::processEvents();
     EXPECT_GT(sections->viewport()->width(), sections->fontMetrics().horizontalAdvance("Ctrl. no devolucions") + 10);
+
+    QList<int> lefts;
+    for (const auto* label : panel->findChildren<QLabel*>()) lefts << label->geometry().left();
+    ASSERT_EQ(lefts.size(), 2);
+    EXPECT_EQ(lefts[0], lefts[1]);
+    EXPECT_GT(state->geometry().left(), lefts[0] + 100);
 }
 
 TEST_F(Kit, TheWheelMovesAGridRowByRowAndButtonsLeaveItTheFocus) {
