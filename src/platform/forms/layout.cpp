@@ -221,4 +221,20 @@ Fields::Fields(int columns, const std::vector<Field>& fields) : Item(None) {
     layout = grid;
 }
 
+void lineUp(std::initializer_list<const Fields*> fields) {
+    const auto firstLabels = [](const Fields* each) {
+        QList<QWidget*> labels;
+        auto* grid = static_cast<QGridLayout*>(each->layout);
+        for (int index = 0, row, column, rows, columns; index < grid->count(); ++index) {
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            if (column == 0 && columns == 1 && grid->itemAt(index)->widget()) labels << grid->itemAt(index)->widget();
+        }
+        return labels;
+    };
+    int widest = 0;
+    for (const Fields* each : fields)
+        for (const QWidget* label : firstLabels(each)) widest = std::max(widest, label->sizeHint().width());
+    for (const Fields* each : fields) static_cast<QGridLayout*>(each->layout)->setColumnMinimumWidth(0, widest);
+}
+
 }  // namespace kelpo

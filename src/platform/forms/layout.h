@@ -93,4 +93,8 @@ struct Fields : Item {
     Fields(int columns, const std::vector<Field>& fields);
 };
 
+/// Gives the first column of labels of each of these fields one width, so that the controls of panels stacked one
+/// over the other line up.
+void lineUp(std::initializer_list<const Fields*> fields);
+
 }  // namespace kelpo

@@ -93,22 +93,31 @@ TEST_F(Kit, ADatePickersCalendarShowsItsSixWeeksWhole) {
     calendar->hide();
 }
 
-TEST_F(Kit, HeadingsLineUpWithTheLabelsAndASqueezedRowCutsNoLineOfAShortList) {
+TEST_F(Kit, ASqueezedRowCutsNoLineOfAShortList) {
     auto* sections = new ListBox;
     sections->items({"Inici programa", "Ctrl. no devolucions"});
-    auto* state = new Edit;
-    const std::unique_ptr<QWidget> panel(
-        Row{sections, grow(Fields{{"Negatiu:", Heading}, {"Estat de conservació:", state}})}.toWidget(1));
+    const std::unique_ptr<QWidget> panel(Row{sections, grow(new QPlainTextEdit)}.toWidget(1));
     panel->resize(panel->minimumSizeHint());
     panel->show();
     QCoreApplication::processEvents();
     EXPECT_GT(sections->viewport()->width(), sections->fontMetrics().horizontalAdvance("Ctrl. no devolucions") + 10);
+}
 
-    QList<int> lefts;
-    for (const auto* label : panel->findChildren<QLabel*>()) lefts << label->geometry().left();
-    ASSERT_EQ(lefts.size(), 2);
-    EXPECT_EQ(lefts[0], lefts[1]);
-    EXPECT_GT(state->geometry().left(), lefts[0] + 100);
+TEST_F(Kit, HeadingsLineUpWithTheLabelsAndStackedFieldsWithEachOther) {
+    auto *state = new Edit, *size = new Edit, *cdu = new Edit;
+    const Fields copies{{"Negatiu:", Heading}, {"Estat de conservació:", state}, {"Mides:", size}};
+    const Fields shelving{{"CDU:", cdu}};
+    lineUp({&copies, &shelving});
+    const std::unique_ptr<QWidget> panel(Column{Card(copies), Card(shelving)}.toWidget());
+    panel->show();
+    QCoreApplication::processEvents();
+
+    const auto left = [&](const QWidget* widget) { return widget->mapTo(panel.get(), QPoint()).x(); };
+    QList<int> labels;
+    for (const auto* label : panel->findChildren<QLabel*>()) labels << left(label);
+    EXPECT_THAT(labels, testing::Each(labels.first()));
+    EXPECT_GT(left(state), labels.first() + 100);
+    EXPECT_THAT((QList<int>{left(size), left(cdu)}), testing::Each(left(state)));
 }
 
 TEST_F(Kit, TheWheelMovesAGridRowByRowAndButtonsLeaveItTheFocus) {
