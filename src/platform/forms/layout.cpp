@@ -221,7 +221,7 @@ Fields::Fields(int columns, const std::vector<Field>& fields) : Item(None) {
     layout = grid;
 }
 
-void lineUp(std::initializer_list<const Fields*> fields) {
+void lineUp(const std::vector<const Fields*>& fields) {
     const auto firstLabels = [](const Fields* each) {
         QList<QWidget*> labels;
         auto* grid = static_cast<QGridLayout*>(each->layout);

@@ -95,6 +95,6 @@ struct Fields : Item {
 
 /// Gives the first column of labels of each of these fields one width, so that the controls of panels stacked one
 /// over the other line up.
-void lineUp(std::initializer_list<const Fields*> fields);
+void lineUp(const std::vector<const Fields*>& fields);
 
 }  // namespace kelpo
