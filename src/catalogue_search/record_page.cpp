@@ -97,7 +97,7 @@ Item RecordPage::photograph() {
                                    {"Data alta:", value("dataalta")},
                                    {"Data baixa:", value("databaixa")},
                                    {"Color:", value("color")}});
-    const auto heading = [](const char* text) { return Field{"", styled(text, Look::Strong)}; };
+    const auto heading = [](const char* text) { return Field{text, Heading}; };
     const Fields copies{heading("AR (CD):"),
                         {"Signatura/Topogràfic:", value("signatura3")},
                         {"Path (AR):", value("p_foto_ar")},

@@ -38,15 +38,22 @@ Tform_dades_adicionals::Tform_dades_adicionals(const db::Record& listed)
     });
     addShortcut("Esc", [this] { close(); });
 
+    const Fields document(3, {{"Títol:", &valueOf(document_, "titol")->wrap(), Wide},
+                              {"Nº registre:", valueOf(document_, "nregistre")},
+                              {"Signatura:", valueOf(document_, "signatura"), Wide},
+                              {"Suport:", valueOf(document_, "suport")},
+                              {"Disponibilitat:", valueOf(document_, "disponibilitat")},
+                              {"En revisió:", flagOf(document_, "revisio")}});
+    const Fields reader(2, {{"Cognoms:", valueOf(reader_, "cognoms")},
+                            {"Nom:", valueOf(reader_, "nom")},
+                            {"DNI:", valueOf(reader_, "dni")},
+                            {"Categoria:", valueOf(reader_, "categoria")}});
+    lineUp({&document, &reader});
+
     setLeastSize(780, 0);
     setContent(Column{
         Toolbar{BtnCarnet, BtnFitxa_prestec, BtnFitxa_groga, BtnAvisos, Spacer, BtnSortir},
-        Group("Document", Fields(3, {{"Títol:", &valueOf(document_, "titol")->wrap(), Wide},
-                                     {"Nº registre:", valueOf(document_, "nregistre")},
-                                     {"Signatura:", valueOf(document_, "signatura"), Wide},
-                                     {"Suport:", valueOf(document_, "suport")},
-                                     {"Disponibilitat:", valueOf(document_, "disponibilitat")},
-                                     {"En revisió:", flagOf(document_, "revisio")}})),
+        Group("Document", document),
         Row{grow(Group("Reserva", Fields{{"Data reserva:", valueOf(loan_, "datareserv")},
                                          {"Data límit recollir:", valueOf(loan_, "dataavisre")},
                                          {"Nº de reserves:", Label20}})),
@@ -57,10 +64,7 @@ Tform_dades_adicionals::Tform_dades_adicionals(const db::Record& listed)
             grow(Group("Reclamacions", Fields{{"Nº avisos per retard:", valueOf(loan_, "aa")},
                                               {"Data darrer avís:", Label18},
                                               {"Retard excesiu:", flagOf(loan_, "avismoros")}}))},
-        Group("Lector", Fields(2, {{"Cognoms:", valueOf(reader_, "cognoms")},
-                                   {"Nom:", valueOf(reader_, "nom")},
-                                   {"DNI:", valueOf(reader_, "dni")},
-                                   {"Categoria:", valueOf(reader_, "categoria")}})),
+        Group("Lector", reader),
         styled("Dades addicionals", Look::Caption),
     });
 }

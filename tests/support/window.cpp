@@ -1,6 +1,8 @@
 #include "support/window.h"
 
+#include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 #include "platform/forms/desktop.h"
 
@@ -192,6 +194,18 @@ Window& Window::shot(const QString& suffix) {
     const QSize needed = form().minimumSizeHint(), room = Desktop::instance()->size();
     EXPECT_TRUE(needed.boundedTo(room) == needed)
         << form().objectName().toStdString() << " needs " << needed.width() << " × " << needed.height();
+    const std::string window = form().objectName().toStdString();
+    for (const QLabel* label : form().findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap() || label->textFormat() == Qt::RichText) continue;
+        const int wanted = label->fontMetrics().boundingRect({}, 0, label->text()).width() + label->indent();
+        EXPECT_GE(label->contentsRect().width() + 1, wanted)
+            << window << " cuts «" << label->text().toStdString() << "»";
+    }
+    for (const QToolButton* button : form().findChildren<QToolButton*>()) {
+        if (!button->isVisible()) continue;
+        EXPECT_FALSE(button->icon().isNull() || button->toolTip().isEmpty())
+            << window << ": " << button->objectName().toStdString() << " wants an icon and a hint";
+    }
     const QString folder = qEnvironmentVariable("KELPO_SHOTS");
     if (folder.isEmpty()) return *this;
     QDir().mkpath(folder);

@@ -48,7 +48,8 @@ public:
     /// What a grid shows under a title, top to bottom.
     QStringList column(const QString& grid, const QString& title) const;
 
-    /// Fails unless the window fits a 1366 × 768 screen. With KELPO_SHOTS=DIR it also saves a picture of the screen.
+    /// Fails unless the window fits a 1366 × 768 screen, cuts no label and gives each tool button an icon and a hint.
+    /// With KELPO_SHOTS=DIR it also saves a picture of the screen.
     Window& shot(const QString& suffix = {});
     /// The same for each of its tabs.
     Window& shotEachPage();

@@ -20,6 +20,12 @@ public:
 
     // clang-format off
     Item book() {
+        const Fields edition{
+            {"Idioma:",     name("DBComboBox6", languages)},
+            {"Ciutat:",     name("DBComboBox8", cities)},
+            {"País:",       name("DBComboBox7", countries)},
+            {"ISBN/ISSN:",  text("isbn")},
+        };
         return beside(Group("Obra", Fields{
             {"Títol:",         text("titol")},
             {"Sub-títol:",     Row{text("sub_titol"), moreSubtitles()}},
@@ -31,13 +37,8 @@ public:
             {"Notes:",         notes()},
             {"No esporgable:", flag("no_esporga")},
         }), Column{
-            Group("Edició", Fields{
-                {"Idioma:",     name("DBComboBox6", languages)},
-                {"Ciutat:",     name("DBComboBox8", cities)},
-                {"País:",       name("DBComboBox7", countries)},
-                {"ISBN/ISSN:",  text("isbn")},
-            }),
-            shelf("BtnCdu", "BtnPictograma"),
+            Group("Edició", edition),
+            shelf("BtnCdu", "BtnPictograma", edition),
         });
     }
 
@@ -83,6 +84,12 @@ public:
     }
 
     Item film() {
+        const Fields edition{
+            {"Idioma:", name("DBComboBox9", languages)},
+            {"Ciutat:", name("DBComboBox10", cities)},
+            {"País:",   name("DBComboBox11", countries)},
+            {"ICAA:",   text("isbn")},
+        };
         return beside(Group("Obra", Fields{
             {"Títol:",       text("titol")},
             {"Sub-títol:",   text("sub_titol")},
@@ -94,13 +101,8 @@ public:
             {"Donació:",     text("donacio")},
             {"Notes:",       notes()},
         }), Column{
-            Group("Edició", Fields{
-                {"Idioma:", name("DBComboBox9", languages)},
-                {"Ciutat:", name("DBComboBox10", cities)},
-                {"País:",   name("DBComboBox11", countries)},
-                {"ICAA:",   text("isbn")},
-            }),
-            shelf("BitBtn4", "BitBtn5"),
+            Group("Edició", edition),
+            shelf("BitBtn4", "BitBtn5", edition),
             Row{Spacer, forward("Filmoteca2", "Filmoteca2_duracio")},
         });
     }
@@ -126,12 +128,15 @@ public:
         };
     }
 
-    Item shelf(const QString& cduButton, const QString& pictogramButton) {
-        return Group("Classificació", Column{Fields{
+    /// Under the edition, with its controls lined up with those above.
+    Item shelf(const QString& cduButton, const QString& pictogramButton, const Fields& edition) {
+        const Fields shelving{
             {"CDU:",        Row{&text("cdu")->upperCase(), cdu(cduButton)}},
             {"Signatura:",  &text("signatura")->upperCase()},
             {"Pictograma:", pictograms(pictogramButton)},
-        }, Spacer});
+        };
+        lineUp({&edition, &shelving});
+        return Group("Classificació", Column{shelving, Spacer});
     }
     // clang-format on
 

@@ -67,7 +67,7 @@ Tform_control_de_no_devolucions::Tform_control_de_no_devolucions()
                         mailPanel("Panel4", "Enviar correu electrònic al lector seleccionat.",
                                   "Enviar correu electrònic a tots els lectors que en tenen."),
                         CGauge1},
-                 2)},
+                 3)},
     });
 }
 

@@ -9,6 +9,7 @@ namespace kelpo {
 void Tform_llistat_control_no_devolucions::print() const {
     Report report =
         lateLoansByReader("Control de no devolucions", loans, {"N Registre:", "Signatura", "Des del dia:", "Titol"});
+    report.total("Total documents: ");
     previewOrPrint(report, preferences::pre_estadistiques_av);
 }
 

@@ -208,6 +208,14 @@ Fields::Fields(int columns, const std::vector<Field>& fields) : Item(None) {
     int row = 0, column = 0;
     for (const auto& [text, item, wanted] : fields) {
         const int span = wanted == Wide ? columns - column : std::min(wanted, columns - column);
+        if (item.gap == Item::Heading) {
+            auto* heading = new Label(text);
+            heading->look(Look::Strong).setIndent(column > 0 ? spacing : 0);
+            grid->addWidget(counted(heading), row, 2 * column, 1, 2 * span);
+            column = (column + span) % columns;
+            if (column == 0) ++row;
+            continue;
+        }
         auto* label = new FieldLabel(text, firstWidget(item));
         label->setIndent(column > 0 ? spacing : 0);
         const bool tall = expands(item, Qt::Vertical);
@@ -221,6 +229,22 @@ Fields::Fields(int columns, const std::vector<Field>& fields) : Item(None) {
     }
     if (!(expandingOf(grid) & Qt::Vertical)) grid->setAlignment(Qt::AlignTop);
     layout = grid;
+}
+
+void lineUp(const std::vector<const Fields*>& fields) {
+    const auto firstLabels = [](const Fields* each) {
+        QList<QWidget*> labels;
+        auto* grid = static_cast<QGridLayout*>(each->layout);
+        for (int index = 0, row, column, rows, columns; index < grid->count(); ++index) {
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            if (column == 0 && columns == 1 && grid->itemAt(index)->widget()) labels << grid->itemAt(index)->widget();
+        }
+        return labels;
+    };
+    int widest = 0;
+    for (const Fields* each : fields)
+        for (const QWidget* label : firstLabels(each)) widest = std::max(widest, label->sizeHint().width());
+    for (const Fields* each : fields) static_cast<QGridLayout*>(each->layout)->setColumnMinimumWidth(0, widest);
 }
 
 }  // namespace kelpo

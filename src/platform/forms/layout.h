@@ -22,7 +22,7 @@ enum Style {
 
 /// A control, a fixed text or a nested arrangement.
 struct Item {
-    enum Gap { None, Spring, Rule };
+    enum Gap { None, Spring, Rule, Heading };
 
     Item(QWidget* widget) : widget(widget) {}
     Item(const QString& text);
@@ -45,6 +45,8 @@ using Items = std::vector<Item>;
 inline constexpr Item Spacer{Item::Spring};
 /// A thin line between groups of buttons, or across a column.
 inline constexpr Item Separator{Item::Rule};
+/// In Fields, in place of a control: the label heads the fields below it, lined up with their labels.
+inline constexpr Item Heading{Item::Heading};
 
 /// Gives an item that share of the spare room of its row or column.
 Item grow(Item item, int share = 1);
@@ -90,5 +92,9 @@ struct Fields : Item {
     Fields(std::initializer_list<Field> fields) : Fields(1, fields) {}
     Fields(int columns, const std::vector<Field>& fields);
 };
+
+/// Gives the first column of labels of each of these fields one width, so that the controls of panels stacked one
+/// over the other line up.
+void lineUp(const std::vector<const Fields*>& fields);
 
 }  // namespace kelpo

@@ -1,5 +1,7 @@
 #include "shell/configuration/settings_editor.h"
 
+#include <list>
+
 #include "shell/calendar.h"
 #include "shell/configuration/parts.h"
 #include "shell/settings.h"
@@ -49,8 +51,9 @@ SettingsEditor::SettingsEditor(Form& form) : form_(form) {
 Item SettingsEditor::panel(const SettingSection& section) {
     Items column;
     std::vector<Field> fields;
+    std::list<Fields> blocks;
     const auto endFields = [&] {
-        if (!fields.empty()) column.push_back(Fields(1, std::exchange(fields, {})));
+        if (!fields.empty()) column.push_back(blocks.emplace_back(1, std::exchange(fields, {})));
     };
     for (const SettingLine& line : section.lines) {
         if (!isField(line)) {
@@ -67,6 +70,10 @@ Item SettingsEditor::panel(const SettingSection& section) {
         }
     }
     endFields();
+    // The controls of a page stand in one column, across its headings.
+    std::vector<const Fields*> all;
+    for (const Fields& block : blocks) all.push_back(&block);
+    lineUp(all);
     for (const SettingLine& line : section.lines)
         if (!line.notAbove.isEmpty()) keepOrdered(line.column, line.notAbove);
     return Card(Column(column));

@@ -1,4 +1,5 @@
 #include <QCalendarWidget>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -99,6 +100,33 @@ TEST_F(Kit, ADatePickersCalendarShowsItsSixWeeksWhole) {
     EXPECT_GT(weeks->viewport()->height(), 100);
     EXPECT_LE(weeks->rowViewportPosition(last) + weeks->rowHeight(last), weeks->viewport()->height());
     calendar->hide();
+}
+
+TEST_F(Kit, ASqueezedRowCutsNoLineOfAShortList) {
+    auto* sections = new ListBox;
+    sections->items({"Inici programa", "Ctrl. no devolucions"});
+    const std::unique_ptr<QWidget> panel(Row{sections, grow(new QPlainTextEdit)}.toWidget(1));
+    panel->resize(panel->minimumSizeHint());
+    panel->show();
+    QCoreApplication::processEvents();
+    EXPECT_GT(sections->viewport()->width(), sections->fontMetrics().horizontalAdvance("Ctrl. no devolucions") + 10);
+}
+
+TEST_F(Kit, HeadingsLineUpWithTheLabelsAndStackedFieldsWithEachOther) {
+    auto *state = new Edit, *size = new Edit, *cdu = new Edit;
+    const Fields copies{{"Negatiu:", Heading}, {"Estat de conservació:", state}, {"Mides:", size}};
+    const Fields shelving{{"CDU:", cdu}};
+    lineUp({&copies, &shelving});
+    const std::unique_ptr<QWidget> panel(Column{Card(copies), Card(shelving)}.toWidget());
+    panel->show();
+    QCoreApplication::processEvents();
+
+    const auto left = [&](const QWidget* widget) { return widget->mapTo(panel.get(), QPoint()).x(); };
+    QList<int> labels;
+    for (const auto* label : panel->findChildren<QLabel*>()) labels << left(label);
+    EXPECT_THAT(labels, testing::Each(labels.first()));
+    EXPECT_GT(left(state), labels.first() + 100);
+    EXPECT_THAT((QList<int>{left(size), left(cdu)}), testing::Each(left(state)));
 }
 
 TEST_F(Kit, TheWheelMovesAGridRowByRowAndButtonsLeaveItTheFocus) {

@@ -173,10 +173,11 @@ QSize ListBox::sizeHint() const {
     return {widest + 36, minimumHeight()};
 }
 
-/// A list given its lines is no taller than they need, however few.
+/// A list given its lines is no taller than they need, however few, and a short line is never cut.
 QSize ListBox::minimumSizeHint() const {
     const QSize least = QListView::minimumSizeHint();
-    return minimumHeight() > 0 ? QSize(least.width(), minimumHeight()) : least;
+    const int width = std::max(least.width(), std::min(sizeHint().width(), 240));
+    return {width, minimumHeight() > 0 ? minimumHeight() : least.height()};
 }
 
 }  // namespace kelpo
