@@ -29,7 +29,7 @@ struct Item {
     Item(const char* text) : Item(QString::fromUtf8(text)) {}
     constexpr Item(Gap gap) : gap(gap) {}
 
-    /// As one widget, whatever it is.
+    /// As one widget, whatever it is. A panel made for it waits in a hidden parent until it is placed in a window.
     QWidget* toWidget(int margin = 0) const;
     void addTo(QBoxLayout* box) const;
 

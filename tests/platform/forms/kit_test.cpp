@@ -106,6 +106,7 @@ TEST_F(Kit, ASqueezedRowCutsNoLineOfAShortList) {
     auto* sections = new ListBox;
     sections->items({"Inici programa", "Ctrl. no devolucions"});
     const std::unique_ptr<QWidget> panel(Row{sections, grow(new QPlainTextEdit)}.toWidget(1));
+    panel->setParent(nullptr);
     panel->resize(panel->minimumSizeHint());
     panel->show();
     QCoreApplication::processEvents();
@@ -118,6 +119,7 @@ TEST_F(Kit, HeadingsLineUpWithTheLabelsAndStackedFieldsWithEachOther) {
     const Fields shelving{{"CDU:", cdu}};
     lineUp({&copies, &shelving});
     const std::unique_ptr<QWidget> panel(Column{Card(copies), Card(shelving)}.toWidget());
+    panel->setParent(nullptr);
     panel->show();
     QCoreApplication::processEvents();
 
