@@ -89,8 +89,18 @@ TEST_F(Faults, FourDesksOnTwentyDocumentsNeverLendOneTwiceNorFindTheDatabaseLock
         EXPECT_TRUE(desk.waitForFinished(-1) && desk.exitStatus() == QProcess::NormalExit);
         EXPECT_EQ(desk.exitCode(), 0) << desk.readAllStandardError().toStdString();
     }
-    EXPECT_GT(library.count("Prestecs.db", "retornat='Si' AND NOT datapreste IS NULL"), 20);
-    EXPECT_GT(library.count("Prestecs.db", "NOT datareserv IS NULL"), 20);
+    for (int number = 1; number <= 20; ++number)
+        EXPECT_LE(library.count("Prestecs.db", QString::asprintf("nregistre='LLI%06d' AND retornat='No' AND NOT "
+                                                                 "datapreste IS NULL",
+                                                                 number)),
+                  1)
+            << number;
+    const int returned = library.count("Prestecs.db", "retornat='Si' AND NOT datapreste IS NULL"),
+              reserved = library.count("Prestecs.db", "NOT datareserv IS NULL");
+    EXPECT_GT(returned, 20);
+    EXPECT_GT(reserved, 20);
+    RecordProperty("loans returned", returned);
+    RecordProperty("reservations", reserved);
 }
 
 TEST_F(Faults, OnAFullDiskTheCardStaysAsTypedAndIsSavedOnceThereIsRoom) {
