@@ -106,8 +106,11 @@ private:
     }
 
     void chooseFromMenu() {
-        static const QStringList leftOut{"menu_sortir", "menu2_sortir", "menu_copies_de_seguretat", "menu_diari",
-                                         "menu_ajuda",  "menu_despatx", "menu_canvi_usuari"};
+        // These end the run, or start another program.
+        static const QStringList leftOut{
+            "menu_sortir",        "menu2_sortir",       "menu_canvi_usuari",  "menu_copies_de_seguretat",
+            "menu_diari",         "Llegiumetxt1",       "ltimesnovetatstxt1", "Historialinstallacions1",
+            "menu_ajuda_on_line", "menu_webdelprograma"};
         QList<QAction*> items = form_kelpo->menuBar()->actions();
         for (qsizetype i = 0; i < items.size();) {
             const bool offered =
