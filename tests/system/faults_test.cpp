@@ -142,6 +142,30 @@ TEST_F(Faults, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
     EXPECT_TRUE(card.press("Esc").isEnabled("BtnSortir"));
 }
 
+TEST_F(Faults, OnADatabaseThatMayOnlyBeReadTheCardStaysAsTyped) {
+    const QString novel = library.addDocument("Solitud");
+    stop();
+    // Everything open to everybody but the database, which is only to be read.
+    const auto everybody = QFile::Permissions(0x7777), readable = QFile::Permissions(0x4444);
+    QFile::setPermissions(applicationFolder(), everybody);
+    for (QDirIterator each(applicationFolder(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         each.hasNext();)
+        QFile::setPermissions(each.next(), everybody);
+    QFile::setPermissions(db::fileIn(data), readable);
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    start(aliasFile());
+    logInAgain();
+
+    expectBox("permisos");
+    auto card = open("menu_registre").type("Biblioteca_titol", "Drames rurals").press("Ctrl+G");
+    EXPECT_EQ(card.text("Biblioteca_titol"), "Drames rurals");
+    EXPECT_TRUE(card.press("Esc").isEnabled("BtnSortir"));
+    stop();
+    ASSERT_EQ(seteuid(user), 0);
+    QFile::setPermissions(db::fileIn(data), readable | QFile::WriteOwner);
+}
+
 TEST_F(Faults, AReadOnlyFolderIsNamedAsTheCause) {
     stop();
     // Read and enter, for everybody.
