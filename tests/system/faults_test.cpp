@@ -42,6 +42,18 @@ protected:
         desk.start(siblingProgram("other-desk"), {aliasFile(), task, QString::number(one), QString::number(other)});
     }
 
+    /// Runs `act` with no room left on the disk, and expects the box that says so.
+    void onAFullDisk(const Handler& act) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        expectBox("disc", Ok, [&] { setrlimit(RLIMIT_FSIZE, &usual); });
+        setrlimit(RLIMIT_FSIZE, &full);
+        act();
+        setrlimit(RLIMIT_FSIZE, &usual);
+    }
+
     const QString data = applicationFolder() + "/Dades", password = modul_dades->alias["data_password"];
 };
 
@@ -106,20 +118,23 @@ TEST_F(Faults, FourDesksOnTwentyDocumentsNeverLendOneTwiceNorFindTheDatabaseLock
 TEST_F(Faults, OnAFullDiskTheCardStaysAsTypedAndIsSavedOnceThereIsRoom) {
     const QString novel = library.addDocument("Solitud");
     auto card = open("menu_registre").type("Biblioteca_titol", "Drames rurals");
-
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    expectBox("disc", Ok, [&] { setrlimit(RLIMIT_FSIZE, &usual); });
-    setrlimit(RLIMIT_FSIZE, &full);
-    card.press("Ctrl+G");
-    setrlimit(RLIMIT_FSIZE, &usual);
+    onAFullDisk([&] { card.press("Ctrl+G"); });
 
     EXPECT_EQ(card.text("Biblioteca_titol"), "Drames rurals");
     EXPECT_EQ(library.document(novel)["titol"], "Solitud");
     card.press("Ctrl+G");
     EXPECT_EQ(library.document(novel)["titol"], "Drames rurals");
+}
+
+TEST_F(Faults, OnAFullDiskTheDeskKeepsTheScannedNumberAndLendsOnceThereIsRoom) {
+    const QString novel = library.addDocument("Solitud"), marta = library.addReader("Puig", "Marta");
+    auto desk = open("menu_prestec2").scan("Edit1", marta);
+    onAFullDisk([&] { desk.scan("Edit2", novel); });
+
+    EXPECT_EQ(desk.text("Edit2"), novel);
+    EXPECT_EQ(library.count("Prestecs.db"), 0);
+    desk.press("Enter");
+    EXPECT_EQ(library.count("Prestecs.db", "retornat='No'"), 1);
 }
 
 TEST_F(Faults, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
