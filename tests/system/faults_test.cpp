@@ -126,15 +126,21 @@ TEST_F(Faults, OnAFullDiskTheCardStaysAsTypedAndIsSavedOnceThereIsRoom) {
     EXPECT_EQ(library.document(novel)["titol"], "Drames rurals");
 }
 
-TEST_F(Faults, OnAFullDiskTheDeskKeepsTheScannedNumberAndLendsOnceThereIsRoom) {
+TEST_F(Faults, OnAFullDiskTheDesksKeepTheScannedNumberAndActOnceThereIsRoom) {
     const QString novel = library.addDocument("Solitud"), marta = library.addReader("Puig", "Marta");
-    auto desk = open("menu_prestec2").scan("Edit1", marta);
-    onAFullDisk([&] { desk.scan("Edit2", novel); });
-
-    EXPECT_EQ(desk.text("Edit2"), novel);
-    EXPECT_EQ(library.count("Prestecs.db"), 0);
-    desk.press("Enter");
-    EXPECT_EQ(library.count("Prestecs.db", "retornat='No'"), 1);
+    // One document is lent, brought back, then consulted in the reading room.
+    for (const auto& [item, field, written] : {std::tuple{"menu_prestec2", "Edit2", "retornat='No'"},
+                                               {"menu_devolucio", "Edit1", "retornat='Si'"},
+                                               {"menu_consultes_sala", "Edit1", "NOT dataconsulta IS NULL"}}) {
+        SCOPED_TRACE(item);
+        auto desk = open(item);
+        if (field == QString("Edit2")) desk.scan("Edit1", marta);
+        onAFullDisk([&] { desk.scan(field, novel); });
+        EXPECT_EQ(desk.text(field), novel);
+        EXPECT_EQ(library.count("Prestecs.db", written), 0);
+        desk.press("Enter");
+        EXPECT_EQ(library.count("Prestecs.db", written), 1);
+    }
 }
 
 TEST_F(Faults, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
