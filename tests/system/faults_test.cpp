@@ -42,6 +42,18 @@ protected:
         desk.start(siblingProgram("other-desk"), {aliasFile(), task, QString::number(one), QString::number(other)});
     }
 
+    /// Runs `act` with no room left on the disk, and expects the box that says so.
+    void onAFullDisk(const Handler& act) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        expectBox("disc", Ok, [&] { setrlimit(RLIMIT_FSIZE, &usual); });
+        setrlimit(RLIMIT_FSIZE, &full);
+        act();
+        setrlimit(RLIMIT_FSIZE, &usual);
+    }
+
     const QString data = applicationFolder() + "/Dades", password = modul_dades->alias["data_password"];
 };
 
@@ -89,27 +101,46 @@ TEST_F(Faults, FourDesksOnTwentyDocumentsNeverLendOneTwiceNorFindTheDatabaseLock
         EXPECT_TRUE(desk.waitForFinished(-1) && desk.exitStatus() == QProcess::NormalExit);
         EXPECT_EQ(desk.exitCode(), 0) << desk.readAllStandardError().toStdString();
     }
-    EXPECT_GT(library.count("Prestecs.db", "retornat='Si' AND NOT datapreste IS NULL"), 20);
-    EXPECT_GT(library.count("Prestecs.db", "NOT datareserv IS NULL"), 20);
+    for (int number = 1; number <= 20; ++number)
+        EXPECT_LE(library.count("Prestecs.db", QString::asprintf("nregistre='LLI%06d' AND retornat='No' AND NOT "
+                                                                 "datapreste IS NULL",
+                                                                 number)),
+                  1)
+            << number;
+    const int returned = library.count("Prestecs.db", "retornat='Si' AND NOT datapreste IS NULL"),
+              reserved = library.count("Prestecs.db", "NOT datareserv IS NULL");
+    EXPECT_GT(returned, 20);
+    EXPECT_GT(reserved, 20);
+    RecordProperty("loans returned", returned);
+    RecordProperty("reservations", reserved);
 }
 
 TEST_F(Faults, OnAFullDiskTheCardStaysAsTypedAndIsSavedOnceThereIsRoom) {
     const QString novel = library.addDocument("Solitud");
     auto card = open("menu_registre").type("Biblioteca_titol", "Drames rurals");
-
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    expectBox("disc", Ok, [&] { setrlimit(RLIMIT_FSIZE, &usual); });
-    setrlimit(RLIMIT_FSIZE, &full);
-    card.press("Ctrl+G");
-    setrlimit(RLIMIT_FSIZE, &usual);
+    onAFullDisk([&] { card.press("Ctrl+G"); });
 
     EXPECT_EQ(card.text("Biblioteca_titol"), "Drames rurals");
     EXPECT_EQ(library.document(novel)["titol"], "Solitud");
     card.press("Ctrl+G");
     EXPECT_EQ(library.document(novel)["titol"], "Drames rurals");
+}
+
+TEST_F(Faults, OnAFullDiskTheDesksKeepTheScannedNumberAndActOnceThereIsRoom) {
+    const QString novel = library.addDocument("Solitud"), marta = library.addReader("Puig", "Marta");
+    // One document is lent, brought back, then consulted in the reading room.
+    for (const auto& [item, field, written] : {std::tuple{"menu_prestec2", "Edit2", "retornat='No'"},
+                                               {"menu_devolucio", "Edit1", "retornat='Si'"},
+                                               {"menu_consultes_sala", "Edit1", "NOT dataconsulta IS NULL"}}) {
+        SCOPED_TRACE(item);
+        auto desk = open(item);
+        if (field == QString("Edit2")) desk.scan("Edit1", marta);
+        onAFullDisk([&] { desk.scan(field, novel); });
+        EXPECT_EQ(desk.text(field), novel);
+        EXPECT_EQ(library.count("Prestecs.db", written), 0);
+        desk.press("Enter");
+        EXPECT_EQ(library.count("Prestecs.db", written), 1);
+    }
 }
 
 TEST_F(Faults, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
@@ -130,6 +161,30 @@ TEST_F(Faults, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
                     .press("Ctrl+G");
     EXPECT_EQ(card.text("Biblioteca_titol"), "Drames rurals");
     EXPECT_TRUE(card.press("Esc").isEnabled("BtnSortir"));
+}
+
+TEST_F(Faults, OnADatabaseThatMayOnlyBeReadTheCardStaysAsTyped) {
+    const QString novel = library.addDocument("Solitud");
+    stop();
+    // Everything open to everybody but the database, which is only to be read.
+    const auto everybody = QFile::Permissions(0x7777), readable = QFile::Permissions(0x4444);
+    QFile::setPermissions(applicationFolder(), everybody);
+    for (QDirIterator each(applicationFolder(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         each.hasNext();)
+        QFile::setPermissions(each.next(), everybody);
+    QFile::setPermissions(db::fileIn(data), readable);
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    start(aliasFile());
+    logInAgain();
+
+    expectBox("permisos");
+    auto card = open("menu_registre").type("Biblioteca_titol", "Drames rurals").press("Ctrl+G");
+    EXPECT_EQ(card.text("Biblioteca_titol"), "Drames rurals");
+    EXPECT_TRUE(card.press("Esc").isEnabled("BtnSortir"));
+    stop();
+    ASSERT_EQ(seteuid(user), 0);
+    QFile::setPermissions(db::fileIn(data), readable | QFile::WriteOwner);
 }
 
 TEST_F(Faults, AReadOnlyFolderIsNamedAsTheCause) {

@@ -39,7 +39,7 @@ protected:
     }
 
     bool readersOnly = false;
-    QSet<QString> visited;
+    QSet<QString> visited, offeredItems, chosenItems;
 
 private:
     struct Answers : kelpo::Person {
@@ -106,8 +106,11 @@ private:
     }
 
     void chooseFromMenu() {
-        static const QStringList leftOut{"menu_sortir", "menu2_sortir", "menu_copies_de_seguretat", "menu_diari",
-                                         "menu_ajuda",  "menu_despatx", "menu_canvi_usuari"};
+        // These end the run, or start another program.
+        static const QStringList leftOut{
+            "menu_sortir",        "menu2_sortir",       "menu_canvi_usuari",  "menu_copies_de_seguretat",
+            "menu_diari",         "Llegiumetxt1",       "ltimesnovetatstxt1", "Historialinstallacions1",
+            "menu_ajuda_on_line", "menu_webdelprograma"};
         QList<QAction*> items = form_kelpo->menuBar()->actions();
         for (qsizetype i = 0; i < items.size();) {
             const bool offered =
@@ -115,8 +118,11 @@ private:
             if (offered && items[i]->menu()) items += items[i]->menu()->actions();
             offered && !items[i]->menu() ? void(++i) : items.removeAt(i);
         }
+        for (const QAction* item : items) offeredItems << item->objectName();
         if (items.isEmpty()) return;
-        items[below(items.size())]->trigger();
+        QAction* chosen = items[below(items.size())];
+        chosen->trigger();
+        chosenItems << chosen->objectName();
         if (auto placeholder = window("form_no_disponible"); placeholder.isOpen() && below(10))
             placeholder.form().close();
     }
@@ -141,19 +147,35 @@ private:
             QTest::mouseDClick(hit, Qt::LeftButton, {}, hit->mapFrom(form_kelpo, point));
     }
 
-    void checkOrder() const {
+    void checkOrder() {
         static const QStringList publicWindows{"form_paraula_acces", "form_no_disponible", "form_consulta_de_documents",
                                                "form_historial_lectura"};
         const QList<Form*>& forms = Desktop::instance()->forms();
         EXPECT_TRUE(form_kelpo->menuBar()->isEnabled() && !QApplication::overrideCursor() && !db::inTransaction());
         for (const Form* form : forms) {
             SCOPED_TRACE(form->objectName().toStdString());
+            visited << form->objectName();
             EXPECT_EQ(form->isHeld(), std::ranges::count(forms, form, &Form::opener) > 0);
             if (!form_kelpo->isReaderMode()) continue;
             EXPECT_TRUE(publicWindows.contains((form->opener() ? form->opener() : form)->objectName()));
             // It never types a keyword, so it must never get to see where a reader lives.
-            for (const QWidget* part : form->findChildren<QWidget*>())
+            for (const QWidget* part : form->findChildren<QWidget*>()) {
                 EXPECT_THAT(part->property("text").toString(), Not(Has("0859")));
+                const auto* view = qobject_cast<const QAbstractItemView*>(part);
+                const QAbstractItemModel* model = view ? view->model() : nullptr;
+                for (int row = 0; model && row < std::min(model->rowCount(), 60); ++row) {
+                    for (int column = 0; column < model->columnCount(); ++column) {
+                        EXPECT_THAT(model->index(row, column).data().toString(), Not(Has("0859")));
+                    }
+                }
+            }
+        }
+        // With no window open, no menu item may be left off by one that has closed.
+        if (std::ranges::all_of(forms, [](const Form* form) { return form->objectName() == "form_caratula"; })) {
+            for (const QAction* action : form_kelpo->findChildren<QAction*>()) {
+                const auto* item = dynamic_cast<const MenuItem*>(action);
+                EXPECT_FALSE(item && item->isHeld()) << item->objectName().toStdString();
+            }
         }
     }
 
@@ -169,15 +191,23 @@ private:
 };
 
 TEST_F(Monkey, NeverBreaksTheStaffsWindows) {
-    play(rounds(1500, 85'000));
+    const int events = rounds(1500, 85'000);
+    play(events);
     EXPECT_GT(visited.size(), 10);
     RecordProperty("visited", QStringList(visited.values()).join(' ').toStdString());
+    // A long run has opened every window that the menus offer.
+    const QStringList missed = (offeredItems - chosenItems).values();
+    RecordProperty("never chosen", missed.join(' ').toStdString());
+    if (events >= 20'000) {
+        EXPECT_THAT(missed, IsEmpty());
+    }
 }
 
 TEST_F(Monkey, NeverGetsOutOfTheReaderMode) {
     readersOnly = true;
     play(rounds(400, 15'000));
     EXPECT_TRUE(visited.contains("form_historial_lectura"));
+    EXPECT_THAT((offeredItems - chosenItems).values(), IsEmpty());
 }
 
 }  // namespace

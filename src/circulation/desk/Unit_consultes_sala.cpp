@@ -34,8 +34,9 @@ bool Tform_consultes_sala::previewKey(const QKeyEvent& event) {
 void Tform_consultes_sala::enterDocument() {
     const QString number = Edit1->text();
     if (number.isEmpty()) return;
-    const auto awaitNextScan = qScopeGuard([this] {
-        Edit1->setText({});
+    // A fault of the disk or the database, which throws past here, leaves the number to try again.
+    const auto awaitNextScan = qScopeGuard([this, faults = std::uncaught_exceptions()] {
+        if (std::uncaught_exceptions() == faults) Edit1->setText({});
         Timer1.start();
     });
 

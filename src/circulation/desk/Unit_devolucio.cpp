@@ -58,8 +58,8 @@ void Tform_devolucio::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void Tform_devolucio::takeBack(const QString& number) {
-    // Even a failure must leave the box empty for the next scan.
-    const auto empty = qScopeGuard([this] { Edit1->setText({}); });
+    // Reopening the list empties the box for the next scan; a fault of the disk or the database, which throws before,
+    // leaves the number to try again.
     const std::optional<Loan> loan = runningLoanOf(number);
     if (!loan) MostrarAvis(notOnLoan);
     const Handler followUp = loan ? RetornarDocument(*loan) : Handler();

@@ -292,10 +292,11 @@ QString Tform_prestec2::rankingText() const {
 void Tform_prestec2::enterDocument() {
     const QString number = Edit2->text();
     if (number.isEmpty()) return;
-    // Even a failure must leave the box empty for the next scan.
-    const auto empty = qScopeGuard([this] { Edit2->setText({}); });
     lastAction_.reset();
     serve([&] { present(number); });
+    // A refusal too leaves the box empty for the next scan; a fault of the disk or the database, which throws past
+    // here, leaves the number to try again.
+    Edit2->setText({});
 }
 
 void Tform_prestec2::present(const QString& number) {

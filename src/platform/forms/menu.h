@@ -29,6 +29,8 @@ public:
     void setAllowed(bool allowed);
     /// Its own state, also while it is hidden, when Qt calls every hidden action disabled.
     bool isEnabled() const { return allowed_ && holds_ == 0; }
+    /// An open window keeps it off.
+    bool isHeld() const { return holds_ > 0; }
     void hold();
     void release();
 

@@ -131,6 +131,17 @@ TEST_F(Kit, HeadingsLineUpWithTheLabelsAndStackedFieldsWithEachOther) {
     EXPECT_THAT((QList<int>{left(size), left(cdu)}), testing::Each(left(state)));
 }
 
+TEST_F(Kit, ADatePickerThatGoesWhileItsCalendarIsTypedIntoLeavesNothingBehind) {
+    auto picker = std::make_unique<DatePicker>();
+    QCalendarWidget* calendar = picker->calendarWidget();
+    calendar->show();
+    const qsizetype labels = calendar->findChildren<QLabel*>().size();
+    QTest::keyClick(calendar->findChild<QTableView*>(), Qt::Key_1);
+    // Qt's calendar would keep what was typed in a helper that outlives it if it went within a second and a half.
+    EXPECT_EQ(calendar->findChildren<QLabel*>().size(), labels);
+    picker.reset();
+}
+
 TEST_F(Kit, TheWheelMovesAGridRowByRowAndButtonsLeaveItTheFocus) {
     EXPECT_EQ(form.focus("grid").text("category"), "Antiga");
     QWheelEvent notch({}, {}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);

@@ -107,6 +107,9 @@ DatePicker::DatePicker() {
     // The calendar reckons its six weeks without the theme's frame, and the last one would be cut off: let the rows
     // share the height that there is.
     if (auto* weeks = calendarWidget()->findChild<QTableView*>()) weeks->verticalHeader()->setMinimumSectionSize(1);
+    // A date is typed in the field. What Qt's calendar takes from typing is never freed if the window closes within a
+    // second and a half.
+    calendarWidget()->setDateEditEnabled(false);
     characters(9);
     setDate({});
     connect(this, &QDateEdit::dateChanged, this, [this](QDate date) { userEntered(date); });
