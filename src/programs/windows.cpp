@@ -9,7 +9,10 @@
 #include "circulation/desk/Unit_devolucio.h"
 #include "circulation/desk/Unit_prestec2.h"
 #include "office/Unit_agenda_alarma.h"
+#include "office/mailbox/Unit_bustia_cartes_al_director.h"
+#include "office/mailbox/Unit_cartes_al_director.h"
 #include "programs/openers.h"
+#include "readers/Unit_avisos.h"
 #include "readers/Unit_registre_de_lectors.h"
 #include "reports/Unit_impressio_de_documents.h"
 #include "reports/Unit_llistat_retards_excesius.h"
@@ -69,6 +72,10 @@ std::vector<Task> taskWindows() {
         // Searches and statistics.
         {{"menu_consulta_de_documents", "menu2_consultes"}, findOrCreate(form_consulta_de_documents)},
         {{"menu_estadistiques_dades_generals"}, eachClick(form_estadistiques_dades_generals)},
+
+        // The office.
+        {{"menu_cartes_al_director", "menu2_cartes"}, eachClick(form_cartes_al_director)},
+        {{"menu_bustia_cartes_al_director"}, eachClick(form_bustia_cartes_al_director)},
     };
 }
 
@@ -84,6 +91,7 @@ void tieJumps() {
         if (!form_agenda_alarma) open(form_agenda_alarma, entry);
     });
 
+    jumps::readerNotices.leadsTo([](const QString& card, const Handler& withSave) { editNotices(card, withSave); });
     jumps::ObrirFitxaLector.leadsTo(form_registre_de_lectors, &Tform_registre_de_lectors::ObrirFitxaLector);
 }
 

@@ -49,6 +49,8 @@ inline Jump<const QString&> configurationSection;
 inline Jump<> periodicalClaims{"menu_registre_de_publicacions"};
 /// Prints the loans still out after the last reminder.
 inline Jump<> excessiveDelaysListing;
+/// The notices of the reader with that card number, modally; the handler runs inside each save.
+inline Jump<const QString&, const Handler&> readerNotices;
 /// Rings the alarm of that agenda entry.
 inline Jump<const db::Record&> agendaAlarm;
 
