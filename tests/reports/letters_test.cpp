@@ -104,6 +104,33 @@ TEST_F(Letters, AMailRunGoesOnAfterARefusalAndKeepsItsSubjectAcrossAnother) {
     EXPECT_EQ(status.text(), "Desconnectat.");
 }
 
+TEST_F(Letters, AMailRunKeepsOneSessionAcrossARefusedAddressAndConnectsAgainOnlyAfterALostOne) {
+    const MailServer server;
+    server.becomeTheLibrarysServer();
+    EXPECT_TRUE(MailRun::perform("Avís", MailRun::NoReceipt, nullptr, [this](MailRun& run) {
+        for (const char* address : {"a@a.example", "refused@a.example", "b@a.example"}) {
+            run.preparing();
+            if (QString(address).startsWith("refused")) expectBox("No s'ha pogut enviar el missatge");
+            run.EnviarMissatge(address, "text");
+        }
+    }));
+    EXPECT_THAT(server.received("recipients"), ElementsAre("a@a.example", "b@a.example"));
+    EXPECT_EQ(server.connections(), 1);
+
+    const MailServer dying({"--die-after", "1"});
+    dying.becomeTheLibrarysServer();
+    expectBox("No s'ha pogut enviar el missatge");
+    expectBox("No hi ha connexió");
+    EXPECT_FALSE(MailRun::perform("Avís", MailRun::NoReceipt, nullptr, [](MailRun& run) {
+        for (const char* address : {"a@a.example", "b@a.example", "c@a.example"}) {
+            run.preparing();
+            run.EnviarMissatge(address, "text");
+        }
+    }));
+    EXPECT_THAT(dying.received("recipients"), ElementsAre("a@a.example"));
+    EXPECT_EQ(dying.connections(), 1);
+}
+
 TEST_F(Letters, TheCheckerPreviewsByTypeAndMailsOnlyTheLibrary) {
     auto checker = open("menu_comprovador_de_documents");
     willChoose(applicationFolder() + "/Documents/Catala/Retorn de prestecs.rtf");

@@ -32,4 +32,9 @@ QStringList MailServer::received(const QString& field) const {
     return values;
 }
 
+int MailServer::connections() const {
+    const QString file = folder_.filePath("connections");
+    return QFile::exists(file) ? readFile(file).toInt() : 0;
+}
+
 }  // namespace kelpo::test

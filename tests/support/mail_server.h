@@ -21,6 +21,8 @@ public:
     std::vector<Mail> received() const;
     /// That field of each message.
     QStringList received(const QString& field) const;
+    /// How many connections it has taken.
+    int connections() const;
 
 private:
     QTemporaryDir folder_;

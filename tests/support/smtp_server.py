@@ -1,4 +1,5 @@
-"""A mail server on loopback: smtp_server.py FOLDER [options]. It keeps each message in FOLDER as N.json.
+"""A mail server on loopback: smtp_server.py FOLDER [options]. It keeps each message in FOLDER as N.json, and the
+number of connections it has taken in FOLDER/connections.
 
 Addresses that start with "refused" are refused.
 """
@@ -48,7 +49,13 @@ async def main():
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(options.tls or options.implicit_tls)
 
+    connections = 0
+
     def connection():
+        nonlocal connections
+        connections += 1
+        with open(f"{options.folder}/connections", "w") as file:
+            file.write(str(connections))
         if options.silent:
             return asyncio.Protocol()
         return SMTP(handler, hostname="localhost", tls_context=None if options.implicit_tls else context,

@@ -1,12 +1,15 @@
 #include "platform/network/smtp.h"
 
-#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QNetworkProxy>
 #include <QRegularExpression>
-#include <QScopeGuard>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QSysInfo>
 #include <QUuid>
 
 #include "platform/base/error.h"
-#include "platform/network/transfer.h"
+#include "platform/forms/application.h"
 #include "platform/system/clock.h"
 
 namespace kelpo {
@@ -70,46 +73,184 @@ QByteArray compose(const MailMessage& message, const QByteArray& sender, const Q
     return text + quotedPrintable(message.body);
 }
 
-/// libcurl doubles the dots that start a line.
-size_t supply(char* target, size_t, size_t room, void* source) {
-    return size_t(static_cast<QBuffer*>(source)->read(target, qint64(room)));
+/// A line that starts with a dot gets another, so that none ends the message early.
+QByteArray dotStuffed(const QByteArray& text) {
+    QByteArray stuffed = text.startsWith('.') ? "." + text : text;
+    return stuffed.replace("\r\n.", "\r\n..");
 }
 
 }  // namespace
 
-SmtpClient::SmtpClient(const SmtpAccount& account)
-    : transfer_(std::make_unique<Transfer>(account.implicitTls ? "smtps" : "smtp", account.host, account.port,
-                                           account.timeoutSeconds)) {
-    transfer_->set(CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
-    if (const QString authorities = qEnvironmentVariable("SSL_CERT_FILE"); !authorities.isEmpty())
-        transfer_->set(CURLOPT_CAINFO, authorities);
-    if (account.logsIn) {
-        transfer_->set(CURLOPT_USERNAME, account.user);
-        transfer_->set(CURLOPT_PASSWORD, account.password);
+/// The conversation with the server: one command, one reply, over a socket that stays open between messages.
+class SmtpSession {
+public:
+    struct Reply {
+        int code = 0;
+        QByteArrayList lines;
+    };
+
+    SmtpSession(const SmtpAccount& account) : host_(account.host.trimmed()), timeoutMs_(account.timeoutSeconds * 1000) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        if (const QString authorities = qEnvironmentVariable("SSL_CERT_FILE"); !authorities.isEmpty())
+            tls.addCaCertificates(authorities, QSsl::Pem);
+        socket_.setSslConfiguration(tls);
+        socket_.setProxy(QNetworkProxy::NoProxy);
+        if (host_.isEmpty() || account.port <= 0 || account.port > 65535)
+            throw failure("l'adreça del servidor no és vàlida");
+
+        if (account.implicitTls) {
+            socket_.connectToHostEncrypted(host_, quint16(account.port));
+            waitUntil([this] { return socket_.waitForEncrypted(slice); }, [this] { return socket_.isEncrypted(); });
+        } else {
+            socket_.connectToHost(host_, quint16(account.port));
+            waitUntil([this] { return socket_.waitForConnected(slice); },
+                      [this] { return socket_.state() == QAbstractSocket::ConnectedState; });
+        }
+        expect(read(), 220);
+        Reply hello = greet();
+        if (!socket_.isEncrypted() && offers(hello, "STARTTLS")) {
+            expect(command("STARTTLS"), 220);
+            socket_.startClientEncryption();
+            waitUntil([this] { return socket_.waitForEncrypted(slice); }, [this] { return socket_.isEncrypted(); });
+            hello = greet();
+        }
+        if (account.logsIn) logIn(hello, account.user, account.password);
     }
-    transfer_->set(CURLOPT_CUSTOMREQUEST, "NOOP");
-    transfer_->perform({}, "No s'ha pogut connectar amb el servidor de correu");
-    transfer_->set(CURLOPT_CUSTOMREQUEST, nullptr);
-    transfer_->set(CURLOPT_UPLOAD, 1L);
-    transfer_->set(CURLOPT_READFUNCTION, supply);
-}
+
+    ~SmtpSession() {
+        if (isConnected()) {
+            socket_.write("QUIT\r\n");
+            socket_.waitForBytesWritten(slice);
+        }
+        socket_.abort();
+    }
+
+    bool isConnected() const { return socket_.state() == QAbstractSocket::ConnectedState && !broken_; }
+
+    /// One message. After a refusal the server is told to forget it, and the session goes on.
+    void send(const QByteArray& sender, const QByteArrayList& recipients, const QByteArray& text) {
+        failure_ = "El servidor de correu no ha acceptat el missatge";
+        try {
+            expect(command("MAIL FROM:<" + sender + ">"), 250);
+            for (const QByteArray& recipient : recipients) expect(command("RCPT TO:<" + recipient + ">"), 250, 251);
+            expect(command("DATA"), 354);
+            expect(command(dotStuffed(text) + "."), 250);
+        } catch (const Error&) {
+            if (isConnected()) command("RSET");
+            throw;
+        }
+    }
+
+private:
+    static constexpr int slice = 40;
+
+    Error failure(const QString& reason) const { return Error(failure_ + ": " + reason + '.'); }
+
+    /// Waits for `done` in short slices, painting between them, until the time runs out or the socket fails.
+    void waitUntil(const std::function<bool()>& step, const std::function<bool()>& done) {
+        QDeadlineTimer deadline(timeoutMs_);
+        while (!done()) {
+            if (socket_.state() == QAbstractSocket::UnconnectedState) throw lost(false);
+            if (!step() && !done()) {
+                if (socket_.error() != QAbstractSocket::SocketTimeoutError || deadline.hasExpired())
+                    throw lost(deadline.hasExpired());
+                keepPainting();
+            }
+        }
+    }
+
+    Error lost(bool timedOut) {
+        broken_ = true;
+        if (timedOut) return failure("el servidor no ha respost a temps");
+        switch (socket_.error()) {
+            case QAbstractSocket::HostNotFoundError: return failure("no es troba el servidor");
+            case QAbstractSocket::ConnectionRefusedError: return failure("el servidor no accepta la connexió");
+            case QAbstractSocket::SslHandshakeFailedError:
+                return failure(socket_.sslHandshakeErrors().isEmpty()
+                                   ? "no s'ha pogut xifrar la connexió"
+                                   : "el certificat del servidor no és de confiança");
+            default: return failure("el servidor ha tallat la connexió");
+        }
+    }
+
+    Reply read() {
+        Reply reply;
+        for (;;) {
+            waitUntil([this] { return socket_.waitForReadyRead(slice); }, [this] { return socket_.canReadLine(); });
+            const QByteArray line = socket_.readLine(largestLine).trimmed();
+            reply.lines << line.mid(4);
+            if (line.size() < 3 || (line.size() > 3 && line[3] == '-')) continue;
+            reply.code = line.left(3).toInt();
+            return reply;
+        }
+    }
+
+    Reply command(const QByteArray& line) {
+        socket_.write(line + "\r\n");
+        return read();
+    }
+
+    void expect(const Reply& reply, int wanted, int alsoWanted = 0) {
+        if (reply.code == wanted || (alsoWanted && reply.code == alsoWanted)) return;
+        if (reply.code == 421) broken_ = true;
+        throw failure(QString("el servidor ha respost amb el codi %1").arg(reply.code));
+    }
+
+    Reply greet() {
+        Reply hello = command("EHLO " + QSysInfo::machineHostName().toLatin1().replace(' ', '-'));
+        if (hello.code == 250) return hello;
+        hello = command("HELO localhost");
+        expect(hello, 250);
+        return hello;
+    }
+
+    static bool offers(const Reply& hello, const QByteArray& extension) {
+        return std::any_of(hello.lines.begin(), hello.lines.end(),
+                           [&](const QByteArray& line) { return line.toUpper().split(' ').contains(extension); });
+    }
+
+    void logIn(const Reply& hello, const QString& user, const QString& password) {
+        const auto mechanisms = [&] {
+            for (const QByteArray& line : hello.lines)
+                if (line.toUpper().startsWith("AUTH")) return line.toUpper().split(' ');
+            return QByteArrayList{};
+        }();
+        Reply answer;
+        if (mechanisms.contains("PLAIN")) {
+            const QByteArray nul(1, '\0');
+            answer = command("AUTH PLAIN " + (nul + user.toUtf8() + nul + password.toUtf8()).toBase64());
+        } else if (mechanisms.contains("LOGIN")) {
+            expect(command("AUTH LOGIN"), 334);
+            expect(command(user.toUtf8().toBase64()), 334);
+            answer = command(password.toUtf8().toBase64());
+        } else {
+            throw failure("el servidor no ofereix cap manera d'identificar-se");
+        }
+        if (answer.code == 535 || answer.code == 534)
+            throw failure("el servidor no ha acceptat l'usuari o la contrasenya");
+        expect(answer, 235);
+    }
+
+    static constexpr qint64 largestLine = 4096;
+    QSslSocket socket_;
+    QString host_;
+    int timeoutMs_;
+    bool broken_ = false;
+    QString failure_ = "No s'ha pogut connectar amb el servidor de correu";
+};
+
+SmtpClient::SmtpClient(const SmtpAccount& account) : session_(std::make_unique<SmtpSession>(account)) {}
 
 SmtpClient::~SmtpClient() = default;
+
+bool SmtpClient::isConnected() const {
+    return session_->isConnected();
+}
 
 void SmtpClient::send(const MailMessage& message) {
     const QByteArray sender = checkedAddress(message.senderAddress);
     const QByteArrayList recipients = addressesIn(message.recipients);
-    QBuffer text;
-    text.setData(compose(message, sender, recipients));
-    text.open(QIODevice::ReadOnly);
-
-    curl_slist* envelope = nullptr;
-    const auto freeEnvelope = qScopeGuard([&] { curl_slist_free_all(envelope); });
-    for (const QByteArray& recipient : recipients) envelope = curl_slist_append(envelope, recipient.constData());
-    transfer_->set(CURLOPT_MAIL_FROM, sender.constData());
-    transfer_->set(CURLOPT_MAIL_RCPT, envelope);
-    transfer_->set(CURLOPT_READDATA, &text);
-    transfer_->perform({}, "El servidor de correu no ha acceptat el missatge");
+    session_->send(sender, recipients, compose(message, sender, recipients));
 }
 
 }  // namespace kelpo

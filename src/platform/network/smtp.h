@@ -5,7 +5,7 @@
 
 namespace kelpo {
 
-class Transfer;
+class SmtpSession;
 
 struct SmtpAccount {
     QString host;
@@ -25,19 +25,23 @@ struct MailMessage {
     bool asksForReceipt = false;
 };
 
-/// A connection to a mail server, encrypted whenever the server offers it. The server's certificate must be signed by
-/// an authority of the system, or of the file that SSL_CERT_FILE names. The windows keep painting while it waits.
+/// One session with a mail server, encrypted whenever the server offers it, that serves any number of messages. The
+/// server's certificate must be signed by an authority of the system, or of the file that SSL_CERT_FILE names. The
+/// windows keep painting while it waits.
 class SmtpClient {
 public:
     /// Connects and logs in, or throws.
     explicit SmtpClient(const SmtpAccount& account);
     ~SmtpClient();
 
-    /// Throws unless the server took the message for every recipient. The client stays usable either way.
+    /// Throws unless the server took the message for every recipient. A refused message leaves the session as it was,
+    /// ready for the next one.
     void send(const MailMessage& message);
+    /// False once the server has cut the session or stopped answering.
+    bool isConnected() const;
 
 private:
-    std::unique_ptr<Transfer> transfer_;
+    std::unique_ptr<SmtpSession> session_;
 };
 
 }  // namespace kelpo

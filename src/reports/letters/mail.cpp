@@ -62,7 +62,7 @@ bool MailRun::EnviarMissatge(const QString& recipients, const QString& body) {
         sendOrThrow(recipients, body);
         return true;
     } catch (const Error& error) {
-        client_.reset();
+        if (!client_->isConnected()) client_.reset();
         showError("No s'ha pogut enviar el missatge. Comproveu la connexió de la xarxa\n\n" + recipients.simplified() +
                   ": " + error.message());
         return false;

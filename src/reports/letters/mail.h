@@ -22,7 +22,8 @@ public:
     bool EnviarMissatge(const QString& recipients, const QString& body);
     /// For a batch that must end at its first failure: throws instead.
     void sendOrThrow(const QString& recipients, const QString& body);
-    /// Before each message. After a failed one it connects again, and so ends the batch if the server is gone.
+    /// Before each message. After the server was lost it connects again, and so ends the batch if the server is gone.
+    /// A refused message keeps the session.
     void preparing();
 
 private:

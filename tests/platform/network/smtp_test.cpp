@@ -38,7 +38,11 @@ TEST(Smtp, ABadOrRefusedAddressFailsOnlyItsOwnMessage) {
     for (const char* address : {"a@a.example\r\nRCPT TO:<b@b.example>", "a@a.example\n", "sense arrova", ""})
         EXPECT_THROW(client.send(messageTo(address)), Error) << address;
     client.send(messageTo("marta@a.example"));
-    EXPECT_THAT(server.received("recipients"), ElementsAre("marta@a.example"));
+    EXPECT_THAT([&] { client.send(messageTo("pere@a.example, refused@a.example")); }, testing::Throws<Error>());
+    client.send(messageTo("pere@a.example"));
+    EXPECT_TRUE(client.isConnected());
+    EXPECT_THAT(server.received("recipients"), ElementsAre("marta@a.example", "pere@a.example"));
+    EXPECT_EQ(server.connections(), 1);
 }
 
 TEST(Smtp, LogsInOverTlsOnlyToAServerItTrustsAndNeverShowsThePassword) {
@@ -75,6 +79,7 @@ TEST(Smtp, AServerThatDropsOrNeverAnswersIsAnError) {
     SmtpClient client({"127.0.0.1", dying.port()});
     client.send(messageTo("marta@a.example"));
     EXPECT_THROW(client.send(messageTo("pere@a.example")), Error);
+    EXPECT_FALSE(client.isConnected());
 
     const MailServer silent({"--silent"});
     EXPECT_THAT([&] { SmtpClient({.host = "127.0.0.1", .port = silent.port(), .timeoutSeconds = 1}); },
