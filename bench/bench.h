@@ -52,6 +52,19 @@ struct Figure {
         : Figure(name, Goal{.milliseconds = milliseconds}, std::move(body), times) {}
 };
 
+/// From the call to the first page of its preview on screen.
+inline double untilFirstPreviewPage(Run& run, const Handler& print) {
+    QElapsedTimer timer;
+    timer.start();
+    double shown = 0;
+    run.expectWindow("form_vista_previa", [&](Window preview) {
+        shown = double(timer.elapsed());
+        preview.press("Esc");
+    });
+    guarded(print);
+    return shown;
+}
+
 /// The body of a figure that times the opening of a menu item's window.
 inline std::function<void(Run&)> openingOf(const QString& menuItem) {
     return [menuItem](Run& run) { run.measure([&] { run.open(menuItem); }, [] { press("Ctrl+F4"); }); };

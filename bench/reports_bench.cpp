@@ -10,14 +10,7 @@ const Figure listing{
     {.milliseconds = 2000, .megabytes = 300},
     [](Run& run) {
         run.record([&] {
-            QElapsedTimer timer;
-            timer.start();
-            double shown = 0;
-            run.expectWindow("form_vista_previa", [&](Window preview) {
-                shown = double(timer.elapsed());
-                preview.press("Esc");
-            });
-            guarded([] {
+            return untilFirstPreviewPage(run, [] {
                 Report report{
                     "Lectors",
                     db::all("SELECT dni, cognoms+', '+nom AS nnom, datarenova FROM 'Lectors.db' ORDER BY nnom")};
@@ -27,7 +20,6 @@ const Figure listing{
                                 {"Caducitat", "datarenova", 25_mm}});
                 previewOrPrint(report.total("Total: "), true);
             });
-            return shown;
         });
     },
     3};
