@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "platform/forms/controls/edits.h"
 #include "statistics/daily_counters.h"
 
 namespace kelpo::bench {
@@ -21,8 +22,23 @@ void measureFill(Run& run, int days) {
         });
 }
 
+void measureRecalculation(Run& run, int days) {
+    recomputeCountersFrom(today().addDays(-days), 0);
+    run.measure(
+        [&] {
+            Window window = run.open("menu_recalcul_estadistiques");
+            window.control<DatePicker>("DateTimePicker1").setDate(today().addDays(-days));
+            window.click("BtnVist");
+        },
+        [] { press("Ctrl+F4"); });
+}
+
 const Figure year{"statistics: fill a year", 2000, [](Run& run) { measureFill(run, 365); }, 5};
 const Figure decade{"statistics: fill ten years", 0, [](Run& run) { measureFill(run, 3650); }, 3};
+const Figure recalculatedYear{"statistics: recalculate a year", 2000, [](Run& run) { measureRecalculation(run, 365); },
+                              5};
+const Figure recalculatedDecade{"statistics: recalculate ten years", 15000,
+                                [](Run& run) { measureRecalculation(run, 3650); }, 3};
 const Figure day{"statistics: fill a day", 0, [](Run& run) { measureFill(run, 0); }, 5};
 
 }  // namespace

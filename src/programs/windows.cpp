@@ -28,6 +28,7 @@
 #include "shell/users/Unit_seguretat.h"
 #include "shell/version/Unit_cerca_de_noves_versions.h"
 #include "statistics/Unit_estadistiques_dades_generals.h"
+#include "statistics/Unit_recalcul_estadistiques.h"
 
 namespace kelpo {
 namespace {
@@ -74,6 +75,7 @@ std::vector<Task> taskWindows() {
         // Searches and statistics.
         {{"menu_consulta_de_documents", "menu2_consultes"}, findOrCreate(form_consulta_de_documents)},
         {{"menu_estadistiques_dades_generals"}, eachClick(form_estadistiques_dades_generals)},
+        {{"menu_recalcul_estadistiques"}, eachClick(form_recalcul_estadistiques)},
 
         // The office.
         {{"menu_cartes_al_director", "menu2_cartes"}, eachClick(form_cartes_al_director)},

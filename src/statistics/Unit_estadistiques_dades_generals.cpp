@@ -1,6 +1,6 @@
 #include "statistics/Unit_estadistiques_dades_generals.h"
 
-#include "shell/placeholders.h"
+#include "statistics/Unit_impressio_estadistiques.h"
 #include "statistics/daily_counters.h"
 
 namespace kelpo {
@@ -8,9 +8,10 @@ namespace kelpo {
 Tform_estadistiques_dades_generals::Tform_estadistiques_dades_generals()
     : Form("form_estadistiques_dades_generals", "Estadístiques dades generals") {
     const Condition filled = [this] { return !filling_; };
-    BtnImprimir->hint("Imprimeiz les dades d'una data  a seleccionar").enabledWhen(filled).onClick([this] {
-        openSubordinate(form_no_disponible, "Impressió d'estadístiques");
-    });
+    BtnImprimir->hint("Imprimeiz les dades d'una data  a seleccionar")
+        .shortcut("Ctrl+I")
+        .enabledWhen(filled)
+        .onClick([this] { openSubordinate(form_impressio_estadistiques); });
     BtnSortir->enabledWhen(filled);
     CGauge1->visibleWhen([this] { return filling_; });
     Label3->look(Look::Strong);
@@ -22,25 +23,11 @@ Tform_estadistiques_dades_generals::Tform_estadistiques_dades_generals()
     services->show(services_, {{"Data", "data", 12}, {"Servei", "nomservei", Stretch}, {"Usos", "n", 8}});
     PageControl1
         ->page("Documents",
-               page("DBGrid1",
-                    {{"Docs registrats:", "documents_registrats"},
-                     {"Consulta:", "docs_consulta"},
-                     {"Préstec:", "docs_prestec"},
-                     {"Préstec reduït:", "docs_prestec_r"},
-                     {"Cap de setmana:", "docs_cap_setmana"},
-                     {"Baixa:", "docs_baixa"}},
+               page("DBGrid1", "Documents",
                     {Row{styled("Ratis:", Look::Strong), styled("Préstec / Lectors:", Look::Caption), Label34}}))
         .page("Serveis", services)
-        .page("Lectors",
-              page("DBGrid3", {{"Lectors registrats:", "lectors_registrats"}, {"Lectors nous:", "lectors_nous"}}))
-        .page("Préstecs i devolucions", page("DBGrid4", {{"Consultes:", "consultes"},
-                                                         {"Reserves:", "reserves"},
-                                                         {"Préstecs:", "prestecs"},
-                                                         {"Devolucions:", "devolucions"},
-                                                         {"Docs. en préstec:", "en_prestec"},
-                                                         {"No retornats:", "no_retornats"},
-                                                         {"Morosos:", "morosos"},
-                                                         {"Acumulat préstecs:", "acumulat_prestecs"}}));
+        .page("Lectors", page("DBGrid3", "Lectors"))
+        .page("Préstecs i devolucions", page("DBGrid4", "Préstecs i devolucions"));
 
     setLeastSize(1060, 540);
     setContent(Column{
@@ -52,14 +39,14 @@ Tform_estadistiques_dades_generals::Tform_estadistiques_dades_generals()
 }
 
 /// Today's figures, each on a tile, over a grid of the earlier days.
-Item Tform_estadistiques_dades_generals::page(const QString& grid, const std::vector<Counter>& counters,
-                                              const Items& besides) {
+Item Tform_estadistiques_dades_generals::page(const QString& grid, const QString& group, const Items& besides) {
     Items tiles;
     std::vector<GridColumn> columns{{"Data", "data", 11}};
-    for (const auto& [caption, column] : counters) {
-        Label* figure = &make<Label>(column)->look(Look::Banner).bind(today_, column);
-        tiles.push_back(grow(Card(Column{styled(caption, Look::Caption), figure})));
-        columns.push_back({caption.chopped(1), column, 9});
+    for (const CounterCaption& counter : counterCaptions()) {
+        if (counter.group != group) continue;
+        Label* figure = &make<Label>(counter.column)->look(Look::Banner).bind(today_, counter.column);
+        tiles.push_back(grow(Card(Column{styled(counter.onScreen, Look::Caption), figure})));
+        columns.push_back({counter.onScreen.chopped(1), counter.column, 9});
     }
     // An empty last column takes the spare width, so that the figures stay close to their dates.
     columns.push_back({.width = 1, .text = [](const db::Record&) { return QString(); }});

@@ -10,11 +10,7 @@ public:
     Tform_estadistiques_dades_generals();
 
 private:
-    struct Counter {
-        QString caption, column;
-    };
-
-    Item page(const QString& grid, const std::vector<Counter>& counters, const Items& besides = {});
+    Item page(const QString& grid, const QString& group, const Items& besides = {});
     void fill();
     void showCounters();
 

@@ -169,6 +169,16 @@ void recomputeCountersFrom(QDate first, int loansBefore, const DayProgress& prog
     });
 }
 
+void recalculateCountersFrom(QDate chosen, const DayProgress& progress) {
+    db::transaction([&] {
+        const db::Record kept = db::first(
+            "SELECT data, acumulat_prestecs FROM 'Estadistiques.db' WHERE data<:data ORDER BY data DESC LIMIT 1",
+            {{"data", chosen}});
+        if (!kept) return recomputeCountersFrom(chosen, 0, progress);
+        recomputeCountersFrom(kept["data"].date().addDays(1), kept["acumulat_prestecs"].integer(), progress);
+    });
+}
+
 void updateCounters(const DayProgress& progress) {
     db::transaction([&] {
         const db::Records latest = db::all(
@@ -181,6 +191,29 @@ void updateCounters(const DayProgress& progress) {
                                     : latest[0]["acumulat_prestecs"].integer() - latest[0]["prestecs"].integer();
         recomputeCountersFrom(latest[0]["data"].date(), loansBefore, progress);
     });
+}
+
+const std::vector<CounterCaption>& counterCaptions() {
+    static const QString loans = "Préstecs i devolucions", readers = "Lectors", documents = "Documents";
+    static const std::vector<CounterCaption> all{
+        {loans, "Consultes:", "Consultes:", "consultes"},
+        {loans, "Reserves:", "Reserves:", "reserves"},
+        {loans, "Préstecs:", "Préstecs:", "prestecs"},
+        {loans, "Devolucions:", "Devolucions:", "devolucions"},
+        {loans, "Docs. en préstec:", "Docs. en préstec:", "en_prestec"},
+        {loans, "No retornats:", "No retornats:", "no_retornats"},
+        {loans, "Morosos:", "Morosos:", "morosos"},
+        {loans, "Acumulat préstecs:", "Acumulat préstecs:", "acumulat_prestecs"},
+        {readers, "Lectors registrats:", "Lectors registrats:", "lectors_registrats"},
+        {readers, "Lectors nous:", "Lectors nous:", "lectors_nous"},
+        {documents, "Docs registrats:", "Docs. registrats:", "documents_registrats"},
+        {documents, "Consulta:", "Consulta:", "docs_consulta"},
+        {documents, "Préstec:", "Préstec:", "docs_prestec"},
+        {documents, "Préstec reduït:", "Préstec reduit:", "docs_prestec_r"},
+        {documents, "Cap de setmana:", "Cap de setmana:", "docs_cap_setmana"},
+        {documents, "Baixa:", "Baixa:", "docs_baixa"},
+    };
+    return all;
 }
 
 QString loansPerReader(int loansOut, int readers) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <vector>
 
 /// Estadistiques.db holds one row of counters for each day. Nothing writes them while the library works: they are
 /// counted afterwards, so an old day gets its own movements but today's states.
@@ -16,8 +17,20 @@ using DayProgress = std::function<void(QDate day, int done, int steps)>;
 /// of loans before that day. A day after today changes nothing.
 void recomputeCountersFrom(QDate first, int loansBefore, const DayProgress& progress = {});
 
+/// Recomputes the stored days from the chosen one on. The days before it stay as they are and their total goes on; a
+/// day after the last stored one is reached from the day after that row, so that no day is left out.
+void recalculateCountersFrom(QDate chosen, const DayProgress& progress = {});
+
 /// Computes the last stored day again, since it went on after it was counted, and adds the days since.
 void updateCounters(const DayProgress& progress = {});
+
+/// A counter as the screen and the print name it, under the heading of its group.
+struct CounterCaption {
+    QString group, onScreen, inPrint, column;
+};
+/// The counters of a day, in the order in which they are shown, by group: "Préstecs i devolucions", "Lectors" and
+/// "Documents".
+const std::vector<CounterCaption>& counterCaptions();
 
 /// Loans out for each reader, cut to five characters.
 QString loansPerReader(int loansOut, int readers);

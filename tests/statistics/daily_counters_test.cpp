@@ -117,12 +117,6 @@ TEST_F(Counters, EachOpeningCountsTheLastDayAgainAndAddsTheMissingOnes) {
     EXPECT_THAT(totals(), ElementsAre("2", "2", "3"));
     EXPECT_EQ(statistics.text("en_prestec"), "3");
     EXPECT_THAT(statistics.column("DBGrid4", "Data"), ElementsAre("10/03/2025", "11/03/2025"));
-
-    // Until the print has its window, the button says so, holding this one meanwhile.
-    statistics.click("BtnImprimir");
-    EXPECT_TRUE(statistics.form().isHeld());
-    window("form_no_disponible").click("BtnSortir");
-    EXPECT_FALSE(statistics.form().isHeld());
 }
 
 TEST_F(Counters, ALoneRowKeepsTheTotalOfTheDaysBeforeIt) {
