@@ -8,6 +8,10 @@
 #include "circulation/desk/Unit_consultes_sala.h"
 #include "circulation/desk/Unit_devolucio.h"
 #include "circulation/desk/Unit_prestec2.h"
+#include "collection/inventory/Unit_finalitzar_un_inventari.h"
+#include "collection/inventory/Unit_iniciar_un_inventari.h"
+#include "collection/inventory/Unit_inventariat_de_documents.h"
+#include "collection/inventory/Unit_resultats_inventaris.h"
 #include "office/Unit_agenda_alarma.h"
 #include "office/mailbox/Unit_bustia_cartes_al_director.h"
 #include "office/mailbox/Unit_cartes_al_director.h"
@@ -80,6 +84,12 @@ std::vector<Task> taskWindows() {
         // The office.
         {{"menu_cartes_al_director", "menu2_cartes"}, eachClick(form_cartes_al_director)},
         {{"menu_bustia_cartes_al_director"}, eachClick(form_bustia_cartes_al_director)},
+
+        // The collection.
+        {{"menu_iniciaruninventari"}, eachClick(form_iniciar_un_inventari)},
+        {{"menu_inventariatdedocuments"}, eachClick(form_inventariat_de_documents)},
+        {{"menu_finalitzaruninventari"}, eachClick(form_finalitzar_un_inventari)},
+        {{"menu_resultatsinventaris"}, eachClick(form_resultats_inventaris)},
     };
 }
 

@@ -19,10 +19,25 @@ void pollAgendaAlarms() {
     if (due) jumps::agendaAlarm(due);
 }
 
+namespace {
+
+const QString inventoryCaption = "  ***  Mode inventari  ***";
+// An empty title would make the desktop show the program's name instead of nothing.
+const QString noCaption = " ";
+
+}  // namespace
+
 void blinkInventoryCaption() {
-    const QString caption = "  ***  Mode inventari  ***";
-    // An empty title would make the desktop show the program's name instead of nothing.
-    form_kelpo->setWindowTitle(form_kelpo->windowTitle() == caption ? " " : caption);
+    // Another desk may have finished the inventory.
+    if (!db::scalar("SELECT inventarian FROM 'Configuracio.db'").flag()) return showInventoryMode(false);
+    form_kelpo->setWindowTitle(form_kelpo->windowTitle() == inventoryCaption ? noCaption : inventoryCaption);
+}
+
+void showInventoryMode(bool running) {
+    if (!running && form_kelpo->Timer3.isRunning()) form_kelpo->setWindowTitle(noCaption);
+    form_kelpo->Timer3.setRunning(running);
+    for (const char* name : {"menu_inventariatdedocuments", "menu_finalitzaruninventari"})
+        form_kelpo->item(name).setAllowed(running);
 }
 
 void warnOfEndingServices() {

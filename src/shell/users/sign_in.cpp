@@ -5,6 +5,7 @@
 #include "shell/cover/Unit_caratula.h"
 #include "shell/rights.h"
 #include "shell/settings.h"
+#include "shell/watchers.h"
 
 namespace kelpo {
 namespace {
@@ -56,11 +57,7 @@ void startReaderMode() {
 }
 
 void startAsUser() {
-    if (settings::inventarian()) {
-        form_kelpo->Timer3.start();
-        for (const char* name : {"menu_inventariatdedocuments", "menu_finalitzaruninventari"})
-            form_kelpo->item(name).setAllowed(true);
-    }
+    showInventoryMode(settings::inventarian());
     for (const RightDescription& each : allRights())
         if (!each.menuItem.isEmpty()) form_kelpo->item(each.menuItem).setAllowed(each.right());
     form_kelpo->Timer2.setRunning(rights::agenda());
@@ -80,6 +77,8 @@ void startAsMaster() {
     for (const RightDescription& each : allRights())
         if (!each.menuItem.isEmpty() && each.menuItem != "menu_consultes_sala")
             form_kelpo->item(each.menuItem).setAllowed(true);
+    // The master too may finish an inventory begun before the program was restarted.
+    showInventoryMode(settings::inventarian());
     form_kelpo->Timer2.start();
     open(form_caratula)->startChecks();
 }

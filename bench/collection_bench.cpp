@@ -1,0 +1,34 @@
+#include "bench.h"
+#include "collection/inventory/inventory.h"
+#include "shell/watchers.h"
+
+namespace kelpo::bench {
+namespace {
+
+/// An inventory that has scanned every document of the catalogue once.
+void scanWholeCatalogue() {
+    startInventory({});
+    db::execute("INSERT INTO 'Inventari.db' (nregistre) SELECT nregistre FROM 'Documents.db'");
+    showInventoryMode(true);
+}
+
+const Figure scanning{"inventory: a scan, with the catalogue already scanned", 16, [](Run& run) {
+                          scanWholeCatalogue();
+                          const QString number = db::scalar(
+                                                     "SELECT nregistre FROM 'Documents.db' "
+                                                     "WHERE disponibilitat='Préstec' LIMIT 1")
+                                                     .text();
+                          Window desk = run.open("menu_inventariatdedocuments");
+                          desk.type("Edit1", number);
+                          run.measure([] { press("Enter"); }, [&] { desk.type("Edit1", number); });
+                      }};
+
+const Figure finishing{"inventory: finish", 10'000,
+                       [](Run& run) {
+                           scanWholeCatalogue();
+                           run.measure([] { finishInventory(); }, [] { scanWholeCatalogue(); });
+                       },
+                       3};
+
+}  // namespace
+}  // namespace kelpo::bench
