@@ -18,6 +18,9 @@
 #include "programs/openers.h"
 #include "readers/Unit_avisos.h"
 #include "readers/Unit_registre_de_lectors.h"
+#include "readers/batches/Unit_avis_de_carnet_caducat.h"
+#include "readers/batches/Unit_canvi_de_categoria.h"
+#include "readers/batches/Unit_felicitacions_aniversari.h"
 #include "reports/Unit_impressio_de_documents.h"
 #include "reports/Unit_llistat_retards_excesius.h"
 #include "reports/letters/Unit_comprovador_de_documents.h"
@@ -67,6 +70,10 @@ std::vector<Task> taskWindows() {
 
         // Readers.
         {{"menu_registre_de_lectors"}, findOrCreate(form_registre_de_lectors)},
+        {{"menu_avis_de_carnet_caducat"}, eachClick(form_avis_de_carnet_caducat)},
+        {{"menu_felicitacions_aniversari"}, eachClick(form_felicitacions_aniversari)},
+        // Several may be open, each over its own readers.
+        {{"menu_canvi_de_categoria"}, {[] { return open(form_canvi_de_categoria); }, false}},
 
         // Circulation.
         {{"menu_control_de_no_devolucions"}, findOrCreate(form_control_de_no_devolucions)},

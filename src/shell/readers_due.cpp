@@ -10,6 +10,8 @@ namespace kelpo {
 namespace {
 
 const QString expiresUntold = "WHERE datarenova<:limit AND avisrenova=false";
+// A reader whose category is gone has no template to be told with.
+const QString ofAKnownCategory = " AND categoria IN (SELECT categoria FROM 'Categories.db')";
 
 db::Params expiryLimit() {
     return {{"limit", today().addDays(settings::diescaduca())}};
@@ -22,18 +24,28 @@ int dayAndMonth(QDate date) {
 }  // namespace
 
 QStringList expiringCards() {
-    return db::texts("SELECT dni FROM 'Lectors.db' " + expiresUntold, expiryLimit());
+    return db::texts("SELECT dni FROM 'Lectors.db' " + expiresUntold + ofAKnownCategory, expiryLimit());
+}
+
+void markCardTold(const QString& card) {
+    db::execute("UPDATE 'Lectors.db' SET avisrenova=true WHERE dni=:dni", {{"dni", card}});
 }
 
 void markExpiringCardsTold() {
     db::execute("UPDATE 'Lectors.db' SET avisrenova=true " + expiresUntold, expiryLimit());
 }
 
-QStringList pendingBirthdays() {
-    const QDate first = settings::felicitats().isValid() ? settings::felicitats() : today();
-    const QDate end = today().addDays(settings::diesfelici());
+QDate birthdaysFrom() {
+    return settings::felicitats().isValid() ? settings::felicitats() : today();
+}
+
+QDate birthdaysUntil() {
+    return today().addDays(settings::diesfelici());
+}
+
+std::vector<PendingBirthday> pendingBirthdays() {
     std::vector<int> days;
-    for (QDate day = first; day < end; day = day.addDays(1)) days.push_back(dayAndMonth(day));
+    for (QDate day = birthdaysFrom(); day < birthdaysUntil(); day = day.addDays(1)) days.push_back(dayAndMonth(day));
     if (days.empty()) return {};
 
     QStringList wanted;
@@ -45,9 +57,18 @@ QStringList pendingBirthdays() {
                  "AND EXTRACT(MONTH FROM dnaixement)*100+EXTRACT(DAY FROM dnaixement) IN (" +
                  wanted.join(',') + ')'))
         bornOn[dayAndMonth(reader["dnaixement"].date())] << reader["dni"].text();
-    QStringList cards;
-    for (const int day : days) cards << bornOn.value(day);
-    return cards;
+    // A walk of over a year meets a day twice; its readers are greeted on the first.
+    std::vector<PendingBirthday> greetings;
+    QDate day = birthdaysFrom();
+    for (const int each : days) {
+        for (const QString& card : bornOn.take(each)) greetings.push_back({card, day});
+        day = day.addDays(1);
+    }
+    return greetings;
+}
+
+void moveBirthdaysTo(QDate day) {
+    if (!settings::felicitats().isValid() || settings::felicitats() < day) saveSettings({{"felicitats", day}});
 }
 
 std::vector<CategoryChange> dueCategoryChanges() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QStringList>
 #include <vector>
 
@@ -9,9 +10,20 @@ namespace kelpo {
 /// The cards that expire within `diescaduca` days, or have expired, and whose readers have not been told.
 QStringList expiringCards();
 void markExpiringCardsTold();
+void markCardTold(const QString& card);
 
-/// The cards of those to greet, day by day from `felicitats` until `diesfelici` days from today, that one left out.
-QStringList pendingBirthdays();
+struct PendingBirthday {
+    QString card;
+    QDate day;  ///< Of the walk.
+};
+
+/// Those to greet, each once, day by day from `felicitats` (today when it is empty) until `diesfelici` days from
+/// today, that one left out.
+std::vector<PendingBirthday> pendingBirthdays();
+/// Where the next walk is to start once the greetings are done.
+QDate birthdaysUntil();
+/// Records that the greetings before that day are done. It never moves back.
+void moveBirthdaysTo(QDate day);
 
 struct CategoryChange {
     QString card, newCategory;

@@ -256,10 +256,18 @@ TEST_F(DailyChecks, BirthdaysStartTodayWithoutADateAndCrossTheNewYear) {
     library.addReader("Vila", "Nil", {{"dnaixement", date("01/01/2020")}, {"categoria", "Infantil"}});
     setClock("31/12/2025 10:00");
 
+    const auto greeted = [] {
+        QStringList cards;
+        for (const PendingBirthday& each : pendingBirthdays()) cards << each.card;
+        return cards;
+    };
     saveSettings({{"felicitats", {}}});
-    EXPECT_THAT(pendingBirthdays(), ElementsAre(ona));
+    EXPECT_THAT(greeted(), ElementsAre(ona));
     saveSettings({{"felicitats", ago(1)}});
-    EXPECT_THAT(pendingBirthdays(), ElementsAre(pau, ona));
+    EXPECT_THAT(greeted(), ElementsAre(pau, ona));
+    // Over a year back, each birthday is met twice, and greeted once.
+    saveSettings({{"felicitats", ago(400)}});
+    EXPECT_THAT(greeted(), ElementsAre(pau, ona, marta, joan));
 }
 
 TEST_F(DailyChecks, ExcessiveDelaysAreListedByReaderAndThenMarked) {

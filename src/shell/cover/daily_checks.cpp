@@ -125,7 +125,7 @@ const std::vector<DailyCheck>& dailyChecks() {
         {10, "Devolucions amb retads molt grans", when(autocontr6, {llistats}),
             asks(tasks::listExcessiveDelays, isAnyExcessiveDelayUnmarked)},
         {11, "Felicitacions", when(autocontr7, {cartes}),
-            asks(tasks::greetBirthdays, [] { return !pendingBirthdays().isEmpty(); })},
+            asks(tasks::greetBirthdays, [] { return !pendingBirthdays().empty(); })},
         {12, "Gestió de dies festius", when(autocontr8), tidies(moveDueDatesToOpenDays)},
         {13, "", when(autocontr8), tidies(renewYearlyHolidays)},
         {14, "", when(autocontr8), tidies(forgetPastHolidays)},
