@@ -1,5 +1,6 @@
 #include "bench.h"
 #include "reports/listings/listings.h"
+#include "reports/mailings/envelopes.h"
 
 namespace kelpo::bench {
 namespace {
@@ -37,6 +38,21 @@ const Figure overdueLoans{"listings: first preview page of the overdue loans (of
                               });
                           },
                           3};
+
+const Figure envelopes{
+    "envelopes: first preview page of every reader's (50,000)",
+    {.milliseconds = 2000, .megabytes = 300},
+    [](Run& run) {
+        const db::Record ends = db::first(
+            "SELECT MIN(cognoms) AS first, MAX(cognoms) AS last FROM 'Lectors.db' WHERE NOT dni='0000000000'");
+        const Tform_llistat_sobres all{
+            {"Totes les categories", "Indiferent", ends["first"].text(), ends["last"].text(), true}};
+        run.record([&] { return untilFirstPreviewPage(run, [&] { all.print(); }); });
+    },
+    3};
+
+const Figure envelopeChooser{"envelopes: open the chooser, with every surname twice", 500,
+                             openingOf("menu_impressio_de_sobres"), 5};
 
 const Figure newest{"listings: the twenty newest documents", 50,
                     [](Run& run) { run.measure([] { newestDocuments({}); }); }};

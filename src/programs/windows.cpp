@@ -25,6 +25,7 @@
 #include "reports/Unit_llistat_retards_excesius.h"
 #include "reports/letters/Unit_comprovador_de_documents.h"
 #include "reports/listings/Unit_impressio_llistats.h"
+#include "reports/mailings/Unit_impressio_de_sobres.h"
 #include "shell/Unit_sobre_el_programa.h"
 #include "shell/configuration/Unit_configuracio.h"
 #include "shell/jumps.h"
@@ -64,6 +65,7 @@ std::vector<Task> taskWindows() {
         {{"menu_punt_de_llibre", "menu_sollicituts_de_carnets"}, eachClick(form_impressio_de_documents)},
         {{"menu_comprovador_de_documents"}, eachClick(form_comprovador_de_documents)},
         {{"menu_llistats"}, eachClick(form_impressio_llistats)},
+        {{"menu_impressio_de_sobres"}, eachClick(form_impressio_de_sobres)},
 
         // The catalogue.
         {{"menu_registre"}, findOrCreate(form_registre_de_documents)},

@@ -85,6 +85,12 @@ Printer& Printer::instance() {
     return printer;
 }
 
+QPageSize::PageSizeId Printer::defaultPaper() const {
+    const QPrinterInfo device = alwaysPdf ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
+    const QPageSize paper = device.isNull() ? QPageSize() : device.defaultPageSize();
+    return paper.isValid() && paper.id() != QPageSize::Custom ? paper.id() : pdfPaper;
+}
+
 void Printer::print(const Pages& pages) const {
     const BusyCursor busy;
     if (const QPrinterInfo device = alwaysPdf ? QPrinterInfo() : QPrinterInfo::defaultPrinter(); !device.isNull()) {

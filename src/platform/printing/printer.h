@@ -8,12 +8,16 @@ namespace kelpo {
 struct Printer {
     QString pdfFolder;
     bool alwaysPdf = false;
+    /// The paper of PDF files, for a report that takes the printer's own.
+    QPageSize::PageSizeId pdfPaper = QPageSize::A4;
     /// Tells the path of each PDF that was written.
     Signal<const QString&> wrotePdf;
 
     static Printer& instance();
     /// All pages, as many times as the report asks. Throws when they did not come out.
     void print(const Pages& pages) const;
+    /// The default printer's paper, or that of PDF files.
+    QPageSize::PageSizeId defaultPaper() const;
 };
 
 /// Shows the pages, from where they can be printed, and returns when the user closes them; the active window is

@@ -1,0 +1,132 @@
+#include <QRegularExpression>
+
+#include "platform/printing/printer.h"
+#include "reports/mailings/envelopes.h"
+#include "support/program_test.h"
+
+namespace kelpo::test {
+namespace {
+
+struct Word {
+    QString text;
+    QPointF topLeft;  ///< In millimetres from the paper's corner.
+};
+
+struct PdfPage {
+    QSizeF size;  ///< In millimetres.
+    std::vector<Word> words;
+};
+
+/// Each page of a PDF with where its words stand.
+std::vector<PdfPage> pagesOf(const QString& pdf) {
+    constexpr double mmPerPoint = 25.4 / 72;
+    const QString html = runTool("pdftotext", {"-bbox", pdf, "-"}).output;
+    std::vector<PdfPage> pages;
+    static const QRegularExpression tag(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    for (const auto& match : tag.globalMatch(html)) {
+        if (!match.captured(1).isEmpty()) {
+            pages.push_back({QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) * mmPerPoint, {}});
+        } else {
+            pages.back().words.push_back(
+                {match.captured(5), QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()) * mmPerPoint});
+        }
+    }
+    return pages;
+}
+
+class Envelopes : public ProgramTest {
+protected:
+    Envelopes() {
+        library.addReader("Vila", "Pau", {{"adreça2", "2n 1a"}, {"adreça12", "Carrer Nou, 2"}, {"segonadres", true}});
+        library.addReader("Abad", "Joan", {{"deshabilit", true}, {"categoria", "Infantil"}});
+        library.addReader("Puig", "Marta", {{"publicitat", true}});
+    }
+    ~Envelopes() override { Printer::instance().pdfPaper = QPageSize::A4; }
+
+    /// The pages that the chooser previews and then prints.
+    std::vector<PdfPage> print(Window& chooser) {
+        expectWindow("form_vista_previa", [](Window preview) { preview.shot().press("Ctrl+I").press("Esc"); });
+        chooser.press("Ctrl+I");
+        lastPrint();
+        return pagesOf(printed.last());
+    }
+    static QStringList names(const std::vector<PdfPage>& pages) {
+        QStringList names;
+        for (const PdfPage& page : pages)
+            if (!page.words.empty()) names << page.words[0].text + ' ' + page.words[1].text;
+        return names;
+    }
+};
+
+TEST_F(Envelopes, TheAddressStandsWhereTheOffsetsPutItOnAnyPaper) {
+    const struct {
+        QPageSize::PageSizeId paper;
+        int across, down;
+        QSizeF size;
+    } cases[] = {
+        {QPageSize::A4, 0, 0, {297, 210}},
+        {QPageSize::A3, 40, 40, {420, 297}},
+        {QPageSize::EnvelopeDL, 30, 15, {220, 110}},
+    };
+    auto chooser = open("menu_impressio_de_sobres");
+    chooser.shot();
+    for (const auto& [paper, across, down, size] : cases) {
+        SCOPED_TRACE(QPageSize(paper).name().toStdString());
+        Printer::instance().pdfPaper = paper;
+        saveSettings({{"sobres_a", across}, {"sobres_b", down}});
+        chooser.click("CheckBox1");
+        const std::vector<PdfPage> pages = print(chooser);
+        chooser.click("CheckBox1");
+        ASSERT_EQ(pages.size(), 3u);
+        const PdfPage& first = pages[0];
+        EXPECT_NEAR(first.size.width(), size.width(), 1);
+        EXPECT_NEAR(first.size.height(), size.height(), 1);
+
+        const QPointF name = QPointF(10, 10) + addressOffset(across, down);
+        ASSERT_GE(first.words.size(), 8u);
+        EXPECT_EQ(first.words[0].text, "Abad,");
+        EXPECT_NEAR(first.words[0].topLeft.x(), name.x(), 0.8);
+        EXPECT_NEAR(first.words[0].topLeft.y(), name.y(), 1.2);
+        // The three address lines, 24 of the settings' units apart.
+        const auto line = [&](const QString& word) {
+            return std::ranges::find(first.words, word, &Word::text)->topLeft.y();
+        };
+        EXPECT_NEAR(line("Carrer") - first.words[0].topLeft.y(), 6.35, 0.5);
+        EXPECT_NEAR(line("08500") - line("Carrer"), 2 * 6.35, 0.5);
+        for (const PdfPage& page : pages)
+            for (const Word& word : page.words) {
+                EXPECT_LT(word.topLeft.x(), size.width() - 10);
+                EXPECT_LT(word.topLeft.y(), size.height() - 10);
+            }
+    }
+}
+
+TEST_F(Envelopes, TheChosenReadersGetOneEnvelopeEachAtTheirFirstAddress) {
+    auto chooser = open("menu_impressio_de_sobres");
+    EXPECT_EQ(chooser.text("ComboBox3"), "Abad");
+    EXPECT_EQ(chooser.text("ComboBox4"), "Vila");
+    EXPECT_EQ(chooser.text("Label8"), "A = 40");
+
+    EXPECT_THAT(names(print(chooser)), ElementsAre("Abad, Joan", "Vila, Pau"));
+    EXPECT_THAT(lastPrint(), Has("Vila, Pau Carrer Major, 1 2n 1a 08500 - Vic"));
+
+    chooser.click("CheckBox1");
+    EXPECT_THAT(names(print(chooser)), ElementsAre("Abad, Joan", "Puig, Marta", "Vila, Pau"));
+    chooser.type("ComboBox2", "habilitats");
+    EXPECT_EQ(names(print(chooser)).size(), 3);
+    chooser.type("ComboBox2", "Habilitats");
+    EXPECT_THAT(names(print(chooser)), ElementsAre("Puig, Marta", "Vila, Pau"));
+    chooser.type("ComboBox2", "Indiferent").choose("ComboBox3", "Puig").choose("ComboBox4", "Puig");
+    EXPECT_THAT(names(print(chooser)), ElementsAre("Puig, Marta"));
+
+    chooser.choose("ComboBox3", "Abad").choose("ComboBox4", "Vila").type("ComboBox1", "Infantil");
+    EXPECT_THAT(names(print(chooser)), ElementsAre("Abad, Joan"));
+    chooser.type("ComboBox1", "Sènior");
+    const std::vector<PdfPage> empty = print(chooser);
+    EXPECT_EQ(empty.size(), 1u);
+    EXPECT_THAT(empty[0].words, IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelpo::test
