@@ -7,20 +7,30 @@
 namespace kelpo::test {
 namespace {
 
+/// Chooses from the menu that an unknown name opens.
+void chooseOffer(const QString& caption) {
+    auto& menu = Window(Desktop::instance()->find("form_registre_de_documents")).control<QMenu>("PopupMenu1");
+    ASSERT_TRUE(menu.isVisible());
+    const QList<QAction*> offers = menu.actions();
+    const auto offer = std::ranges::find(offers, caption, &QAction::text);
+    ASSERT_NE(offer, offers.end());
+    menu.setActiveAction(*offer);
+    QTest::keyClick(&menu, Qt::Key_Return);
+    settle();
+}
+
+/// Leaves a combo that gathers several names with a name that no list holds.
+void leaveWithAnUnknownName(Window& card, const char* combo, const char* next) {
+    card.type(combo, "Desconegut").press("Tab");
+    ASSERT_TRUE(card.control<QMenu>("PopupMenu1").isVisible()) << combo;
+    EXPECT_EQ(card.text(combo), "") << combo;
+    EXPECT_EQ(card.control<Combo>(combo).lineEdit()->placeholderText(), "Afegir un nom") << combo;
+    EXPECT_EQ(card.focused(), next) << combo;
+    chooseOffer("Cancel·lar");
+}
+
 class CardFields : public Register {
 protected:
-    /// Chooses from the menu that an unknown name opens.
-    void chooseOffer(const QString& caption) {
-        auto& menu = card.control<QMenu>("PopupMenu1");
-        ASSERT_TRUE(menu.isVisible());
-        const QList<QAction*> offers = menu.actions();
-        const auto offer = std::ranges::find(offers, caption, &QAction::text);
-        ASSERT_NE(offer, offers.end());
-        menu.setActiveAction(*offer);
-        QTest::keyClick(&menu, Qt::Key_Return);
-        settle();
-    }
-
     const QString novel = library.addDocument("Solitud");
     Window card = open("menu_registre");
 };
@@ -59,6 +69,17 @@ TEST_F(CardFields, AnUnknownNameReachesItsListOnlyWhenTheUserSaysSo) {
     chooseOffer("Aquest idioma no existeix...");
     EXPECT_EQ(card.text("DBComboBox6"), "");
     EXPECT_EQ(card.focused(), "DBComboBox6");
+}
+
+TEST_F(CardFields, AnUnknownNameEmptiesTheWritersAndPublishersBoxesAndMovesOn) {
+    leaveWithAnUnknownName(card, "ComboBox1", "ComboBox6");
+    leaveWithAnUnknownName(card, "ComboBox6", "Biblioteca_anys");
+}
+
+TEST_F(Register, AnUnknownNameEmptiesThePhotographersBoxAndMovesOn) {
+    library.addDocument("La plaça", {{"nregistre", "AAA000001"}, {"suport", "Fotografia"}});
+    Window card = open("menu_registre");
+    leaveWithAnUnknownName(card, "ComboBox2", "DBComboBox4");
 }
 
 TEST_F(CardFields, SubtitlesAreSavedOrCancelledWithTheCard) {

@@ -90,11 +90,6 @@ void AuthorityFields::offerChoices(Field& field, const QString& name) {
     for (const QString& similar : field.list.suggestions(name))
         offer(similar, [this, &field, similar] { SubstituirAutoritat(field, similar); });
 
-    // A combo that gathers several names has been emptied by now, but the user must see what is asked about.
-    QLineEdit* box = field.combo->lineEdit();
-    const auto restore = [box, usual = box->placeholderText()] { box->setPlaceholderText(usual); };
-    QObject::connect(PopupMenu1, &QMenu::aboutToHide, box, restore, Qt::SingleShotConnection);
-    box->setPlaceholderText(name);
     PopupMenu1->popup(field.combo->mapToGlobal(QPoint(0, field.combo->height())));
 }
 
