@@ -1,5 +1,6 @@
 #include "bench.h"
 #include "platform/system/files.h"
+#include "upgrade/schema.h"
 
 namespace kelpo::bench {
 namespace {
@@ -20,6 +21,10 @@ const Figure start{"shell: start to the login window", 300,
                        });
                    },
                    5};
+
+// Every opening asks for the indexes that a library made by an earlier build may lack.
+const Figure indexes{"shell: look for missing indexes at opening", 10,
+                     [](Run& run) { run.measure([] { createMissingIndexes(); }); }};
 
 const Figure users{"shell: open the users", 50, openingOf("menu_seguretat")};
 const Figure preferences{"shell: open the preferences", 50, openingOf("menu_personalitzacio")};

@@ -3,12 +3,14 @@
 #include <QFileInfo>
 
 #include "platform/system/files.h"
+#include "upgrade/schema.h"
 
 namespace kelpo {
 
 Tmodul_dades::Tmodul_dades(const QString& file)
     : aliasFile(QFileInfo(file).absoluteFilePath()), alias(Alias::read(file)) {
     db::open(resolvePath(alias["data_folder"]), alias["data_password"]);
+    createMissingIndexes();
     reloadSettings();
     modul_dades = this;
 }

@@ -257,9 +257,22 @@ void createTable(const TableDefinition& table) {
     db::execute("CREATE TABLE " + db::quoted(table.name) + " (" + parts.join(", ") + ')');
 }
 
+namespace {
+
+void createIndex(const TableDefinition& table, const QString& columns) {
+    db::execute("CREATE INDEX ON " + db::quoted(table.name) + " (" + columns + ')');
+}
+
+}  // namespace
+
 void createIndexes(const TableDefinition& table) {
-    for (const QString& columns : table.indexes)
-        db::execute("CREATE INDEX ON " + db::quoted(table.name) + " (" + columns + ')');
+    for (const QString& columns : table.indexes) createIndex(table, columns);
+}
+
+void createMissingIndexes() {
+    for (const TableDefinition& table : schema())
+        for (const QString& columns : table.indexes)
+            if (db::hasTable(table.name) && !db::hasIndex(table.name, columns.split(','))) createIndex(table, columns);
 }
 
 }  // namespace kelpo

@@ -23,5 +23,7 @@ struct TableDefinition {
 const std::vector<TableDefinition>& schema();
 void createTable(const TableDefinition& table);
 void createIndexes(const TableDefinition& table);
+/// Gives a library made by an earlier build every index that the schema declares and its file lacks.
+void createMissingIndexes();
 
 }  // namespace kelpo

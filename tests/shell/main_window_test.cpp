@@ -6,6 +6,7 @@
 #include "shell/cover/pending_tasks.h"
 #include "shell/menus.h"
 #include "support/sample_test.h"
+#include "upgrade/schema.h"
 
 namespace kelpo::test {
 namespace {
@@ -62,6 +63,19 @@ TEST_F(SampleTest, EveryMenuItemOpensAWindowThatFitsTheScreenHasHelpAndCloses) {
     visit(staffMenu);
     enterReaderMode();
     visit(readerMenu);
+}
+
+TEST_F(MainWindow, ALibraryMadeBeforeAnIndexWasDeclaredGetsItAtOpening) {
+    const QStringList covering{"autoindex", "data", "dni", "text", "reclamat"};
+    db::execute("DROP TABLE 'Duplicats.db'");
+    createTable(*std::ranges::find(schema(), "Duplicats.db", &TableDefinition::name));
+    ASSERT_FALSE(db::hasIndex("Duplicats.db", covering));
+    EXPECT_TRUE(db::hasIndex("Prestecs.db", {"nregistre", "retornat"}));
+
+    stop();
+    start(aliasFile());
+    EXPECT_TRUE(db::hasIndex("Duplicats.db", covering));
+    EXPECT_TRUE(db::hasIndex("Duplicats.db", {"dni"}));
 }
 
 TEST_F(MainWindow, ClosingAllSparesTheCoverWhereverItIsAndSecurityWantsToBeAlone) {

@@ -75,6 +75,19 @@ const Columns& columnsOf(const QString& table) {
     return connection().table(table).columns;
 }
 
+bool hasTable(const QString& table) {
+    return connection().hasTable(table);
+}
+
+bool hasIndex(const QString& table, const QStringList& columns) {
+    const auto same = [&](const QStringList& indexed) {
+        return std::ranges::equal(indexed, columns, [](const QString& a, const QString& b) {
+            return a.compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+        });
+    };
+    return std::ranges::any_of(connection().driver().indexesOf(connection().table(table).name), same);
+}
+
 qint64 revision(const QString& table) {
     return connection().revision(storedName(table));
 }

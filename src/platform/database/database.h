@@ -31,6 +31,9 @@ QStringList texts(const QString& select, const Params& params = {});
 bool exists(const QString& select, const Params& params = {});
 
 const Columns& columnsOf(const QString& table);
+bool hasTable(const QString& table);
+/// Whether an index of the table covers exactly these columns, in this order, whatever their capitals.
+bool hasIndex(const QString& table, const QStringList& columns);
 /// Differs from its earlier values whenever the table may have changed, here or at another desk.
 qint64 revision(const QString& table);
 
