@@ -7,6 +7,7 @@
 #include "catalogue_search/result_columns.h"
 #include "reports/Unit_llistat.h"
 #include "shell/jumps.h"
+#include "shell/records.h"
 #include "shell/settings.h"
 
 namespace kelpo {
@@ -173,8 +174,7 @@ void Tform_consulta_de_documents::followRow() {
 
 db::Value Tform_consulta_de_documents::borrower() const {
     if (Query1.isEmpty()) return {};
-    return db::scalar("SELECT dni FROM 'Prestecs.db' WHERE nregistre=:nregistre AND retornat='No' ORDER BY autoindex",
-                      {{"nregistre", Query1["nregistre"]}});
+    return runningLoanRow(Query1["nregistre"].text())["dni"];
 }
 
 // Searching

@@ -4,6 +4,7 @@
 #include "readers/Unit_avisos.h"
 #include "readers/readers.h"
 #include "shell/jumps.h"
+#include "shell/records.h"
 
 namespace kelpo {
 

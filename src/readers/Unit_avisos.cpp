@@ -2,6 +2,7 @@
 
 #include "readers/editing_keys.h"
 #include "readers/readers.h"
+#include "shell/records.h"
 
 namespace kelpo {
 

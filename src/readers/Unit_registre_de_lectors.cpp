@@ -7,6 +7,7 @@
 #include "readers/readers.h"
 #include "reports/cards.h"
 #include "shell/jumps.h"
+#include "shell/records.h"
 #include "upgrade/schema.h"
 
 namespace kelpo {

@@ -71,10 +71,6 @@ void addIncompleteReader(const NewReader& reader) {
     });
 }
 
-bool readerExists(const QString& card) {
-    return card != anonymousReader && db::exists("SELECT dni FROM 'Lectors.db' WHERE dni=:dni", {{"dni", card}});
-}
-
 bool hasOpenRows(const QString& card) {
     return db::exists("SELECT dni FROM 'Prestecs.db' WHERE dni=:dni AND retornat='No'", {{"dni", card}});
 }

@@ -25,8 +25,6 @@ struct NewReader {
 /// Registers a reader of whom only this much is known yet, with a notice to ask for the rest.
 void addIncompleteReader(const NewReader& reader);
 
-/// The anonymous reader is none.
-bool readerExists(const QString& card);
 /// Loans or reservations.
 bool hasOpenRows(const QString& card);
 /// Carries loans, letters and services over to a new card number.

@@ -50,11 +50,16 @@ TEST_F(Results, TheRecordFollowsTheRowAndAnEmptyResultLeavesNothingBehind) {
     EXPECT_THAT(printed, IsEmpty());
 }
 
-TEST_F(Results, TheBorrowerJumpTakesTheOldestOpenRowAndIsForTheStaffOnly) {
+TEST_F(Results, TheBorrowerJumpTakesTheReaderWhoHasItOnLoanAndIsForTheStaffOnly) {
     const QString marta = library.addReader("Puig", "Marta"), pere = library.addReader("Soler", "Pere");
-    library.reserve("LLI000002", pere);
     library.reserve("LLI000002", marta);
     search("Títol", "aloma");
+    EXPECT_FALSE(query.isChecked("CheckBox2")) << "a reservation is no loan";
+    EXPECT_FALSE(query.isEnabled("BtnFitxa_prestec"));
+
+    library.lend("LLI000002", pere);
+    search("Títol", "aloma");
+    EXPECT_TRUE(query.isChecked("CheckBox2"));
     query.press("Ctrl+F7");
     EXPECT_THAT(window("form_prestec2").text("DBText2"), Has("Soler"));
     window("form_prestec2").form().close();

@@ -1,6 +1,7 @@
 #include "catalogue/register/Unit_historial_del_document.h"
 
 #include "shell/ranking.h"
+#include "shell/records.h"
 #include "upgrade/schema.h"
 
 namespace kelpo {
@@ -47,8 +48,7 @@ void Tform_historial_del_document::leadsToReader(ToolButton& button, const Jump<
     // Closing brings the register forward, so it has to come first.
     button.onClick([this, &jump] {
         close();
-        if (!db::exists("SELECT dni FROM 'Lectors.db' WHERE dni=:dni", {{"dni", Query2["dni"]}}))
-            return warn("No s'ha trobat el Nº de Registre del lector!");
+        if (!readerExists(Query2["dni"].text())) return warn("No s'ha trobat el Nº de Registre del lector!");
         jump(Query2["dni"].text());
     });
 }

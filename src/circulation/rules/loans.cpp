@@ -1,5 +1,6 @@
 #include "circulation/rules/loans.h"
 
+#include "shell/records.h"
 #include "shell/settings.h"
 
 namespace kelpo {
@@ -54,9 +55,8 @@ LoanQueue queueOf(const QString& number) {
 }
 
 std::optional<Loan> runningLoanOf(const QString& number) {
-    for (const Loan& row : queueOf(number))
-        if (!row.isReservation()) return row;
-    return {};
+    const db::Record row = runningLoanRow(number);
+    return row ? std::optional(loanFrom(row)) : std::nullopt;
 }
 
 bool showsAsOverdue(QDate due, LendableDocument::Terms terms, const QDateTime& moment) {

@@ -1,0 +1,19 @@
+#include "shell/records.h"
+
+#include "platform/database/database.h"
+#include "upgrade/schema.h"
+
+namespace kelpo {
+
+bool readerExists(const QString& card) {
+    return card != anonymousReader && db::exists("SELECT dni FROM 'Lectors.db' WHERE dni=:dni", {{"dni", card}});
+}
+
+db::Record runningLoanRow(const QString& number) {
+    return db::first(
+        "SELECT * FROM 'Prestecs.db' WHERE nregistre=:number AND retornat='No' AND datapreste IS NOT NULL "
+        "ORDER BY autoindex",
+        {{"number", number}});
+}
+
+}  // namespace kelpo

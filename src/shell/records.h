@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/database/value.h"
+
+namespace kelpo {
+
+/// The anonymous reader is none.
+bool readerExists(const QString& card);
+
+/// The open loan of a document, the first lent when it is, by mistake, lent twice; a missing row when it is not on
+/// loan. A reservation or a consultation is no loan.
+db::Record runningLoanRow(const QString& number);
+
+}  // namespace kelpo
