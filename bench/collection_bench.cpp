@@ -30,5 +30,13 @@ const Figure finishing{"inventory: finish", 10'000,
                        },
                        3};
 
+const Figure weeding{"weeding: propose the documents with few loans", 5'000,
+                     [](Run& run) {
+                         Window proposal = run.open("menu_esporga_proposta");
+                         proposal.click("CheckBox2").type("CSpinEdit2", "3");
+                         run.measure([&] { proposal.click("BtnVist"); });
+                     },
+                     3};
+
 }  // namespace
 }  // namespace kelpo::bench

@@ -12,6 +12,8 @@
 #include "collection/inventory/Unit_iniciar_un_inventari.h"
 #include "collection/inventory/Unit_inventariat_de_documents.h"
 #include "collection/inventory/Unit_resultats_inventaris.h"
+#include "collection/weeding/Unit_esporga_de_documents.h"
+#include "collection/weeding/Unit_esporga_proposta.h"
 #include "office/Unit_agenda_alarma.h"
 #include "office/mailbox/Unit_bustia_cartes_al_director.h"
 #include "office/mailbox/Unit_cartes_al_director.h"
@@ -99,6 +101,9 @@ std::vector<Task> taskWindows() {
         {{"menu_inventariatdedocuments"}, eachClick(form_inventariat_de_documents)},
         {{"menu_finalitzaruninventari"}, eachClick(form_finalitzar_un_inventari)},
         {{"menu_resultatsinventaris"}, eachClick(form_resultats_inventaris)},
+        {{"menu_esporga_proposta"}, eachClick(form_esporga_proposta)},
+        {{"menu_esporgadedocuments"}, eachClick(form_esporga_de_documents)},
+        {{"menu_baixesdedocuments"}, eachClick(form_baixes_de_documents)},
     };
 }
 

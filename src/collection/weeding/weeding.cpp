@@ -1,0 +1,98 @@
+#include "collection/weeding/weeding.h"
+
+#include "platform/base/text.h"
+#include "platform/system/clock.h"
+
+namespace kelpo {
+namespace {
+
+/// An open loan or a waiting reservation keeps a document in circulation.
+bool isInCirculation(const QString& number) {
+    return db::exists("SELECT nregistre FROM 'Prestecs.db' WHERE nregistre=:nregistre AND retornat='No'",
+                      {{"nregistre", number}});
+}
+
+bool isRegistered(const QString& number) {
+    return db::exists("SELECT nregistre FROM 'Documents.db' WHERE nregistre=:nregistre", {{"nregistre", number}});
+}
+
+}  // namespace
+
+QStringList WeedingCriteria::lines() const {
+    QStringList lines;
+    if (support) lines << "Suport: " + *support;
+    if (series) lines << "Serie: " + *series;
+    if (availability) lines << "Disponibilitat: " + *availability;
+    if (editedBefore) lines << "Any edició anterior a: " + *editedBefore;
+    if (fewerUsesThan)
+        lines << "Nº de préstecs/consultes inferior a: " + QString::number(*fewerUsesThan) +
+                     (usesSince ? " des de el " + dateText(*usesSince) : QString());
+    if (includesUnweedable) lines << "Incloure els no esporgables: Si";
+    if (signature) lines << "Amb al signatura: " + *signature;
+    if (withdrawnBefore) lines << "Data de baixa anterior a: " + dateText(*withdrawnBefore);
+    return lines;
+}
+
+int proposeForWeeding(const WeedingCriteria& criteria) {
+    // A document whose flag was never set may be weeded.
+    QString where = criteria.includesUnweedable ? "WHERE true" : "WHERE (D.no_esporga IS NULL OR D.no_esporga=false)";
+    db::Params params;
+    const auto add = [&](const auto& value, const QString& condition, const QString& name, const db::Value& bound) {
+        if (!value) return;
+        where += " AND " + condition;
+        params.emplace_back(name, bound);
+    };
+    add(criteria.support, "D.suport=:suport", "suport", criteria.support.value_or(""));
+    add(criteria.series, "D.serie=:serie", "serie", criteria.series.value_or(""));
+    add(criteria.availability, "D.disponibilitat=:disponibilitat", "disponibilitat",
+        criteria.availability.value_or(""));
+    add(criteria.editedBefore, "D.anys<:anys", "anys", criteria.editedBefore.value_or(""));
+    add(criteria.signature, "D.signatura LIKE :signatura", "signatura", criteria.signature.value_or("") + '%');
+    add(criteria.withdrawnBefore, "D.databaixa<:databaixa", "databaixa", criteria.withdrawnBefore.value_or(QDate()));
+    if (criteria.fewerUsesThan) {
+        QString uses = "SELECT COUNT(P.nregistre) FROM 'Prestecs.db' P WHERE P.nregistre=D.nregistre";
+        if (criteria.usesSince) {
+            uses += " AND P.d_retornat>:d_retornat";
+            params.emplace_back("d_retornat", *criteria.usesSince);
+        }
+        where += " AND (" + uses + ")<:limit";
+        params.emplace_back("limit", *criteria.fewerUsesThan);
+    }
+    return db::transaction([&] {
+        db::execute("DELETE FROM 'Esporga.db'");
+        return db::execute("INSERT INTO 'Esporga.db' (nregistre) SELECT D.nregistre FROM 'Documents.db' D " + where,
+                           params);
+    });
+}
+
+db::Records weedingProposal() {
+    return db::all(
+        "SELECT A.nregistre, B.titol, B.signatura FROM 'Esporga.db' A, 'Documents.db' B "
+        "WHERE A.nregistre=B.nregistre");
+}
+
+std::optional<QString> withdrawDocument(const QString& number) {
+    return db::transaction([&]() -> std::optional<QString> {
+        if (isInCirculation(number))
+            return "Aquest document no es pot donar de baixa per que està en préstec o reservat";
+        if (db::exists("SELECT nregistre FROM 'Documents.db' WHERE nregistre=:nregistre AND disponibilitat='Baixa'",
+                       {{"nregistre", number}}))
+            return "Aquest document ja està en 'Baixa'";
+        if (!isRegistered(number)) return "Aquest document no existeix!";
+        db::execute("UPDATE 'Documents.db' SET disponibilitat='Baixa', databaixa=:today WHERE nregistre=:nregistre",
+                    {{"today", today()}, {"nregistre", number}});
+        return std::nullopt;
+    });
+}
+
+std::optional<QString> removeDocument(const QString& number) {
+    return db::transaction([&]() -> std::optional<QString> {
+        if (isInCirculation(number)) return "El document no pot ser eliminat per que està en prèstec o reservat";
+        if (!isRegistered(number)) return "El document no existeix!";
+        db::execute("DELETE FROM 'Prestecs.db' WHERE nregistre=:nregistre", {{"nregistre", number}});
+        db::execute("DELETE FROM 'Documents.db' WHERE nregistre=:nregistre", {{"nregistre", number}});
+        return std::nullopt;
+    });
+}
+
+}  // namespace kelpo
