@@ -2,6 +2,7 @@
 
 #include "platform/database/dialect/parser.h"
 #include "platform/database/engine/emitter.h"
+#include "platform/old_files/old_table.h"
 #include "platform/rich_text/rtf.h"
 
 namespace kelpo::test {
@@ -18,6 +19,26 @@ void fuzzStatement(const QByteArray& bytes) try {
     for (const QString& name : statement.parameters) types.push_back(db::Type(name[0].unicode() % 7));
     db::emitPlan(statement, types, [](const QString&) -> const db::StoredTable& { return table; });
 } catch (const db::Error&) {
+}
+
+namespace {
+
+void readOldTable(const QByteArray& bytes, decltype(old_files::readParadox) reader) try {
+    const qsizetype marker = bytes.indexOf("\n--memos--\n");
+    const auto table = reader("x", bytes.left(marker), marker < 0 ? QByteArray() : bytes.mid(marker + 11));
+    for (std::vector<db::Value> row; table->next(row);) {
+    }
+} catch (const Error&) {
+}
+
+}  // namespace
+
+void fuzzParadox(const QByteArray& bytes) {
+    readOldTable(bytes, old_files::readParadox);
+}
+
+void fuzzDbase(const QByteArray& bytes) {
+    readOldTable(bytes, old_files::readDbase);
 }
 
 void fuzzRichText(const QByteArray& bytes) {

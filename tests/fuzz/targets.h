@@ -7,6 +7,9 @@ namespace kelpo::test {
 
 /// Parses a statement and translates it, over a table with a column of each type.
 void fuzzStatement(const QByteArray& bytes);
+/// Reads a Paradox or a dBase table whole: the table's bytes, then "\n--memos--\n" and those of its memo file.
+void fuzzParadox(const QByteArray& bytes);
+void fuzzDbase(const QByteArray& bytes);
 /// Reads RTF; whatever it accepts must also be read back from what we write.
 void fuzzRichText(const QByteArray& bytes);
 

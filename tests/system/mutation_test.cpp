@@ -27,6 +27,11 @@ TEST(Mutations, NoStatementBreaksTheParser) {
     fuzzStatement("SELECT a FROM T WHERE " + QByteArray(60, '(') + 'a' + QByteArray(" BETWEEN a AND a)").repeated(60));
 }
 
+TEST(Mutations, NoFileBreaksTheReadersOfOldTables) {
+    mutate({readFile(TESTS_FOLDER "/fuzz/old_tables/Documents.db")}, fuzzParadox);
+    mutate({readFile(TESTS_FOLDER "/fuzz/old_tables/Llibres.dbf")}, fuzzDbase);
+}
+
 TEST(Mutations, NoFileBreaksTheRichTextReader) {
     mutate({readFile(installationFolder() + "/Documents/Catala/Paraula_clau.rtf")}, fuzzRichText);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/database/value.h"
+
+/// Writers of the tables of an old installation, so that the tests make their own: Paradox through pxlib, and dBase
+/// by hand. Texts go to the code page as the old programs wrote them.
+namespace kelpo::test {
+
+struct OldField {
+    QString name;
+    QString type;  ///< In our dialect: CHAR(20), INTEGER, SMALLINT, NUMERIC, BOOLEAN, DATE, TIME, BLOB(240,1), AUTOINC.
+};
+using OldRow = std::vector<db::Value>;
+
+/// `keyed` makes the first field the table's key. Memos go to the .mb file beside it.
+void writeParadox(const QString& path, const std::vector<OldField>& fields, const std::vector<OldRow>& rows,
+                  bool keyed = false);
+/// Memos go to the .dbt file beside it (dBase III).
+void writeDbase(const QString& path, const std::vector<OldField>& fields, const std::vector<OldRow>& rows);
+/// Writes the table by its extension.
+void writeOldTable(const QString& path, const std::vector<OldField>& fields, const std::vector<OldRow>& rows,
+                   bool keyed = false);
+
+/// Windows-1252, as the old programs stored texts.
+QByteArray windows1252(const QString& text);
+
+}  // namespace kelpo::test

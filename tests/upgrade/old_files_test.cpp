@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/old_files/old_table.h"
+#include "platform/system/files.h"
+#include "upgrade/old_files.h"
+
+namespace kelpo::test {
+namespace {
+
+using old_files::openOldTable;
+
+std::vector<OldRow> readAll(old_files::OldTable& table) {
+    std::vector<OldRow> rows;
+    for (OldRow row; table.next(row);) rows.push_back(row);
+    return rows;
+}
+
+const QString longMemo = QString("Primera línia d'una nota força llarga: àèéíïòóúüç ·l·").repeated(12) + "\r\nFi.";
+
+const std::vector<OldField> everyType{
+    {"nregistre", "CHAR(9)"}, {"títol", "CHAR(40)"}, {"dataalta", "DATE"},   {"numero", "INTEGER"},
+    {"curt", "SMALLINT"},     {"preu", "NUMERIC"},   {"revisio", "BOOLEAN"}, {"notes", "BLOB(240,1)"},
+};
+
+TEST(OldFiles, EachKindReadsBackEveryTypeWithItsAccents) {
+    QTemporaryDir folder;
+    const std::vector<OldRow> rows{
+        {"LLI000001", "L'àvia i el güell", QDate(2003, 2, 28), 1, 7, 12.5, true, longMemo},
+        {"LLI000002", "Sense res", QDate(1899, 12, 30), 2, -3, 0.0, false, {}},
+        {"LLI000003", {}, {}, {}, {}, {}, {}, "curta"},
+        {"LLI000004", "Una nota de moltes pàgines", QDate(2007, 12, 31), 4, 1, 1.0, true, longMemo.repeated(9)},
+    };
+    for (const QString name : {"Llibres.dbf", "Documents.db"}) {
+        SCOPED_TRACE(name.toStdString());
+        writeOldTable(folder.filePath(name), everyType, rows, name.endsWith(".db"));
+        const auto table = openOldTable(folder.filePath(name));
+        EXPECT_EQ(table->name(), name);
+        ASSERT_EQ(table->fields().size(), everyType.size());
+        EXPECT_EQ(table->fields()[1].name.toLower(), "títol");
+        EXPECT_EQ(table->fields()[1].type, db::Type::Text);
+        EXPECT_EQ(table->fields()[1].size, 40);
+        EXPECT_EQ(table->fields()[2].type, db::Type::Date);
+        EXPECT_EQ(table->fields()[3].type, db::Type::Integer);
+        EXPECT_EQ(table->fields()[5].type, db::Type::Number);
+        EXPECT_EQ(table->fields()[6].type, db::Type::Flag);
+        EXPECT_EQ(table->fields()[7].type, db::Type::Text);
+        EXPECT_EQ(table->fields()[7].size, 0);
+        EXPECT_EQ(table->key(), name.endsWith(".db") ? 0 : -1);
+        EXPECT_EQ(table->rowCount(), 4);
+        const std::vector<OldRow> read = readAll(*table);
+        ASSERT_EQ(read.size(), rows.size());
+        for (size_t row = 0; row < rows.size(); ++row)
+            for (size_t field = 0; field < everyType.size(); ++field)
+                EXPECT_EQ(read[row][field], rows[row][field]) << "row " << row << ", field " << field;
+        EXPECT_TRUE(table->rowFault().isEmpty());
+    }
+}
+
+TEST(OldFiles, ParadoxKeepsTimesAndAnEngineNumberedField) {
+    QTemporaryDir folder;
+    writeParadox(folder.filePath("Agenda.db"), {{"index", "AUTOINC"}, {"Hora", "TIME"}, {"fet", "CHAR(2)"}},
+                 {{1, QTime(9, 5, 30), "Si"}, {2, QTime(0, 0), "No"}});
+    const auto table = openOldTable(folder.filePath("Agenda.db"));
+    EXPECT_TRUE(table->fields()[0].automatic);
+    EXPECT_EQ(table->fields()[1].type, db::Type::Time);
+    const std::vector<OldRow> read = readAll(*table);
+    ASSERT_EQ(read.size(), 2U);
+    EXPECT_EQ(read[0], (OldRow{1, QTime(9, 5, 30), "Si"}));
+    EXPECT_EQ(read[1][0], db::Value(2));
+}
+
+TEST(OldFiles, ADbaseTableLeavesOutItsDeletedRecords) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Festius.dbf");
+    writeDbase(path, {{"data", "DATE"}}, {{QDate(2006, 1, 6)}, {QDate(2006, 4, 17)}, {QDate(2006, 6, 24)}});
+    QByteArray bytes = readFile(path);
+    bytes[32 + 32 + 1 + 9] = '*';  // the second record
+    writeFile(path, bytes);
+    const auto table = openOldTable(path);
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(readAll(*table), (std::vector<OldRow>{{QDate(2006, 1, 6)}, {QDate(2006, 6, 24)}}));
+}
+
+/// Each damage must be refused with the file's name, before a single row is given.
+TEST(OldFiles, ADamagedCutOrForeignFileIsRefusedByName) {
+    QTemporaryDir folder;
+    std::vector<OldRow> rows;
+    for (int i = 0; i < 300; ++i) rows.push_back({QString("LLI%1").arg(i, 6, 10, QChar('0')), i});
+    const std::vector<OldField> fields{{"nregistre", "CHAR(9)"}, {"numero", "INTEGER"}};
+    writeParadox(folder.filePath("Sencer.db"), fields, rows);
+    writeDbase(folder.filePath("Sencer.dbf"), fields, rows);
+    const QByteArray paradox = readFile(folder.filePath("Sencer.db")), dbase = readFile(folder.filePath("Sencer.dbf"));
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"Tallat.db", paradox.left(paradox.size() / 2)},
+        {"Tallat.dbf", dbase.left(dbase.size() / 2)},
+        {"Buit.db", {}},
+        {"Estrany.db", QByteArray("Aquest arxiu no és cap taula, sinó una carta.\n").repeated(40)},
+        {"Estrany.dbf", QByteArray("%PDF-1.4\n").repeated(100)},
+        {"Capcalera.dbf", dbase.left(40)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        writeFile(folder.filePath(name), bytes);
+        try {
+            const auto table = openOldTable(folder.filePath(name));
+            for (OldRow row; table->next(row);) {
+            }
+            ADD_FAILURE() << "was read";
+        } catch (const Error& error) {
+            EXPECT_TRUE(error.message().contains(QString("«%1»").arg(name))) << error.what();
+        }
+    }
+}
+
+TEST(OldFiles, AMemoOutsideItsFileMarksOnlyThatRow) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Llibres.dbf");
+    writeDbase(path, {{"nregistre", "CHAR(9)"}, {"notes", "BLOB(240,1)"}},
+               {{"LLI000001", "bona"}, {"LLI000002", "dolenta"}});
+    QByteArray bytes = readFile(path);
+    const int second = 32 + 64 + 1 + 20;
+    bytes.replace(second + 1 + 9, 10, "     99999");
+    writeFile(path, bytes);
+
+    const auto table = openOldTable(path);
+    OldRow row;
+    ASSERT_TRUE(table->next(row));
+    EXPECT_EQ(row[1], db::Value("bona"));
+    EXPECT_TRUE(table->rowFault().isEmpty());
+    ASSERT_TRUE(table->next(row));
+    EXPECT_EQ(row[0], db::Value("LLI000002"));
+    EXPECT_TRUE(row[1].isBlank());
+    EXPECT_TRUE(table->rowFault().contains("NOTES")) << table->rowFault().toStdString();
+}
+
+}  // namespace
+}  // namespace kelpo::test
