@@ -39,7 +39,8 @@ struct MemoryFile {
 /// for ever on a chain that comes back on itself.
 QString blocksFault(const QByteArray& table) {
     const auto word = [&](int at) { return qFromLittleEndian<quint16>(table.constData() + at); };
-    if (table.size() < 0x78 || (table[4] != 0 && table[4] != 2) || !QList<int>{1, 2, 3, 4, 8, 16, 32}.contains(table[5]))
+    if (table.size() < 0x78 || (table[4] != 0 && table[4] != 2) ||
+        !QList<int>{1, 2, 3, 4, 8, 16, 32}.contains(table[5]))
         return "no és una taula de Paradox";
     const qint64 header = word(2), block = qint64(table[5]) * 0x400, blocks = word(0x0C);
     if (header < 0x78 || header > table.size() || word(0) == 0) return "la capçalera està malmesa";
