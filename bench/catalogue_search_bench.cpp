@@ -65,5 +65,17 @@ const Figure copyingAll{"query: copy all to the clipboard", 0,
                         },
                         3};
 
+/// Most of the catalogue is in Catalan: renaming the language rewrites some 110,000 documents of the large sample.
+const Figure renamingLanguage{"authorities: rename the language of most documents", 5000,
+                              [](Run& run) {
+                                  auto lists = run.open("menu_autoritats").choose("ComboBox2", "Idiomes");
+                                  const auto rename = [&](const QString& from, const QString& to) {
+                                      lists.choose("ComboBox1", from).type("ComboBox3", to).click("BtnVist");
+                                  };
+                                  run.measure([&] { rename("Català", "Catalana"); },
+                                              [&] { rename("Catalana", "Català"); });
+                              },
+                              3};
+
 }  // namespace
 }  // namespace kelpo::bench

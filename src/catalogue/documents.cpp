@@ -83,6 +83,14 @@ std::optional<SignatureCorrection> signatureCorrection(const db::Record& card) {
     return expected;
 }
 
+QStringList descriptorTerms(const QString& descriptors) {
+    if (descriptors.isEmpty()) return {};
+    QStringList terms = descriptors.split(';');
+    for (qsizetype i = 1; i < terms.size(); ++i)
+        if (terms[i].startsWith(' ')) terms[i].remove(0, 1);
+    return terms;
+}
+
 QString withDescriptor(const QString& descriptors, const QString& principal, const QString& detail) {
     if (descriptors.isEmpty()) return principal + "; " + detail;
     return descriptors + "; " + (descriptors.contains(principal) ? detail : principal + "; " + detail);

@@ -32,6 +32,9 @@ struct SignatureCorrection {
 };
 std::optional<SignatureCorrection> signatureCorrection(const db::Record& card);
 
+/// The terms of a descriptors text, parted by ";" and the blank after it, if there is one.
+QStringList descriptorTerms(const QString& descriptors);
+
 /// The descriptors with one more detail, after its principal term unless the text already has that.
 QString withDescriptor(const QString& descriptors, const QString& principal, const QString& detail);
 

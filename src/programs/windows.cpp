@@ -2,6 +2,8 @@
 
 #include "catalogue/register/Unit_registre_de_documents.h"
 #include "catalogue_search/Unit_consulta_de_documents.h"
+#include "catalogue_search/authorities/Unit_manteniment_descriptors.h"
+#include "catalogue_search/authorities/Unit_manteniment_llistes.h"
 #include "circulation/controls/Unit_control_de_no_devolucions.h"
 #include "circulation/controls/Unit_control_reserves.h"
 #include "circulation/controls/Unit_duplicats.h"
@@ -91,6 +93,8 @@ std::vector<Task> taskWindows() {
         {{"menu_consulta_de_documents", "menu2_consultes"}, findOrCreate(form_consulta_de_documents)},
         {{"menu_estadistiques_dades_generals"}, eachClick(form_estadistiques_dades_generals)},
         {{"menu_recalcul_estadistiques"}, eachClick(form_recalcul_estadistiques)},
+        {{"menu_autoritats"}, eachClick(form_manteniment_llistes)},
+        {{"menu_descriptors"}, eachClick(form_manteniment_descriptors)},
 
         // The office.
         {{"menu_cartes_al_director", "menu2_cartes"}, eachClick(form_cartes_al_director)},

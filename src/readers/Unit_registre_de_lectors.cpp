@@ -16,10 +16,6 @@ namespace {
 /// Stand for the card number until the save assigns one.
 const QString plainMarker = "AUTO", recoveryMarker = "AUTO REC";
 
-bool agrees(const QString& question) {
-    return ask({question, QMessageBox::Warning, Ok | Cancel, Cancel}) == Ok;
-}
-
 }  // namespace
 
 Tform_registre_de_lectors::Tform_registre_de_lectors() : Form("form_registre_de_lectors", "Registre de lectors") {

@@ -102,6 +102,10 @@ bool confirm(const QString& question, Answer preset) {
     return ask({question, QMessageBox::Warning, Yes | No, preset}) == Yes;
 }
 
+bool agrees(const QString& question) {
+    return ask({question, QMessageBox::Warning, Ok | Cancel, Cancel}) == Ok;
+}
+
 void setConfirmationTitle(const QString& title) {
     questionTitle = title;
 }

@@ -32,6 +32,8 @@ void alert(const QString& text);
 void showError(const QString& text);
 /// Asks Yes or No.
 bool confirm(const QString& question, Answer preset = Yes);
+/// Asks OK or Cancel, Cancel being the default, as before a deletion that reaches far.
+bool agrees(const QString& question);
 
 void setConfirmationTitle(const QString& title);
 const QString& confirmationTitle();
