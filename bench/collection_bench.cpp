@@ -38,5 +38,16 @@ const Figure weeding{"weeding: propose the documents with few loans", 5'000,
                      },
                      3};
 
+const Figure historyCount{"purges: count the loan history before a day", 500,
+                          [](Run& run) {
+                              Window purge = run.open("menu_eliminacio_historials");
+                              run.measure([&] { purge.type("DateTimePicker1", dateText(today())); },
+                                          [&] { purge.type("DateTimePicker1", dateText(today().addDays(-1))); });
+                          },
+                          5};
+
+const Figure readersCount{"purges: open the expired readers' purge", 500, openingOf("menu_eliminacio_lectors"), 5};
+const Figure lettersCount{"purges: open the letter copies' purge", 500, openingOf("menu_eliminacio_duplicats"), 5};
+
 }  // namespace
 }  // namespace kelpo::bench

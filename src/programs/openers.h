@@ -18,6 +18,12 @@ Opener eachClick(QPointer<Window>& global) {
     return {[&global] { return open(global); }};
 }
 
+/// Like `eachClick`, but only while the submenu that holds the item is enabled too, whoever clicks it.
+template <class Window>
+Opener eachClickUnder(const QString& submenu, QPointer<Window>& global) {
+    return {[&global, submenu]() -> Form* { return menuEnabled(submenu) ? open(global) : nullptr; }};
+}
+
 /// Brings the open window forward, and calls its `broughtForward` if it has one. Its items stay enabled.
 template <class Window>
 Opener findOrCreate(QPointer<Window>& global) {

@@ -14,6 +14,7 @@
 #include "collection/inventory/Unit_iniciar_un_inventari.h"
 #include "collection/inventory/Unit_inventariat_de_documents.h"
 #include "collection/inventory/Unit_resultats_inventaris.h"
+#include "collection/purges/Unit_eliminacio.h"
 #include "collection/weeding/Unit_esporga_de_documents.h"
 #include "collection/weeding/Unit_esporga_proposta.h"
 #include "office/Unit_agenda_alarma.h"
@@ -108,6 +109,11 @@ std::vector<Task> taskWindows() {
         {{"menu_esporga_proposta"}, eachClick(form_esporga_proposta)},
         {{"menu_esporgadedocuments"}, eachClick(form_esporga_de_documents)},
         {{"menu_baixesdedocuments"}, eachClick(form_baixes_de_documents)},
+        {{"menu_eliminacio_agenda"}, eachClickUnder("menu_eliminacions", form_eliminacio_agenda)},
+        {{"menu_eliminacio_estadistiques"}, eachClickUnder("menu_eliminacions", form_eliminacio_estadistiques)},
+        {{"menu_eliminacio_historials"}, eachClickUnder("menu_eliminacions", form_eliminacio_historials)},
+        {{"menu_eliminacio_duplicats"}, eachClickUnder("menu_eliminacions", form_eliminacio_duplicats)},
+        {{"menu_eliminacio_lectors"}, eachClickUnder("menu_eliminacions", form_eliminacio_lectors)},
     };
 }
 

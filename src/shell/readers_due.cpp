@@ -5,6 +5,7 @@
 #include "platform/system/clock.h"
 #include "shell/age_bands.h"
 #include "shell/settings.h"
+#include "upgrade/schema.h"
 
 namespace kelpo {
 namespace {
@@ -33,6 +34,16 @@ void markCardTold(const QString& card) {
 
 void markExpiringCardsTold() {
     db::execute("UPDATE 'Lectors.db' SET avisrenova=true " + expiresUntold, expiryLimit());
+}
+
+ReaderSelection longExpiredReaders() {
+    const int years = settings::mida_lectors_caducats();
+    // Without a number of years every lapsed card would go.
+    if (years < 1) throw Error("Cal indicar a la configuració durant quants anys es guarden els lectors caducats.");
+    return {
+        "FROM 'Lectors.db' A WHERE A.datarenova<:limit AND A.dni<>:anonymous AND NOT EXISTS "
+        "(SELECT B.dni FROM 'Prestecs.db' B WHERE B.dni=A.dni AND B.retornat='No')",
+        {{"limit", today().addDays(-365 * years)}, {"anonymous", anonymousReader}}};
 }
 
 QDate birthdaysFrom() {

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/database/value.h"
+
 /// The readers who are due a notice. The daily checks only ask whether there are any; the mailings go through them.
 namespace kelpo {
 
@@ -28,6 +30,14 @@ void moveBirthdaysTo(QDate day);
 struct CategoryChange {
     QString card, newCategory;
 };
+
+/// The readers, as `A`, whose card was last renewed more than `mida_lectors_caducats` years ago and who have nothing
+/// out or reserved: a FROM clause and its parameters. The anonymous reader is never one of them.
+struct ReaderSelection {
+    QString from;
+    db::Params params;
+};
+ReaderSelection longExpiredReaders();
 
 /// The enabled readers whose age has left their category's band for another. Nobody leaves the oldest band.
 std::vector<CategoryChange> dueCategoryChanges();

@@ -80,10 +80,9 @@ bool isLoanHistoryTooLong() {
 }
 
 bool hasLongExpiredReaders() {
-    return db::exists(
-        "SELECT A.dni FROM 'Lectors.db' A WHERE A.datarenova<:limit AND A.dni<>:anonymous "
-        "AND NOT EXISTS (SELECT B.dni FROM 'Prestecs.db' B WHERE B.dni=A.dni AND B.retornat='No')",
-        {{"limit", yearsAgo(settings::mida_lectors_caducats())}, {"anonymous", anonymousReader}});
+    if (settings::mida_lectors_caducats() < 1) return false;
+    const ReaderSelection readers = longExpiredReaders();
+    return db::exists("SELECT A.dni " + readers.from, readers.params);
 }
 
 bool lacksHolidaysAhead() {
