@@ -31,6 +31,7 @@
 #include "reports/letters/Unit_comprovador_de_documents.h"
 #include "reports/listings/Unit_impressio_llistats.h"
 #include "reports/mailings/Unit_impressio_de_sobres.h"
+#include "reports/mailings/Unit_impressio_publicitat.h"
 #include "shell/Unit_sobre_el_programa.h"
 #include "shell/configuration/Unit_configuracio.h"
 #include "shell/jumps.h"
@@ -71,6 +72,7 @@ std::vector<Task> taskWindows() {
         {{"menu_comprovador_de_documents"}, eachClick(form_comprovador_de_documents)},
         {{"menu_llistats"}, eachClick(form_impressio_llistats)},
         {{"menu_impressio_de_sobres"}, eachClick(form_impressio_de_sobres)},
+        {{"menu_publicitat"}, eachClick(form_impressio_publicitat)},
 
         // The catalogue.
         {{"menu_registre"}, findOrCreate(form_registre_de_documents)},
