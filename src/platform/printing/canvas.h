@@ -7,6 +7,8 @@
 
 namespace kelpo {
 
+struct LineChart;
+
 constexpr double operator""_mm(unsigned long long length) {
     return double(length);
 }
@@ -52,6 +54,8 @@ public:
     void barcode(const QRectF& box, const QString& text, int style = 0);
     /// Cut after the last line that fits. Text in the font "3 of 9 Barcode" becomes a barcode.
     void richText(const QRectF& box, const QTextDocument& document);
+    /// As vectors, filling the box.
+    void chart(const QRectF& box, const LineChart& chart);
 
     void line(const QPointF& from, const QPointF& to, const QColor& colour = ink::rule, double thickness = 0.2,
               Qt::PenStyle style = Qt::SolidLine);

@@ -1,0 +1,94 @@
+#include "statistics/Unit_resultats_estadistics.h"
+
+#include "reports/Unit_llistat_resultats.h"
+
+namespace kelpo {
+namespace {
+
+/// The colour of the line, and of the titles, for each item of "Color".
+const QColor schemes[] = {{255, 128, 0}, {128, 128, 128}, {0, 0, 0}};
+
+}  // namespace
+
+const std::vector<ChartedCounter>& chartedCounters() {
+    static const std::vector<ChartedCounter> all{
+        {"Consultes realitzades", "consultes", "Consultes realitzades"},
+        {"Reserves realitzades", "reserves", "Reserves realitzats"},
+        {"Préstecs realitzats", "prestecs", "Préstecs realitzats"},
+        {"Devolucions realitzades", "devolucions", "Devolucions realitzades"},
+        {"En préstec", "en_prestec", "Documents en préstec"},
+        {"No retornats", "no_retornats", "Documents no retornats"},
+        {"Morosos", "morosos", "Documents morosos"},
+        {"Acumulat_prestecs", "acumulat_prestecs", "Acumulat de préstecs"},
+        {"Lectors registrats", "lectors_registrats", "Nº de lectors registrats"},
+        {"Lectors nous", "lectors_nous", "Nº de lectors nous"},
+        {"Documents registrats", "documents_registrats", "Nº de documents registrats"},
+        {"Docs. de consulta", "docs_consulta", "Nº de documents de consulta"},
+        {"Docs. de préstec", "docs_prestec", "Nº de documents de préstec"},
+        {"Docs. prestec reduït", "docs_prestec_r", "Nº de documents de préstec reduït"},
+        {"Docs. de cap de setmana", "docs_cap_setmana", "Nº de documents de préstec de cap de setmana"},
+        {"Docs de baixa", "docs_baixa", "Nº de documents de baixa"},
+    };
+    return all;
+}
+
+Tform_resultats_estadistics::Tform_resultats_estadistics()
+    : Form("form_resultats_estadistics", "Resultats estadístics") {
+    QStringList columns{"data"}, items;
+    for (const ChartedCounter& counter : chartedCounters()) {
+        columns << counter.column;
+        items << counter.item;
+    }
+    Query1.setLines({"SELECT " + columns.join(", "), "FROM 'Estadistiques.db'",
+                     "WHERE data >= :datamin1 AND data <= :datamax1", "ORDER BY data"});
+
+    // Today's row is still changing, so the last day can be yesterday at most.
+    DateTimePicker1->onChange([this] { draw(); }).setMaximumDate(today().addDays(-2));
+    DateTimePicker1->setDate(today().addDays(-92));
+    DateTimePicker2->onChange([this] { draw(); }).setMaximumDate(today().addDays(-1));
+    DateTimePicker2->setDate(today().addDays(-1));
+    ComboBox1->items(items).onChange([this] { draw(); }).setIndex(0);
+    RadioGroup2->items({"Color", "Gris", "Negre"}).onChange([this] { draw(); }).setIndex(0);
+    RadioGroup1->items({"Linies"}).setIndex(0);
+    BtnCopiar->icon("edit-copy").caption("Copiar").hint("Copiar").shortcut("Ctrl+C").onClick([this] {
+        DBChart1->copy();
+    });
+    BtnImprimir->onClick([this] { Tform_llistat_resultats{DBChart1->shown()}.print(); });
+    draw();
+
+    setLeastSize(980, 560);
+    setContent(Column{
+        Toolbar{BtnCopiar, BtnImprimir, Spacer, BtnSortir},
+        Row{
+            Column{
+                Group("Dates:", Column{DateTimePicker1, DateTimePicker2}),
+                Group("Valors del gràfic", ComboBox1),
+                Group("Color", RadioGroup2),
+                Group("Gràfic", RadioGroup1),
+                Spacer,
+            },
+            grow(Card(DBChart1)),
+        },
+    });
+}
+
+void Tform_resultats_estadistics::draw() {
+    Query1.open({{"datamin1", DateTimePicker1->date()}, {"datamax1", DateTimePicker2->date()}});
+    DBChart1->show(chartOfPeriod());
+}
+
+LineChart Tform_resultats_estadistics::chartOfPeriod() const {
+    const ChartedCounter& counter = chartedCounters().at(std::max(0, ComboBox1->currentIndex()));
+    const QColor colour = schemes[std::max(0, RadioGroup2->index())];
+    LineChart chart{.title = counter.title,
+                    .axisTitle = "Nº",
+                    .first = DateTimePicker1->date(),
+                    .last = DateTimePicker2->date(),
+                    .colour = colour,
+                    .titleColour = colour};
+    for (const db::Record& day : Query1.records())
+        chart.points.emplace_back(day["data"].date(), day[counter.column].number());
+    return chart;
+}
+
+}  // namespace kelpo
