@@ -24,13 +24,14 @@ void measureFill(Run& run, int days) {
 
 void measureRecalculation(Run& run, int days) {
     recomputeCountersFrom(today().addDays(-days), 0);
+    Window window{nullptr};
     run.measure(
         [&] {
-            Window window = run.open("menu_recalcul_estadistiques");
+            window = run.open("menu_recalcul_estadistiques");
             window.control<DatePicker>("DateTimePicker1").setDate(today().addDays(-days));
             window.click("BtnVist");
         },
-        [] { press("Ctrl+F4"); });
+        [&] { window.click("BtnSortir"); });
 }
 
 const Figure year{"statistics: fill a year", 2000, [](Run& run) { measureFill(run, 365); }, 5};
@@ -39,6 +40,23 @@ const Figure recalculatedYear{"statistics: recalculate a year", 2000, [](Run& ru
                               5};
 const Figure recalculatedDecade{"statistics: recalculate ten years", 15000,
                                 [](Run& run) { measureRecalculation(run, 3650); }, 3};
+const Figure chartOfAYear{"statistics: chart of a year", 200, [](Run& run) {
+                              recomputeCountersFrom(today().addDays(-366), 0);
+                              run.measure(
+                                  [&] {
+                                      Window chart = run.open("menu_grafics");
+                                      chart.control<DatePicker>("DateTimePicker1").setDate(today().addDays(-366));
+                                      chart.choose("ComboBox1", "Préstecs realitzats");
+                                  },
+                                  [] { press("Ctrl+F4"); });
+                          }};
+const Figure rankingOfAYear{"statistics: ranking of a year", 1000,
+                            [](Run& run) {
+                                Window ranking = run.open("menu_ranquing");
+                                ranking.control<DatePicker>("DateTimePicker1").setDate(today().addDays(-365));
+                                run.measure([&] { ranking.click("BtnImprimir"); });
+                            },
+                            5};
 const Figure day{"statistics: fill a day", 0, [](Run& run) { measureFill(run, 0); }, 5};
 
 }  // namespace

@@ -42,7 +42,9 @@
 #include "shell/users/Unit_seguretat.h"
 #include "shell/version/Unit_cerca_de_noves_versions.h"
 #include "statistics/Unit_estadistiques_dades_generals.h"
+#include "statistics/Unit_ranquing.h"
 #include "statistics/Unit_recalcul_estadistiques.h"
+#include "statistics/Unit_resultats_estadistics.h"
 
 namespace kelpo {
 namespace {
@@ -96,6 +98,8 @@ std::vector<Task> taskWindows() {
         {{"menu_consulta_de_documents", "menu2_consultes"}, findOrCreate(form_consulta_de_documents)},
         {{"menu_estadistiques_dades_generals"}, eachClick(form_estadistiques_dades_generals)},
         {{"menu_recalcul_estadistiques"}, eachClick(form_recalcul_estadistiques)},
+        {{"menu_grafics"}, eachClick(form_resultats_estadistics)},
+        {{"menu_ranquing"}, eachClick(form_ranquing)},
         {{"menu_autoritats"}, eachClick(form_manteniment_llistes)},
         {{"menu_descriptors"}, eachClick(form_manteniment_descriptors)},
 
