@@ -77,5 +77,12 @@ const Figure renamingLanguage{"authorities: rename the language of most document
                               },
                               3};
 
+const Figure cduOpening{"authorities: open the CDU tree", 200, openingOf("menu_cdu")};
+
+const Figure cduMoving{"authorities: next class of the CDU tree", 16, [](Run& run) {
+                           auto cdu = run.open("menu_cdu").focus("TreeView1");
+                           run.measure([] { press("Down"); }, [] { press("Up"); });
+                       }};
+
 }  // namespace
 }  // namespace kelpo::bench

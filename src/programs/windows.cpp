@@ -1,7 +1,11 @@
 #include "programs/windows.h"
 
 #include "catalogue/register/Unit_registre_de_documents.h"
+#include "catalogue/supports/Unit_canvi_de_disponibilitat_massiu.h"
+#include "catalogue/supports/Unit_canvi_de_suport.h"
+#include "catalogue/supports/Unit_manteniment_suport.h"
 #include "catalogue_search/Unit_consulta_de_documents.h"
+#include "catalogue_search/authorities/Unit_manteniment_cdu.h"
 #include "catalogue_search/authorities/Unit_manteniment_descriptors.h"
 #include "catalogue_search/authorities/Unit_manteniment_llistes.h"
 #include "circulation/controls/Unit_control_de_no_devolucions.h"
@@ -78,6 +82,9 @@ std::vector<Task> taskWindows() {
 
         // The catalogue.
         {{"menu_registre"}, findOrCreate(form_registre_de_documents)},
+        {{"menu_canvi_de_suport"}, eachClick(form_canvi_de_suport)},
+        {{"menu_suports"}, eachClick(form_manteniment_suport)},
+        {{"menu_canvi_de_disponibilitat_massiu"}, eachClick(form_canvi_de_disponibilitat_massiu)},
 
         // Readers.
         {{"menu_registre_de_lectors"}, findOrCreate(form_registre_de_lectors)},
@@ -102,6 +109,7 @@ std::vector<Task> taskWindows() {
         {{"menu_ranquing"}, eachClick(form_ranquing)},
         {{"menu_autoritats"}, eachClick(form_manteniment_llistes)},
         {{"menu_descriptors"}, eachClick(form_manteniment_descriptors)},
+        {{"menu_cdu"}, eachClick(form_manteniment_cdu)},
 
         // The office.
         {{"menu_cartes_al_director", "menu2_cartes"}, eachClick(form_cartes_al_director)},

@@ -1,23 +1,16 @@
 #include "catalogue/pickers/Unit_seleccio_cdu.h"
 
-#include "platform/system/files.h"
+#include "catalogue/classification.h"
 #include "shell/settings.h"
 
 namespace kelpo {
-namespace {
-
-QString codeOfClass(const QStringList& path) {
-    return db::scalar("SELECT cdu FROM 'Cdu.dbf' WHERE path=:path", {{"path", path.join('/')}}).text();
-}
-
-}  // namespace
 
 Tform_seleccio_cdu::Tform_seleccio_cdu(db::DataSet& card) : Form("form_seleccio_cdu", "Selecció de CDU") {
     const Handler save = [this, &card] {
         card.set("cdu", Edit1->text());
         close();
     };
-    TreeView1->hint("Trien un!").onActivate(save).onChange([this] { Edit1->setText(codeOfClass(TreeView1->path())); });
+    TreeView1->hint("Trien un!").onActivate(save).onChange([this] { Edit1->setText(classCode(TreeView1->path())); });
     Edit1->maxLength(20).characters(18);
     BtnVist->primary().hint("Gravar [Ctrl+G]").onClick(save);
     BtnCancellar->hint("Cancel·lar [Esc]").onClick([this] { close(); });
@@ -31,9 +24,7 @@ Tform_seleccio_cdu::Tform_seleccio_cdu(db::DataSet& card) : Form("form_seleccio_
 
 void Tform_seleccio_cdu::opened() {
     try {
-        Outline classes = readOutline(readTextFile(inApplicationFolder(settings::cdu())));
-        sortOutline(classes);
-        TreeView1->nodes(classes);
+        TreeView1->nodes(readClassification(inApplicationFolder(settings::cdu())));
     } catch (const Error&) {
         TreeView1->nodes({{"No s'han trobat items", {}}});
         warn("No s'han trobat l'arxiu de CDU");

@@ -1,10 +1,36 @@
 #include "platform/forms/controls/tree.h"
 
+#include <QSet>
+
 namespace kelpo {
 namespace {
 
 void addNodes(QTreeWidgetItem* parent, const Outline& nodes) {
     for (const OutlineNode& node : nodes) addNodes(new QTreeWidgetItem(parent, {node.text}), node.children);
+}
+
+QStringList textsOf(const QTreeWidgetItem* node) {
+    QStringList texts;
+    for (; node; node = node->parent()) texts.prepend(node->text(0));
+    return texts;
+}
+
+void noteOpen(const QTreeWidgetItem* parent, QSet<QStringList>& open) {
+    for (int index = 0; index < parent->childCount(); ++index) {
+        const QTreeWidgetItem* child = parent->child(index);
+        if (!child->isExpanded()) continue;
+        open.insert(textsOf(child));
+        noteOpen(child, open);
+    }
+}
+
+void reopen(QTreeWidgetItem* parent, const QSet<QStringList>& open) {
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QTreeWidgetItem* child = parent->child(index);
+        if (!open.contains(textsOf(child))) continue;
+        child->setExpanded(true);
+        reopen(child, open);
+    }
 }
 
 }  // namespace
@@ -23,6 +49,13 @@ Tree& Tree::nodes(const Outline& roots) {
     return *this;
 }
 
+void Tree::replaceNodes(const Outline& roots) {
+    QSet<QStringList> open;
+    noteOpen(invisibleRootItem(), open);
+    nodes(roots);
+    reopen(invisibleRootItem(), open);
+}
+
 Tree& Tree::onActivate(Handler handler) {
     setExpandsOnDoubleClick(false);
     connect(this, &QTreeWidget::doubleClicked, this, [this, handler] { run(handler); });
@@ -30,9 +63,24 @@ Tree& Tree::onActivate(Handler handler) {
 }
 
 QStringList Tree::path() const {
-    QStringList texts;
-    for (const QTreeWidgetItem* node = currentItem(); node; node = node->parent()) texts.prepend(node->text(0));
-    return texts;
+    return textsOf(currentItem());
+}
+
+OutlinePlace Tree::place() const {
+    OutlinePlace place;
+    for (QTreeWidgetItem* node = currentItem(); node; node = node->parent())
+        place.prepend(node->parent() ? node->parent()->indexOfChild(node) : indexOfTopLevelItem(node));
+    return place;
+}
+
+void Tree::select(const OutlinePlace& place) {
+    QTreeWidgetItem* node = invisibleRootItem();
+    for (const int index : place) {
+        if (node != invisibleRootItem()) node->setExpanded(true);
+        node = node->child(index);
+    }
+    quietly([&] { setCurrentItem(node == invisibleRootItem() ? nullptr : node); });
+    if (currentItem()) scrollToItem(currentItem());
 }
 
 /// Qt would make the first node the current one without showing it as selected.
