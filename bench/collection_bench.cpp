@@ -49,5 +49,13 @@ const Figure historyCount{"purges: count the loan history before a day", 500,
 const Figure readersCount{"purges: open the expired readers' purge", 500, openingOf("menu_eliminacio_lectors"), 5};
 const Figure lettersCount{"purges: open the letter copies' purge", 500, openingOf("menu_eliminacio_duplicats"), 5};
 
+const Figure acquisitions{"acquisitions: every descriptor in detail", 0,
+                          [](Run& run) {
+                              Window window = run.open("menu_adquisicions");
+                              window.choose("RadioGroup1", "Tots els descriptors detallats").click("CheckBox2");
+                              run.measure([&] { window.click("BtnVist"); });
+                          },
+                          3};
+
 }  // namespace
 }  // namespace kelpo::bench

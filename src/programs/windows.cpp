@@ -14,6 +14,7 @@
 #include "circulation/desk/Unit_consultes_sala.h"
 #include "circulation/desk/Unit_devolucio.h"
 #include "circulation/desk/Unit_prestec2.h"
+#include "collection/acquisitions/Unit_adquisicions.h"
 #include "collection/inventory/Unit_finalitzar_un_inventari.h"
 #include "collection/inventory/Unit_iniciar_un_inventari.h"
 #include "collection/inventory/Unit_inventariat_de_documents.h"
@@ -116,6 +117,7 @@ std::vector<Task> taskWindows() {
         {{"menu_bustia_cartes_al_director"}, eachClick(form_bustia_cartes_al_director)},
 
         // The collection.
+        {{"menu_adquisicions"}, eachClick(form_adquisicions)},
         {{"menu_iniciaruninventari"}, eachClick(form_iniciar_un_inventari)},
         {{"menu_inventariatdedocuments"}, eachClick(form_inventariat_de_documents)},
         {{"menu_finalitzaruninventari"}, eachClick(form_finalitzar_un_inventari)},
