@@ -3,13 +3,14 @@
 #include <QFileInfo>
 
 #include "platform/system/files.h"
+#include "upgrade/new_library.h"
 #include "upgrade/schema.h"
 
 namespace kelpo {
 
 Tmodul_dades::Tmodul_dades(const QString& file)
     : aliasFile(QFileInfo(file).absoluteFilePath()), alias(Alias::read(file)) {
-    db::open(resolvePath(alias["data_folder"]), alias["data_password"]);
+    db::open(libraryPlace(alias));
     createMissingIndexes();
     reloadSettings();
     modul_dades = this;

@@ -123,19 +123,27 @@ const db::Params& starterTemplates() {
     return templates;
 }
 
-void createLibrary(const QString& place, const QString& aliasFile, const std::function<void()>& fill) {
+db::Place libraryPlace(const Alias& alias) {
+    return {resolvePath(alias["data_folder"]), alias["data_password"], alias["data_server"],
+            alias["data_server_password"]};
+}
+
+void createLibrary(const QString& place, const QString& aliasFile, const std::function<void()>& fill,
+                   const QString& server) {
     const QString folder = QDir::cleanPath(QDir(place).absolutePath()), data = folder + "/Dades";
-    for (const QString& existing : {db::fileIn(data), aliasFile})
+    // A library on a server has a data folder too, for its pictures.
+    for (const QString& existing : {data, aliasFile})
         if (QFileInfo::exists(existing))
             throw Error(QString("Ja hi ha una biblioteca: %1 existeix, i no s'ha tocat.").arg(existing));
 
     Alias alias = Alias::read(installationFolder() + "/alias.template");
     alias.set("data_folder", data);
+    if (!server.isEmpty()) alias.set("data_server", server);
     copyFolder(installationFolder(), folder);
     QFile::remove(folder + "/alias.template");
     for (const char* subfolder : {"/Dades", "/Fotos", "/Fotos_ar"}) makeFolder(folder + subfolder);
 
-    db::create(data, alias["data_password"]);
+    db::create(libraryPlace(alias));
     try {
         db::transaction([&] {
             for (const TableDefinition& table : schema()) createTable(table);
@@ -147,7 +155,7 @@ void createLibrary(const QString& place, const QString& aliasFile, const std::fu
         alias.writeNew(aliasFile);
     } catch (...) {
         db::close();
-        QFile::remove(db::fileIn(data));
+        if (server.isEmpty()) QFile::remove(db::fileIn(data));
         throw;
     }
 }

@@ -7,11 +7,18 @@
 
 namespace kelpo {
 
-/// Makes an application folder, its database with a newcomer's first rows, and its alias file; the database is left
-/// open. `fill` may add rows in the same transaction. It never overwrites a library, and leaves none when it fails.
+class Alias;
+
 /// The letters and e-mails that a reader category starts with, under the application folder.
 const db::Params& starterTemplates();
 
-void createLibrary(const QString& folder, const QString& aliasFile, const std::function<void()>& fill = {});
+/// Makes an application folder, its database with a newcomer's first rows, and its alias file; the database is left
+/// open. `fill` may add rows in the same transaction. It never overwrites a library, and leaves none when it fails.
+/// With a server's connection string the tables go in that server's database, which must have none.
+void createLibrary(const QString& folder, const QString& aliasFile, const std::function<void()>& fill = {},
+                   const QString& server = {});
+
+/// Where the alias file says that the library's tables are.
+db::Place libraryPlace(const Alias& alias);
 
 }  // namespace kelpo

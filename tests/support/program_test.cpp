@@ -1,15 +1,19 @@
 #include "support/program_test.h"
 
+#include "support/database_place.h"
 #include "upgrade/new_library.h"
 
 namespace kelpo::test {
 
 ProgramTest::ProgramTest(const Handler& fill) {
     setClock("10/03/2025 10:00");
-    createLibrary(applicationFolder(), aliasFile(), [&] {
-        if (fill) fill();
-        library.addUser("ANNA", "clau");
-    });
+    createLibrary(
+        applicationFolder(), aliasFile(),
+        [&] {
+            if (fill) fill();
+            library.addUser("ANNA", "clau");
+        },
+        newPlace(applicationFolder(), {}).server);
     start(aliasFile());
     logInAgain();
 }

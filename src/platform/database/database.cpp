@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/database/engine/connection.h"
+#include "platform/database/engine/file_driver.h"
 
 namespace kelpo::db {
 namespace {
@@ -20,12 +21,12 @@ QString fileIn(const QString& dataFolder) {
     return QDir(dataFolder).filePath("kelpo.db");
 }
 
-void open(const QString& dataFolder, const QString& password) {
-    current = std::make_unique<Connection>(fileIn(dataFolder), password, Driver::OpenExisting);
+void open(const Place& place) {
+    current = std::make_unique<Connection>(place, Driver::OpenExisting);
 }
 
-void create(const QString& dataFolder, const QString& password) {
-    current = std::make_unique<Connection>(fileIn(dataFolder), password, Driver::CreateNew);
+void create(const Place& place) {
+    current = std::make_unique<Connection>(place, Driver::CreateNew);
 }
 
 void close() {
@@ -114,14 +115,14 @@ bool inTransaction() {
 }
 
 void verify(const QString& file, const QString& password) {
-    const QString verdict = Driver(file, password, Driver::OpenExisting).integrityVerdict();
+    const QString verdict = FileDriver(file, password, Driver::OpenExisting).integrityVerdict();
     if (verdict != "ok")
         throw Error(Error::Damaged, QString("La base de dades %1 està malmesa: %2").arg(file, verdict));
 }
 
 bool isInUse(const QString& file, const QString& password) {
     try {
-        Driver(file, password, Driver::OpenExisting).lockOthersOut();
+        FileDriver(file, password, Driver::OpenExisting).lockOthersOut();
         return false;
     } catch (const Error& error) {
         return error.kind == Error::Busy;
@@ -129,8 +130,8 @@ bool isInUse(const QString& file, const QString& password) {
 }
 
 void copy(const QString& file, const QString& newFile, const QString& password) {
-    Driver source(file, password, Driver::OpenExisting);
-    Driver target(newFile, password, Driver::CreateNew);
+    FileDriver source(file, password, Driver::OpenExisting);
+    FileDriver target(newFile, password, Driver::CreateNew);
     source.copyInto(target);
     target.checkpoint();
 }

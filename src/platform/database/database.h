@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <type_traits>
 
+#include "platform/database/place.h"
 #include "platform/database/value.h"
 
 /// The program's one database. Statements are in our dialect: see docs/database.md.
@@ -10,10 +11,18 @@ namespace kelpo::db {
 
 /// The database file of a data folder.
 QString fileIn(const QString& dataFolder);
-/// Opens the database of a data folder; never creates one.
-void open(const QString& dataFolder, const QString& password);
-/// Creates an empty database, never over another, and opens it.
-void create(const QString& dataFolder, const QString& password);
+/// Opens the library's database; never creates one.
+void open(const Place& place);
+/// Creates an empty database, never over another, and opens it. On a server, the database must be there and hold no
+/// table.
+void create(const Place& place);
+/// The file of a data folder.
+inline void open(const QString& dataFolder, const QString& password) {
+    open(Place{dataFolder, password});
+}
+inline void create(const QString& dataFolder, const QString& password) {
+    create(Place{dataFolder, password});
+}
 void close();
 
 /// Gives the number of rows written.

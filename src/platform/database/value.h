@@ -15,7 +15,19 @@ namespace kelpo::db {
 
 class Error : public kelpo::Error {
 public:
-    enum Kind { Statement, BadValue, DuplicateKey, RowGone, Busy, DiskFull, ReadOnly, Missing, Unreadable, Damaged };
+    enum Kind {
+        Statement,
+        BadValue,
+        DuplicateKey,
+        RowGone,
+        Busy,
+        DiskFull,
+        ReadOnly,
+        Missing,
+        Unreadable,
+        Damaged,
+        Disconnected,  ///< The server cannot be reached; nothing of the action was written.
+    };
     Error(Kind kind, const QString& message) : kelpo::Error(message), kind(kind) {}
     Kind kind;
 };

@@ -1,3 +1,4 @@
+#include "platform/database/engine/connection.h"
 #include "small_database.h"
 
 namespace kelpo::test {
@@ -205,7 +206,7 @@ TEST_F(Dialect, AnAlterIsAllOrNothingAndKeepsRowsIndexesAndTheCounter) {
     db::execute("ALTER TABLE 'Prestecs.db' DROP n_avis, ADD n_avis CHAR(2), DROP COLUMN index");
     EXPECT_EQ(db::insert("Prestecs.db", {{"n_avis", "123"}}), 4);
     check({{"SELECT * FROM 'Prestecs.db'", "1,D,7,|2,A,30,|4,,,12"}});
-    EXPECT_THAT(shell("SELECT name FROM sqlite_master WHERE type='index';").output, Has("prestecs_by_dni"));
+    EXPECT_THAT(db::connection().driver().indexesOf("prestecs"), ElementsAre(QStringList{"dni"}));
 }
 
 }  // namespace

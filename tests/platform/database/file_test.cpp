@@ -12,6 +12,7 @@ auto failsAs(db::Error::Kind kind) {
 }
 
 TEST_F(DatabaseFile, IsEncryptedAndThePlainShellReadsAndWritesIt) {
+    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
     db::close();
     EXPECT_FALSE(readFile(db::fileIn(folder.path())).contains("Zoe"));
     const ToolResult result = shell(
@@ -22,6 +23,7 @@ TEST_F(DatabaseFile, IsEncryptedAndThePlainShellReadsAndWritesIt) {
 }
 
 TEST_F(DatabaseFile, EachWayOfNotOpeningHasItsErrorAndCreatesNothing) {
+    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
     db::close();
     const QString file = db::fileIn(folder.path());
     EXPECT_THAT([&] { db::open(folder.path(), "una altra"); }, failsAs(db::Error::Unreadable));
@@ -37,6 +39,7 @@ TEST_F(DatabaseFile, EachWayOfNotOpeningHasItsErrorAndCreatesNothing) {
 }
 
 TEST_F(DatabaseFile, AFullDiskUndoesTheWholeActionEvenIfItsErrorIsSwallowed) {
+    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
     db::connection().driver().run("PRAGMA max_page_count = 1");
     const auto tooMuch = [] { db::insert("Lectors.db", {{"dni", "E"}, {"text", QString(100'000, 'x')}}); };
     const auto action = [&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database/data_set.h"
+#include "support/database_place.h"
 #include "support/program_test.h"
 
 namespace kelpo::test {
@@ -9,7 +10,7 @@ namespace kelpo::test {
 class SmallDatabase : public testing::Test {
 protected:
     SmallDatabase() {
-        db::create(folder.path(), "clau");
+        db::create(place);
         for (
             const char* statement :
             {"CREATE TABLE 'Lectors.db' (dni CHAR(4), nom CHAR(10), ADREÇA1 CHAR(20), 'Codi postal' CHAR(5), telefon NUMERIC,"
@@ -40,10 +41,11 @@ protected:
 
     /// Runs the engine's own SQL in another process: the plain shell.
     ToolResult shell(const QString& sql) const {
-        return runTool("sqlcipher", {db::fileIn(folder.path())}, ("PRAGMA key='clau';" + sql).toUtf8());
+        return runElsewhere(place, sql);
     }
 
     QTemporaryDir folder;
+    const db::Place place = newPlace(folder.path(), "clau");
 };
 
 }  // namespace kelpo::test

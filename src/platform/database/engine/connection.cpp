@@ -100,7 +100,7 @@ Bound Connection::bind(Parsed& parsed, const Params& params) {
     std::vector<Type> types(bound.values.size());
     std::ranges::transform(bound.values, types.begin(), &Value::type);
     const Catalog catalog = [this](const QString& name) -> const StoredTable& { return table(name); };
-    bound.compiled = std::make_shared<Compiled>(Compiled{emitPlan(parsed.statement, types, catalog)});
+    bound.compiled = std::make_shared<Compiled>(Compiled{emitPlan(parsed.statement, types, catalog, driver_->words())});
     parsed.variants.emplace_back(std::move(types), bound.compiled);
     return bound;
 }
@@ -111,12 +111,27 @@ Bound Connection::bindSelect(const QString& statement, const Params& params) {
     return bind(select, params);
 }
 
-Prepared& Connection::ready(std::optional<Prepared>& prepared, const QString& sql, const Bound& bound) {
-    if (!prepared) prepared.emplace(driver_, sql);
+Prepared& Connection::ready(std::unique_ptr<Prepared>& prepared, const QString& sql, const Bound& bound) {
+    if (!prepared) prepared = driver_->prepare(sql);
     int position = 0;
     for (const auto& [parameter, type, size] : bound.plan().slotList)
         prepared->bind(++position, bound.values[parameter].as(type, size));
     return *prepared;
+}
+
+/// A write outside a transaction is one of its own, so that it too waits for the writer at another desk.
+template <class Write>
+int Connection::alone(Write write) {
+    if (depth_ > 0) return write();
+    begin();
+    try {
+        const int changed = write();
+        commit();
+        return changed;
+    } catch (...) {
+        rollback();
+        throw;
+    }
 }
 
 int Connection::execute(const QString& statement, const Params& params) {
@@ -131,11 +146,14 @@ int Connection::execute(const QString& statement, const Params& params) {
     }
     const Bound bound = bind(entry, params);
     const Plan& plan = bound.plan();
-    if (!plan.rowIdsSql.isEmpty() && unreadResults[plan.table] > 0) beforeChange[plan.table](fetchIds(bound));
-    ++writes_[plan.table];
-    ready(bound.compiled->whole, plan.sql, bound).run();
-    return driver_.changedRows();
+    return alone([&] {
+        if (!plan.rowIdsSql.isEmpty() && unreadResults[plan.table] > 0) beforeChange[plan.table](fetchIds(bound));
+        ++writes_[plan.table];
+        ready(bound.compiled->whole, plan.sql, bound).run();
+        return driver_->changedRows();
+    });
 }
+
 
 Records Connection::fetch(const Bound& select, size_t most) {
     Records records;
@@ -183,46 +201,47 @@ bool Connection::writeRow(const QString& name, const QString& sql, const Params&
     checkTransactionAlive();
     if (id) beforeChange[name]({*id});
     const Columns& columns = table(name).columns;
-    Prepared statement(driver_, sql);
+    const auto statement = driver_->prepare(sql);
     int position = 0;
     for (const auto& [column, value] : values) {
         const ColumnDef& definition = columns[columns.indexOf(column)];
-        statement.bind(++position, value.as(definition.type, definition.size));
+        statement->bind(++position, value.as(definition.type, definition.size));
     }
-    if (id) statement.bind(++position, *id);
-    ++writes_[name];
-    statement.run();
-    return driver_.changedRows() > 0;
+    if (id) statement->bind(++position, *id);
+    return alone([&] {
+               ++writes_[name];
+               statement->run();
+               return driver_->changedRows();
+           }) > 0;
 }
 
 RowId Connection::insertRow(const QString& table, const Params& values) {
-    writeRow(table, rowInsertSql(table, namesOf(values)), values, std::nullopt);
-    return driver_.lastRowId();
+    writeRow(table, driver_->rowInsertSql(this->table(table), namesOf(values)), values, std::nullopt);
+    return driver_->lastRowId();
 }
 
 bool Connection::updateRow(const QString& table, RowId id, const Params& values) {
-    return writeRow(table, rowUpdateSql(table, namesOf(values)), values, id);
+    return writeRow(table, driver_->rowUpdateSql(this->table(table), namesOf(values)), values, id);
 }
 
 bool Connection::deleteRow(const QString& table, RowId id) {
-    return writeRow(table, rowDeleteSql(table), {}, id);
+    return writeRow(table, driver_->rowDeleteSql(this->table(table)), {}, id);
 }
 
-/// On a full disk the engine undoes the whole transaction itself; what follows must not be written on its own.
+/// When the engine has undone the whole transaction itself, what follows must not be written on its own.
 void Connection::checkTransactionAlive() const {
-    if (depth_ > 0 && !driver_.inTransaction())
-        throw Error(Error::DiskFull, "L'operació s'ha desfet per un error del disc i no s'ha gravat res.");
+    if (depth_ > 0 && !driver_->inTransaction()) throw driver_->undoneTransaction();
 }
 
 void Connection::begin() {
     checkTransactionAlive();
-    driver_.begin(depth_);
+    driver_->begin(depth_);
     ++depth_;
 }
 
 void Connection::commit() {
     checkTransactionAlive();
-    driver_.commit(depth_ - 1);
+    driver_->commit(depth_ - 1);
     if (--depth_ == 0) structureChanged_ = false;
 }
 
@@ -233,16 +252,15 @@ void Connection::rollback() noexcept {
         statements_.clear();
         tables_.clear();
     }
-    if (!driver_.inTransaction()) return;
     try {
-        driver_.rollback(depth_);
+        driver_->rollback(depth_);
     } catch (const Error&) {
         // The error that caused the rollback is the one to report, and nothing uncommitted outlives the connection.
     }
 }
 
 qint64 Connection::revision(const QString& table) {
-    return driver_.othersVersion() + writes_[table] + rollbacks_;
+    return driver_->othersVersion() + writes_[table] + rollbacks_;
 }
 
 }  // namespace kelpo::db

@@ -14,7 +14,7 @@ using RowId = qint64;
 /// A plan with the engine's statements, each prepared when it is first used.
 struct Compiled {
     Plan plan;
-    std::optional<Prepared> whole, anyRow, rowIds, row;
+    std::unique_ptr<Prepared> whole, anyRow, rowIds, row;
 };
 
 /// A statement and the values of its parameters, ready to run any number of times.
@@ -28,7 +28,7 @@ struct Bound {
 /// One open database: runs statements of our dialect, and keeps what it has parsed and prepared.
 class Connection : public QObject {
 public:
-    Connection(const QString& file, const QString& password, Driver::Mode mode) : driver_(file, password, mode) {}
+    Connection(const Place& place, Driver::Mode mode) : driver_(Driver::open(place, mode)) {}
 
     int execute(const QString& statement, const Params& params);
     /// Throws unless the statement is a selection.
@@ -53,7 +53,7 @@ public:
     bool hasTable(const QString& name);
     /// Changes whenever this connection writes the stored table, or another connection writes anything.
     qint64 revision(const QString& table);
-    Driver& driver() { return driver_; }
+    Driver& driver() { return *driver_; }
 
     /// Results that have not read all their rows listen here, to read those that are about to change.
     std::map<QString, Signal<const std::vector<RowId>&>> beforeChange;
@@ -67,9 +67,11 @@ private:
 
     Parsed& parsed(const QString& statement);
     Bound bind(Parsed& parsed, const Params& params);
-    Prepared& ready(std::optional<Prepared>& prepared, const QString& sql, const Bound& bound);
+    Prepared& ready(std::unique_ptr<Prepared>& prepared, const QString& sql, const Bound& bound);
     bool writeRow(const QString& table, const QString& sql, const Params& values, std::optional<RowId> id);
     void checkTransactionAlive() const;
+    template <class Write>
+    int alone(Write write);
 
     // In structure.cpp.
     void changeStructure(const syntax::Statement& statement);
@@ -77,7 +79,7 @@ private:
     void alter(const syntax::AlterTable& alteration);
     void createIndex(const QString& table, const QStringList& columns);
 
-    Driver driver_;
+    std::unique_ptr<Driver> driver_;
     std::unordered_map<QString, Parsed> statements_;
     std::map<QString, StoredTable> tables_;
     std::map<QString, qint64> writes_;

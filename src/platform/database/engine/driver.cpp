@@ -1,420 +1,66 @@
 #include "platform/database/engine/driver.h"
 
-#define SQLITE_HAS_CODEC 1
-#include <sqlcipher/sqlite3.h>
+#include <QDir>
 
-#include <QFileInfo>
-#include <QThread>
-
-#include "platform/base/text.h"
-#include "platform/database/engine/catalog.h"
+#include "platform/database/engine/file_driver.h"
+#include "platform/database/engine/server_driver.h"
 
 namespace kelpo::db {
-namespace {
 
-[[noreturn]] void fail(sqlite3* handle, int code) {
-    const QString detail = QString::fromUtf8(sqlite3_errmsg(handle));
-    switch (code & 0xFF) {
-        case SQLITE_CONSTRAINT:
-            if (detail.startsWith("NOT NULL"))
-                throw Error(Error::BadValue, QString("Cal omplir el camp «%1».").arg(detail.section('.', -1)));
-            throw Error(Error::DuplicateKey, "Ja existeix un registre amb aquesta clau.");
-        case SQLITE_MISMATCH: throw Error(Error::BadValue, detail);
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            throw Error(Error::Busy, "Un altre lloc de treball té ocupada la base de dades. Torneu-ho a provar.");
-        case SQLITE_FULL:
-            throw Error(Error::DiskFull, "El disc és ple i no s'ha gravat res. Allibereu espai i torneu-ho a provar.");
-        case SQLITE_IOERR:
-            throw Error(Error::DiskFull, "No s'ha pogut llegir o escriure al disc. Comproveu que no sigui ple.");
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_CANTOPEN:
-            throw Error(Error::ReadOnly, "No es pot escriure a la carpeta de dades. Comproveu-ne els permisos.");
-        case SQLITE_NOTADB:
-            throw Error(
-                Error::Unreadable,
-                "No es pot obrir la base de dades: la contrasenya de les dades no és correcta o l'arxiu està malmès.");
-        case SQLITE_CORRUPT:
-            throw Error(Error::Damaged, "La base de dades està malmesa. Cal restaurar-ne una còpia de seguretat.");
-        default: throw Error(Error::Statement, QString("Error de la base de dades: %1").arg(detail));
-    }
-}
-
-std::string_view bytesOf(sqlite3_value* value) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return {text ? text : "", size_t(sqlite3_value_bytes(value))};
-}
-
-QString textOf(sqlite3_value* value) {
-    const std::string_view bytes = bytesOf(value);
-    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-}
-
-/// The number written in `count` digits from `at`.
-int digits(std::string_view text, size_t at, size_t count) {
-    int number = 0;
-    for (size_t i = at; i < at + count && i < text.size(); ++i) number = number * 10 + (text[i] - '0');
-    return number;
-}
-
-Value valueOf(sqlite3_value* value, Type type) {
-    if (sqlite3_value_type(value) == SQLITE_NULL) return {};
-    switch (type) {
-        case Type::Flag: return sqlite3_value_int(value) != 0;
-        case Type::Integer: return sqlite3_value_int64(value);
-        case Type::Number: return sqlite3_value_double(value);
-        case Type::Date: {
-            const std::string_view text = bytesOf(value);
-            return QDate(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
-        }
-        case Type::Time: {
-            const std::string_view text = bytesOf(value);
-            return QTime(digits(text, 0, 2), digits(text, 3, 2), digits(text, 6, 2));
-        }
-        default: return textOf(value);
-    }
-}
-
-void setResult(sqlite3_context* context, const Value& value) {
-    switch (value.type()) {
-        case Type::Blank: return sqlite3_result_null(context);
-        case Type::Flag:
-        case Type::Integer: return sqlite3_result_int64(context, value.wideInteger());
-        case Type::Number: return sqlite3_result_double(context, value.number());
-        default:
-            const QByteArray text = storedText(value);
-            sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
-}
-
-void convertValue(sqlite3_context* context, int, sqlite3_value** arguments) {
-    const auto from = Type(sqlite3_value_int(arguments[1])), to = Type(sqlite3_value_int(arguments[2]));
-    try {
-        setResult(context, valueOf(arguments[0], from).as(to));
-    } catch (const Error& error) {
-        sqlite3_result_error(context, error.what(), -1);
-        sqlite3_result_error_code(context, SQLITE_MISMATCH);
-    }
-}
-
-void toUpper(sqlite3_context* context, int, sqlite3_value** arguments) {
-    setResult(context, upperCase(textOf(arguments[0])));
-}
-
-void toLower(sqlite3_context* context, int, sqlite3_value** arguments) {
-    setResult(context, textOf(arguments[0]).toLower());
-}
-
-/// The pattern of an argument, decoded once for the whole scan.
-const std::u32string& patternOf(sqlite3_context* context, sqlite3_value** arguments, int argument,
-                                std::u32string& unkept) {
-    if (const auto* kept = static_cast<std::u32string*>(sqlite3_get_auxdata(context, argument))) return *kept;
-    auto decoded = std::make_unique<std::u32string>(textOf(arguments[argument]).toStdU32String());
-    sqlite3_set_auxdata(context, argument, decoded.release(),
-                        [](void* kept) { delete static_cast<std::u32string*>(kept); });
-    // The engine may decline to keep it, and has then already deleted it.
-    if (const auto* kept = static_cast<std::u32string*>(sqlite3_get_auxdata(context, argument))) return *kept;
-    return unkept = textOf(arguments[argument]).toStdU32String();
-}
-
-/// LIKE of a text against one pattern or more: true when one matches, and blank as OR gives it. The text is decoded
-/// once for all the patterns of its row.
-template <bool inCapitals>
-void like(sqlite3_context* context, int count, sqlite3_value** arguments) {
-    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) return;
-    thread_local std::string subject;
-    thread_local std::u32string characters;
-    if (const std::string_view text = bytesOf(arguments[0]); text != subject) {
-        subject.assign(text);
-        decodeCharacters(text, inCapitals, characters);
-    }
-    bool blank = false;
-    std::u32string unkept;
-    for (int argument = 1; argument < count; ++argument) {
-        if (sqlite3_value_type(arguments[argument]) == SQLITE_NULL) {
-            blank = true;
-        } else if (likeMatches(characters, patternOf(context, arguments, argument, unkept))) {
-            return sqlite3_result_int(context, 1);
-        }
-    }
-    if (!blank) sqlite3_result_int(context, 0);
-}
-
-int collate(void*, int leftSize, const void* left, int rightSize, const void* right) {
-    return dictionaryCompare({static_cast<const char*>(left), size_t(leftSize)},
-                             {static_cast<const char*>(right), size_t(rightSize)});
-}
-
-/// Short, even naps: the engine's own growing ones let a busy desk starve the others.
-int waitForOtherDesk(void*, int tries) {
-    QThread::msleep(1);
-    return tries < 20'000;
-}
-
-void addFunctions(sqlite3* handle) {
-    const auto add = [handle](const char* name, int arguments,
-                              void (*function)(sqlite3_context*, int, sqlite3_value**)) {
-        sqlite3_create_function(handle, name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, function, nullptr,
-                                nullptr);
-    };
-    add("convert_value", 3, convertValue);
-    add("to_upper", 1, toUpper);
-    add("to_lower", 1, toLower);
-    add("upper_like", -1, like<true>);
-    add("exact_like", 2, like<false>);
-    sqlite3_create_collation(handle, "dictionary", SQLITE_UTF8, nullptr, collate);
-}
-
-/// The engine's declaration of a column, from which `declaredColumn` gets it back.
-QString declaration(const ColumnDef& column, bool isKey) {
-    const QString name = quotedName(column.name);
-    if (column.automatic) return name + " INTEGER PRIMARY KEY AUTOINCREMENT";
-    // INT, since an INTEGER key would be the engine's row id and number itself.
-    static const char* const types[] = {"", "BOOLEAN", "INT", "DOUBLE", "TEXT", "DATE", "TIME"};
-    const QString type = column.size ? QString("CHAR(%1)").arg(column.size) : types[int(column.type)];
-    return name + ' ' + type + (isKey ? " NOT NULL PRIMARY KEY" : "");
-}
-
-ColumnDef declaredColumn(const QString& name, const QString& declaredType) {
-    static const QHash<QString, Type> types{{"BOOLEAN", Type::Flag},    {"INT", Type::Integer},
-                                            {"INTEGER", Type::Integer}, {"DOUBLE", Type::Number},
-                                            {"DATE", Type::Date},       {"TIME", Type::Time}};
-    const int size = declaredType.startsWith("CHAR(") ? declaredType.mid(5).chopped(1).toInt() : 0;
-    return {name, types.value(declaredType, Type::Text), size, declaredType == "INTEGER"};
-}
-
-}  // namespace
-
-Driver::Driver(const QString& file, const QString& password, Mode mode) : handle_(nullptr, sqlite3_close_v2) {
-    const QFileInfo info(file);
-    if (mode == CreateNew && info.exists()) throw Error(Error::Statement, "Ja hi ha una base de dades a " + file);
-    if (mode == OpenExisting && !info.isFile()) throw Error(Error::Missing, "No es troba la base de dades " + file);
-    if (mode == OpenExisting && info.size() == 0) fail(nullptr, SQLITE_CORRUPT);
-    if (password.isEmpty()) throw Error(Error::Unreadable, "Falta la contrasenya de les dades.");
-
-    sqlite3* handle = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == CreateNew ? SQLITE_OPEN_CREATE : 0);
-    const int code = sqlite3_open_v2(file.toUtf8().constData(), &handle, flags, nullptr);
-    handle_.reset(handle);
-    if (code != SQLITE_OK) fail(handle, code);
-
-    // Plain SQLite answers nothing here, and would write the file in the clear.
-    if (run("PRAGMA cipher_version").isBlank())
-        throw Error(Error::Unreadable, "El motor de base de dades d'aquest ordinador no sap xifrar.");
-    const QByteArray key = password.toUtf8();
-    sqlite3_key(handle, key.constData(), int(key.size()));
-    run("PRAGMA cipher_compatibility = 3");
-    sqlite3_busy_handler(handle, waitForOtherDesk, nullptr);
-    addFunctions(handle);
-    run("SELECT count(*) FROM sqlite_master");
-    for (const char* pragma :
-         {"journal_mode = WAL", "synchronous = FULL", "cache_size = -131072", "temp_store = MEMORY",
-          "case_sensitive_like = ON", "wal_autocheckpoint = 4000", "journal_size_limit = 16777216"})
-        run(QString("PRAGMA ") + pragma);
-}
-
-Value Driver::run(const QString& sql) {
-    Prepared statement(*this, sql);
-    Value first;
-    statement.forEachRow([&] {
-        if (first.isBlank()) first = statement.value(0, Type::Text);
-        return true;
-    });
-    return first;
-}
-
-QString Driver::integrityVerdict() {
-    return run("PRAGMA integrity_check(1)").text();
-}
-
-void Driver::checkpoint() {
-    run("PRAGMA wal_checkpoint(TRUNCATE)");
-}
-
-void Driver::copyInto(Driver& other) {
-    sqlite3_backup* backup = sqlite3_backup_init(other.handle(), "main", handle(), "main");
-    if (!backup) fail(other.handle(), sqlite3_errcode(other.handle()));
-    const int code = sqlite3_backup_step(backup, -1);
-    sqlite3_backup_finish(backup);
-    if (code != SQLITE_DONE) fail(other.handle(), code);
-}
-
-void Driver::lockOthersOut() {
-    sqlite3_busy_handler(handle(), nullptr, nullptr);
-    run("PRAGMA locking_mode = EXCLUSIVE");
-    run("BEGIN EXCLUSIVE");
+std::unique_ptr<Driver> Driver::open(const Place& place, Mode mode) {
+    if (place.isFile()) return std::make_unique<FileDriver>(QDir(place.folder).filePath("kelpo.db"), place.password, mode);
+    return std::make_unique<ServerDriver>(place.server, place.serverPassword, mode);
 }
 
 Driver::~Driver() = default;
+Prepared::~Prepared() = default;
 
-Prepared& Driver::cached(const QString& sql) {
-    std::unique_ptr<Prepared>& statement = statements_[sql];
-    if (!statement) statement = std::make_unique<Prepared>(*this, sql);
-    return *statement;
-}
-
-void Driver::begin(int depth) {
-    cached(depth == 0 ? "BEGIN IMMEDIATE" : "SAVEPOINT inner_action").run();
-}
-
-void Driver::commit(int depth) {
-    cached(depth == 0 ? "COMMIT" : "RELEASE inner_action").run();
-}
-
-void Driver::rollback(int depth) {
-    run(depth == 0 ? "ROLLBACK" : "ROLLBACK TO inner_action");
-    if (depth > 0) run("RELEASE inner_action");
-}
-
-qint64 Driver::othersVersion() {
-    Prepared& version = cached("PRAGMA data_version");
-    qint64 others = 0;
-    version.forEachRow([&] {
-        others = version.integer(0);
-        return false;
-    });
-    return others;
-}
-
-StoredTable Driver::storedTable(const QString& name) {
-    StoredTable result{name};
-    Prepared info(*this, "PRAGMA table_info(" + quotedName(name) + ')');
-    info.forEachRow([&] {
-        if (info.integer(5)) result.key = result.columns.size();
-        result.columns.add(declaredColumn(info.value(1, Type::Text).text(), info.value(2, Type::Text).text()));
+Value Driver::run(const QString& sql) {
+    const auto statement = prepare(sql);
+    Value first;
+    statement->forEachRow([&] {
+        if (first.isBlank()) first = statement->value(0, Type::Text);
         return true;
     });
-    return result;
-}
-
-void Driver::createTable(const QString& name, const Columns& columns, int key) {
-    QStringList declarations;
-    for (int i = 0; i < columns.size(); ++i) declarations << declaration(columns[i], i == key);
-    run("CREATE TABLE " + quotedName(name) + " (" + declarations.join(", ") + ')');
+    return first;
 }
 
 void Driver::dropTable(const QString& name) {
     run("DROP TABLE " + quotedName(name));
 }
 
-void Driver::createIndex(const QString& table, const QStringList& columns) {
-    QStringList list;
-    for (const QString& column : columns) list << quotedName(column);
-    const QString index = table + "_by_" + columns.join('_').toCaseFolded();
-    run("CREATE INDEX " + quotedName(index) + " ON " + quotedName(table) + " (" + list.join(", ") + ')');
-}
-
-std::vector<QStringList> Driver::indexesOf(const QString& table) {
-    std::vector<QStringList> indexes;
-    Prepared names(*this, "SELECT name FROM sqlite_master WHERE type = 'index' AND sql NOT NULL AND tbl_name = ?");
-    names.bind(1, table);
-    names.forEachRow([&] {
-        Prepared info(*this, "PRAGMA index_info(" + quotedName(names.value(0, Type::Text).text()) + ')');
-        QStringList& columns = indexes.emplace_back();
-        info.forEachRow([&] {
-            columns << info.value(2, Type::Text).text();
-            return true;
-        });
-        return true;
-    });
-    return indexes;
-}
-
-/// The engine cannot drop a column, so the table is made anew.
-void Driver::rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) {
-    createTable("altered", changed, key);
-    if (key >= 0 && changed[key].automatic) {
-        Prepared counter(*this,
-                         "INSERT INTO sqlite_sequence SELECT 'altered', seq FROM sqlite_sequence WHERE name = ?");
-        counter.bind(1, old.name);
-        counter.run();
+QString Driver::rowInsertSql(const StoredTable& table, const QStringList& columns) {
+    QStringList names, marks;
+    for (const QString& column : columns) {
+        names << quotedName(column);
+        marks << rowParameter(int(marks.size()) + 1);
     }
-    QStringList copied;
-    for (const QString& column : kept) copied << quotedName(column);
-    if (copied.isEmpty()) copied << "_rowid_";
-    const QString name = quotedName(old.name);
-    run("INSERT INTO altered (" + copied.join(", ") + ") SELECT " + copied.join(", ") + " FROM " + name +
-        " ORDER BY _rowid_");
-    run("DROP TABLE " + name);
-    run("ALTER TABLE altered RENAME TO " + name);
+    return "INSERT INTO " + quotedName(table.name) +
+           (columns.empty() ? " DEFAULT VALUES" : " (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ')');
 }
 
-QString rowInsertSql(const QString& table, const QStringList& columns) {
-    QStringList names;
-    for (const QString& column : columns) names << quotedName(column);
-    return "INSERT INTO " + quotedName(table) +
-           (columns.empty()
-                ? " DEFAULT VALUES"
-                : " (" + names.join(", ") + ") VALUES (?" + QString(", ?").repeated(names.size() - 1) + ')');
-}
-
-QString rowUpdateSql(const QString& table, const QStringList& columns) {
+QString Driver::rowUpdateSql(const StoredTable& table, const QStringList& columns) {
     QStringList assignments;
-    for (const QString& column : columns) assignments << quotedName(column) + " = ?";
-    if (columns.empty()) assignments << "_rowid_ = _rowid_";
-    return "UPDATE " + quotedName(table) + " SET " + assignments.join(", ") + " WHERE _rowid_ = ?";
+    for (const QString& column : columns)
+        assignments << quotedName(column) + " = " + rowParameter(int(assignments.size()) + 1);
+    const QString id = quotedName(table.rowId);
+    if (columns.empty()) assignments << id + " = " + id;
+    return "UPDATE " + quotedName(table.name) + " SET " + assignments.join(", ") + " WHERE " + id + " = " +
+           rowParameter(int(columns.size()) + 1);
 }
 
-QString rowDeleteSql(const QString& table) {
-    return "DELETE FROM " + quotedName(table) + " WHERE _rowid_ = ?";
+QString Driver::rowDeleteSql(const StoredTable& table) {
+    return "DELETE FROM " + quotedName(table.name) + " WHERE " + quotedName(table.rowId) + " = " + rowParameter(1);
 }
 
-int Driver::changedRows() const {
-    return sqlite3_changes(handle());
-}
-
-qint64 Driver::lastRowId() const {
-    return sqlite3_last_insert_rowid(handle());
-}
-
-bool Driver::inTransaction() const {
-    return !sqlite3_get_autocommit(handle());
-}
-
-Prepared::Prepared(const Driver& driver, const QString& sql) : statement_(nullptr, sqlite3_finalize) {
-    sqlite3_stmt* statement = nullptr;
-    const int code = sqlite3_prepare_v2(driver.handle(), sql.toUtf8().constData(), -1, &statement, nullptr);
-    statement_.reset(statement);
-    if (code != SQLITE_OK) fail(driver.handle(), code);
-}
-
-void Prepared::bind(int parameter, const Value& value) {
-    sqlite3_stmt* statement = statement_.get();
-    if (parameter > sqlite3_bind_parameter_count(statement)) return;
-    int code = SQLITE_OK;
+QString Words::literal(const Value& value) const {
     switch (value.type()) {
-        case Type::Blank: code = sqlite3_bind_null(statement, parameter); break;
+        case Type::Blank: return "NULL";
         case Type::Flag:
-        case Type::Integer: code = sqlite3_bind_int64(statement, parameter, value.wideInteger()); break;
-        case Type::Number: code = sqlite3_bind_double(statement, parameter, value.number()); break;
-        default:
-            const QByteArray text = storedText(value);
-            code = sqlite3_bind_text(statement, parameter, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        case Type::Integer: return QString::number(value.wideInteger());
+        case Type::Number: return QString::number(value.number(), 'e', 16);
+        default: return '\'' + QString::fromUtf8(storedText(value)).remove(QChar(0)).replace('\'', "''") + '\'';
     }
-    if (code != SQLITE_OK) fail(sqlite3_db_handle(statement), code);
-}
-
-bool Prepared::step() {
-    const int code = sqlite3_step(statement_.get());
-    if (code != SQLITE_ROW && code != SQLITE_DONE) fail(sqlite3_db_handle(statement_.get()), code);
-    return code == SQLITE_ROW;
-}
-
-void Prepared::reset() {
-    sqlite3_reset(statement_.get());
-}
-
-Value Prepared::value(int column, Type type) const {
-    return valueOf(sqlite3_column_value(statement_.get(), column), type);
-}
-
-qint64 Prepared::integer(int column) const {
-    return sqlite3_column_int64(statement_.get(), column);
-}
-
-std::string_view Prepared::bytes(int column) const {
-    return bytesOf(sqlite3_column_value(statement_.get(), column));
 }
 
 }  // namespace kelpo::db

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/database/engine/catalog.h"
+#include "platform/database/place.h"
+#include "platform/database/engine/words.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
-
-/// The thin layer over SQLCipher's C API: ownership, errors, values and our SQL functions.
+/// What each engine must do for a connection: run its own SQL, and know the tables' structure.
 namespace kelpo::db {
 
 class Prepared;
@@ -16,61 +15,66 @@ class Prepared;
 class Driver {
 public:
     enum Mode { OpenExisting, CreateNew };
-    Driver(const QString& file, const QString& password, Mode mode);
-    ~Driver();
+    /// The file's engine or the server's, as the place says.
+    static std::unique_ptr<Driver> open(const Place& place, Mode mode);
+    virtual ~Driver();
+
+    virtual std::unique_ptr<Prepared> prepare(const QString& sql) = 0;
+    /// How the emitter writes for this engine.
+    virtual const Words& words() const = 0;
 
     /// Runs the engine's own SQL and gives the first column of its first row.
     Value run(const QString& sql);
-    /// "ok", or what the engine found wrong in the file.
-    QString integrityVerdict();
-    /// Overwrites the other database with a consistent copy of this one.
-    void copyInto(Driver& other);
-    /// Moves everything into the one file, so that a failure shows here rather than unseen at closing.
-    void checkpoint();
-    /// Throws Busy, at once, while any other connection has the file open.
-    void lockOthersOut();
-    int changedRows() const;
-    qint64 lastRowId() const;
-    bool inTransaction() const;
-    sqlite3* handle() const { return handle_.get(); }
+    /// "ok", or what the engine found wrong in the database.
+    virtual QString integrityVerdict() = 0;
+    /// Throws Busy, at once, while any other connection uses the database.
+    virtual void lockOthersOut() = 0;
+    virtual int changedRows() const = 0;
+    /// Of the last row inserted: its automatic number, else its hidden id.
+    virtual qint64 lastRowId() const = 0;
+    /// False once the engine has undone an open transaction by itself.
+    virtual bool inTransaction() const = 0;
+    /// Why an open transaction was undone by the engine.
+    virtual Error undoneTransaction() const = 0;
 
     // Transactions, `depth` of them being open already. The outermost one takes the write lock at once.
-    void begin(int depth);
-    void commit(int depth);
-    void rollback(int depth);
+    virtual void begin(int depth) = 0;
+    virtual void commit(int depth) = 0;
+    virtual void rollback(int depth) = 0;
     /// Changes whenever another connection commits a write.
-    qint64 othersVersion();
+    virtual qint64 othersVersion() = 0;
 
     // The tables' structure, by their stored names.
     /// Without columns when there is no such table.
-    StoredTable storedTable(const QString& name);
-    void createTable(const QString& name, const Columns& columns, int key);
+    virtual StoredTable storedTable(const QString& name) = 0;
+    /// The stored names of every table.
+    virtual QStringList tableNames() = 0;
+    virtual void createTable(const QString& name, const Columns& columns, int key) = 0;
     void dropTable(const QString& name);
-    void createIndex(const QString& table, const QStringList& columns);
+    virtual void createIndex(const QString& table, const QStringList& columns) = 0;
     /// The columns of each index that a statement made.
-    std::vector<QStringList> indexesOf(const QString& table);
+    virtual std::vector<QStringList> indexesOf(const QString& table) = 0;
     /// Puts a table of the changed columns in place of the old one, with the rows' kept columns in their order, and
-    /// with the counter of the automatic column if it keeps it.
-    void rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept);
+    /// with the counter of the automatic column if it keeps it. The indexes are made again by the caller.
+    virtual void rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) = 0;
 
-private:
-    Prepared& cached(const QString& sql);
+    /// The statements that write one row of a stored table, its id being the last parameter.
+    virtual QString rowInsertSql(const StoredTable& table, const QStringList& columns);
+    QString rowUpdateSql(const StoredTable& table, const QStringList& columns);
+    QString rowDeleteSql(const StoredTable& table);
+    /// The engine's placeholder of a parameter of these row statements, from 1.
+    virtual QString rowParameter(int position) const = 0;
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
-    std::unordered_map<QString, std::unique_ptr<Prepared>> statements_;
+protected:
+    Driver() = default;
 };
-
-/// The statements that write one row of a stored table, its id being the last parameter.
-QString rowInsertSql(const QString& table, const QStringList& columns);
-QString rowUpdateSql(const QString& table, const QStringList& columns);
-QString rowDeleteSql(const QString& table);
 
 class Prepared {
 public:
-    Prepared(const Driver& driver, const QString& sql);
+    virtual ~Prepared();
 
     /// From 1. A parameter that the statement lacks is ignored.
-    void bind(int parameter, const Value& value);
+    virtual void bind(int parameter, const Value& value) = 0;
     /// Steps through the rows, calling `each` while it returns true, and leaves the statement ready for its next use.
     template <class Each>
     void forEachRow(Each each) {
@@ -85,15 +89,13 @@ public:
         forEachRow([] { return true; });
     }
 
-    Value value(int column, Type type) const;
-    qint64 integer(int column) const;
-    std::string_view bytes(int column) const;
+    virtual Value value(int column, Type type) const = 0;
+    virtual qint64 integer(int column) const = 0;
+    virtual std::string_view bytes(int column) const = 0;
 
-private:
-    bool step();
-    void reset();
-
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+protected:
+    virtual bool step() = 0;
+    virtual void reset() = 0;
 };
 
 }  // namespace kelpo::db

@@ -11,7 +11,6 @@ namespace {
 using namespace syntax;
 
 constexpr qsizetype longestCondition = 1'000'000;
-const QString dictionary = " COLLATE dictionary";
 
 /// A translated expression. A constant is written only once the type that its place asks for is known.
 struct Term {
@@ -28,7 +27,7 @@ struct Range {
     QString alias;   ///< The statement's, folded.
     QString engine;  ///< The engine's.
 
-    QString rowId() const { return engine + "._rowid_"; }
+    QString rowId() const { return engine + '.' + quotedName(table->rowId); }
     Term column(int index) const {
         const ColumnDef& column = table->columns[index];
         return {engine + '.' + quotedName(column.name), column.type, column.size, nullptr, column.name};
@@ -54,7 +53,7 @@ struct Selection {
     std::vector<Output> outputs;
     QString head, from, where, groups, order, limit;
     std::optional<Range> plainRange;  ///< Set when each result row is one row of this table.
-    QStringList sortTexts;            ///< The whole order, when it is made of ascending texts.
+    QStringList sortTexts;            ///< The texts of the whole order, when it is made of ascending texts.
     QString distinctlyCounted;        ///< The column of a lone COUNT(DISTINCT column), which is counted apart.
 };
 
@@ -71,20 +70,6 @@ bool isNumeric(Type type) {
     return type == Type::Integer || type == Type::Number;
 }
 
-QString ordered(const QString& sql, Type type) {
-    return type == Type::Text ? '(' + sql + ')' + dictionary : sql;
-}
-
-QString literalSql(const Value& value) {
-    switch (value.type()) {
-        case Type::Blank: return "NULL";
-        case Type::Flag:
-        case Type::Integer: return QString::number(value.wideInteger());
-        case Type::Number: return QString::number(value.number(), 'e', 16);
-        default: return '\'' + QString::fromUtf8(storedText(value)).remove(QChar(0)).replace('\'', "''") + '\'';
-    }
-}
-
 /// A date written in a statement has its month first.
 Value literalAs(const Value& value, Type type, int size) {
     if (type != Type::Date || value.type() != Type::Text) return value.as(type, size);
@@ -95,8 +80,8 @@ Value literalAs(const Value& value, Type type, int size) {
 
 class Emitter {
 public:
-    Emitter(const std::vector<Type>& parameterTypes, const Catalog& catalog)
-        : parameterTypes_(parameterTypes), catalog_(catalog) {}
+    Emitter(const std::vector<Type>& parameterTypes, const Catalog& catalog, const Words& words)
+        : parameterTypes_(parameterTypes), catalog_(catalog), words_(words) {}
 
     Plan plan;
 
@@ -115,15 +100,15 @@ public:
         if (!s.distinctlyCounted.isEmpty()) {
             // The engine counts distinct values in a temporary index, even when an index already orders them; a
             // distinct selection walks that index once, comparing each value with the one before.
-            plan.sql = plan.unorderedSql =
-                "SELECT COUNT(v) FROM (SELECT DISTINCT " + s.distinctlyCounted + " AS v" + s.from + s.where + ')';
+            plan.sql = plan.unorderedSql = "SELECT COUNT(v) FROM (SELECT DISTINCT " + s.distinctlyCounted + " AS v" +
+                                           s.from + s.where + ") AS distinct_values";
         }
         if (!s.plainRange) return;
 
         const Range& range = *s.plainRange;
         plan.table = range.table->name;
-        plan.rowSql = "SELECT " + list.join(", ") + s.from + " WHERE " + range.rowId() + " = ?" +
-                      QString::number(plan.slotList.size() + 1);
+        plan.rowSql = "SELECT " + list.join(", ") + s.from + " WHERE " + range.rowId() + " = " +
+                      words_.parameter(int(plan.slotList.size()) + 1, Type::Integer);
         plan.sortTexts = int(s.sortTexts.size());
         if (plan.sortTexts == 0) {
             plan.rowIdsSql = assemble(s, {range.rowId()});
@@ -153,7 +138,8 @@ public:
         }
         plan.table = table.name;
         plan.sql = "INSERT INTO " + quotedName(table.name) + " (" + names.join(", ") + ") " +
-                   (insert.select ? assemble(source, values) : "VALUES (" + values.join(", ") + ')');
+                   (insert.select ? assemble(source, values) : "VALUES (" + values.join(", ") + ')') +
+                   words_.returning(quotedName(table.rowId));
     }
 
     void operator()(const Update& update) {
@@ -184,7 +170,7 @@ private:
         const QString filter = where ? " WHERE " + condition(*where) : QString();
         plan.table = range.table->name;
         plan.sql = head + filter;
-        plan.rowIdsSql = "SELECT _rowid_ FROM " + range.engine + filter;
+        plan.rowIdsSql = "SELECT " + quotedName(range.table->rowId) + " FROM " + range.engine + filter;
     }
 
     // Selections
@@ -199,7 +185,10 @@ private:
         for (const Source& source : select.sources) {
             const StoredTable& table = catalog_(source.table);
             scope.ranges.push_back({&table, source.alias.toCaseFolded(), "t" + QString::number(++rangeCount_)});
-            s.from += s.from.isEmpty() ? " FROM " : source.leftJoin ? " LEFT JOIN " : source.on ? " JOIN " : ", ";
+            s.from += s.from.isEmpty()  ? " FROM "
+                      : source.leftJoin ? " LEFT JOIN "
+                      : source.on       ? " JOIN "
+                                        : words_.crossJoin();
             s.from += quotedName(table.name) + ' ' + scope.ranges.back().engine;
             if (source.on) s.from += " ON " + condition(*source.on);
         }
@@ -208,12 +197,22 @@ private:
         if (select.where) s.where = " WHERE " + condition(*select.where);
 
         QStringList groups, ties;
+        if (select.distinct && select.groups.empty() && words_.groupsDistinct() && !scope.aggregates) {
+            s.head = "SELECT ";
+            for (const auto& [name, output] : s.outputs)
+                if (!output.constant) groups << output.sql;
+        }
         for (const Expression& expression : select.groups) {
             const Term group = outputOrTerm(expression, s.outputs);
             groups << sql(group);
             if (!group.constant) ties << ordered(groups.last(), group.type);
         }
         if (!groups.isEmpty()) s.groups = " GROUP BY " + groups.join(", ");
+        for (auto& [name, output] : s.outputs) {
+            if ((groups.isEmpty() && !scope.aggregates) || output.origin.isEmpty() || groups.contains(output.sql))
+                continue;
+            if (const QString any = words_.anyValue(output.sql, output.type); !any.isEmpty()) output.sql = any;
+        }
         if (select.having) s.groups += " HAVING " + condition(*select.having);
         if (select.limit) s.limit = " LIMIT " + sql(term(*select.limit), Type::Integer);
         if (select.offset) s.limit += " OFFSET " + sql(term(*select.offset), Type::Integer);
@@ -221,7 +220,7 @@ private:
         const bool plain = !select.distinct && groups.isEmpty() && !scope.aggregates;
         if (plain) {
             for (const Range& range : scope.ranges) ties << naturalOrder(range, select);
-        } else if (groups.isEmpty() && select.distinct) {
+        } else if (select.groups.empty() && select.distinct) {
             for (const auto& [name, output] : s.outputs)
                 if (!output.constant) ties << ordered(output.sql, output.type);
         }
@@ -231,8 +230,9 @@ private:
             s.distinctlyCounted = sql(term(select.items.front().expression->operands.front()));
         if (plain && scope.ranges.size() == 1) {
             s.plainRange = scope.ranges.front();
-            const auto isAscendingText = [](const QString& term) { return term.endsWith(dictionary); };
-            if (!select.limit && std::ranges::all_of(order, isAscendingText)) s.sortTexts = order;
+            const auto isAscendingText = [this](const QString& term) { return textsOrdered_.contains(term); };
+            if (!select.limit && std::ranges::all_of(order, isAscendingText))
+                for (const QString& term : order) s.sortTexts << textsOrdered_[term];
         }
         scopes_.pop_back();
         return s;
@@ -255,7 +255,7 @@ private:
     }
 
     /// Key order, else insertion order. The plus keeps the planner from giving up an index for the sake of that order.
-    static QString naturalOrder(const Range& range, const Select& select) {
+    QString naturalOrder(const Range& range, const Select& select) {
         const Term key = range.table->key < 0 ? Term{range.rowId(), Type::Integer} : range.column(range.table->key);
         return key.type == Type::Text ? ordered(key.sql, key.type) : (select.where ? "+" : "") + key.sql;
     }
@@ -264,10 +264,11 @@ private:
         QStringList order;
         for (const auto& [expression, descending] : select.order) {
             const Term by = outputOrTerm(expression, outputs);
-            if (!by.constant) order << ordered(by.sql, by.type) + (descending ? " DESC" : "");
+            if (!by.constant) order << ordered(by.sql, by.type) + words_.direction(descending);
         }
         for (const QString& tie : ties)
-            if (!order.contains(tie) && !order.contains(tie + " DESC")) order << tie;
+            if (!order.contains(tie + words_.direction(false)) && !order.contains(tie + words_.direction(true)))
+                order << tie + words_.direction(false);
         return order;
     }
 
@@ -295,10 +296,18 @@ private:
 
     // Conversions
 
+    /// A term in the dictionary order when it is a text.
+    QString ordered(const QString& sql, Type type) {
+        if (type != Type::Text) return sql;
+        QString result = words_.ordered(sql);
+        textsOrdered_.insert(result + words_.direction(false), sql);
+        return result;
+    }
+
     QString constantSql(const Expression& constant, Type type, int size) {
-        if (constant.kind == Expression::Literal) return literalSql(literalAs(constant.value, type, size));
+        if (constant.kind == Expression::Literal) return words_.literal(literalAs(constant.value, type, size));
         plan.slotList.push_back({constant.parameter, type, size});
-        return '?' + QString::number(plan.slotList.size());
+        return words_.parameter(int(plan.slotList.size()), type);
     }
 
     QString sql(const Term& term) { return sql(term, term.type); }
@@ -312,9 +321,7 @@ private:
         return converted(term, type);
     }
 
-    static QString converted(const Term& term, Type type) {
-        return "convert_value(" + term.sql + QString(", %1, %2)").arg(int(term.type)).arg(int(type));
-    }
+    QString converted(const Term& term, Type type) const { return words_.converted(term.sql, term.type, type); }
 
     /// The term as a column of that definition holds it.
     QString stored(const Term& term, const ColumnDef& column) {
@@ -330,7 +337,7 @@ private:
     QString textOrEmpty(const Term& term) {
         if (term.type == Type::Blank) return "''";
         const QString text = sql(term, Type::Text);
-        return term.constant || term.neverNull ? text : "ifnull(" + text + ", '')";
+        return term.constant || term.neverNull ? text : "coalesce(" + text + ", '')";
     }
 
     /// The type in which two terms meet: a constant yields to a column, and a text to anything else.
@@ -431,7 +438,7 @@ private:
         const Type type = commonType(left, right);
         if (equality || type != Type::Text) return truth(sql(left, type) + ' ' + sign + ' ' + sql(right, type));
         const auto side = [this](const Term& t) { return t.type == Type::Blank ? "''" : sql(t, Type::Text); };
-        return truth(ordered(side(left), type) + ' ' + sign + ' ' + side(right));
+        return truth(ordered(side(left), type) + ' ' + sign + ' ' + ordered(side(right), type));
     }
 
     /// A parameter, or a text written as a whole number, may be added to a date; a column of texts may not.
@@ -447,12 +454,12 @@ private:
         const Term left = term(e.operands[0]), right = term(e.operands[1]);
         const bool adds = e.name == "+";
         if (left.type == Type::Date && right.type == Type::Date && e.name == "-")
-            return {"CAST(julianday(" + sql(left) + ") - julianday(" + sql(right) + ") AS INT)", Type::Integer};
+            return {words_.daysBetween(sql(left), sql(right)), Type::Integer};
         // A date moves by a number of days; beside a text that cannot be one, such as a label, + joins the two.
         const bool movesLeft = left.type == Type::Date && (!adds || countsDays(right));
         if (movesLeft || (adds && right.type == Type::Date && countsDays(left))) {
             const Term &day = movesLeft ? left : right, &days = movesLeft ? right : left;
-            return {"date(julianday(" + sql(day) + ") " + e.name + ' ' + sql(days, Type::Integer) + ')', Type::Date};
+            return {words_.movedDate(sql(day), e.name, sql(days, Type::Integer)), Type::Date};
         }
 
         // A bound text takes the type of a number beside it; any other text makes + a concatenation.
@@ -465,8 +472,9 @@ private:
 
         const bool whole = e.name != "/" && left.type != Type::Number && right.type != Type::Number;
         const Type type = whole ? Type::Integer : Type::Number;
-        return {'(' + sql(left, type) + (e.name == "/" ? " * 1.0 " : " ") + e.name + ' ' + sql(right, type) + ')',
-                type};
+        const QString divisor = sql(right, type);
+        if (e.name == "/") return {"(" + sql(left, type) + " * 1.0 / nullif(" + divisor + ", 0))", type};
+        return {'(' + sql(left, type) + ' ' + e.name + ' ' + divisor + ')', type};
     }
 
     static bool isCapitalLike(const Expression& e) {
@@ -479,7 +487,8 @@ private:
     /// The engine reads a column again for each test of it, so the LIKEs of one column in capitals are one call.
     Term anyOf(const std::vector<Expression>& operands) {
         QStringList conditions;
-        QHash<QString, qsizetype> callOf;
+        std::vector<std::pair<qsizetype, QStringList>> patterns;  // Of each condition that is a LIKE in capitals.
+        QHash<QString, size_t> likeOf;
         for (const Expression& operand : operands) {
             if (!isCapitalLike(operand)) {
                 conditions << condition(operand);
@@ -487,13 +496,16 @@ private:
             }
             const QString subject = sql(term(operand.operands[0].operands[0]), Type::Text);
             const QString pattern = sql(term(operand.operands[1]), Type::Text);
-            if (const auto call = callOf.find(subject); call != callOf.end()) {
-                conditions[*call].insert(conditions[*call].size() - 1, ", " + pattern);
+            if (const auto known = likeOf.constFind(subject); known != likeOf.cend()) {
+                patterns[*known].second << pattern;
             } else {
-                callOf.insert(subject, conditions.size());
-                conditions << "upper_like(" + subject + ", " + pattern + ')';
+                likeOf.insert(subject, patterns.size());
+                patterns.push_back({conditions.size(), {pattern}});
+                conditions << subject;
             }
         }
+        for (const auto& [index, list] : patterns)
+            conditions[index] = words_.like(conditions[index], list, Words::Like::Capitals);
         return truth(conditions.join(" OR "));
     }
 
@@ -501,11 +513,10 @@ private:
         const Expression& subject = e.operands[0];
         const QString pattern = sql(term(e.operands[1]), Type::Text);
         if (subject.kind == Expression::Call && subject.name == "UPPER")
-            return {"upper_like(" + sql(term(subject.operands[0]), Type::Text) + ", " + pattern + ')', Type::Flag};
-        // The engine's own LIKE can use an index, but it refuses long patterns and takes exponential time over some.
-        if (e.operands[1].kind == Expression::Literal && e.operands[1].value.text().startsWith('%'))
-            return {"exact_like(" + sql(term(subject), Type::Text) + ", " + pattern + ')', Type::Flag};
-        return truth(sql(term(subject), Type::Text) + " LIKE " + pattern);
+            return truth(words_.like(sql(term(subject.operands[0]), Type::Text), {pattern}, Words::Like::Capitals));
+        const bool anyStart = e.operands[1].kind == Expression::Literal && e.operands[1].value.text().startsWith('%');
+        return truth(words_.like(sql(term(subject), Type::Text), {pattern},
+                                 anyStart ? Words::Like::Exact : Words::Like::Indexed));
     }
 
     Term membership(const Expression& e) {
@@ -551,9 +562,7 @@ private:
 
     Term call(const Expression& e) {
         static const QStringList aggregates{"COUNT", "SUM", "AVG", "MIN", "MAX"};
-        static const QHash<QString, QString> textFunctions{
-            {"UPPER", "to_upper("}, {"LOWER", "to_lower("}, {"TRIM", "trim("}};
-        static const QHash<QString, QString> dateParts{{"YEAR", "1, 4"}, {"MONTH", "6, 2"}, {"DAY", "9, 2"}};
+        static const QStringList textFunctions{"UPPER", "LOWER", "TRIM"}, dateParts{"YEAR", "MONTH", "DAY"};
 
         if (aggregates.contains(e.name) && !scopes_.empty()) scopes_.back().aggregates = true;
         std::vector<Term> arguments;
@@ -567,26 +576,35 @@ private:
         }
         if (e.name == "COUNT") return {(e.distinct ? "COUNT(DISTINCT " : "COUNT(") + sql(first) + ')', Type::Integer};
         if (e.name == "MIN" || e.name == "MAX")
-            return {e.name + '(' + ordered(sql(first), first.type) + ')', first.type};
-        if (textFunctions.contains(e.name))
-            return first.type == Type::Blank ? first
-                                             : Term{textFunctions[e.name] + sql(first, Type::Text) + ')', Type::Text};
-        if (dateParts.contains(e.name))
-            return {"CAST(substr(" + sql(first, Type::Date) + ", " + dateParts[e.name] + ") AS INT)", Type::Integer};
+            return {first.type == Type::Text ? words_.extreme(e.name, sql(first)) : e.name + '(' + sql(first) + ')',
+                    first.type};
+        if (textFunctions.contains(e.name)) {
+            if (first.type == Type::Blank) return first;
+            const QString text = sql(first, Type::Text);
+            return {e.name == "UPPER"   ? words_.upper(text)
+                    : e.name == "LOWER" ? words_.lower(text)
+                                        : "trim(" + text + ')',
+                    Type::Text};
+        }
+        if (dateParts.contains(e.name)) return {words_.datePart(e.name, sql(first, Type::Date)), Type::Integer};
         const Type type = e.name == "SUM" && first.type == Type::Integer ? Type::Integer : Type::Number;
         return {e.name + '(' + sql(first, type) + ')', type};
     }
 
     const std::vector<Type>& parameterTypes_;
     const Catalog& catalog_;
+    const Words& words_;
+    /// Each text in the dictionary order, and the text itself.
+    QHash<QString, QString> textsOrdered_;
     std::deque<Scope> scopes_;
     int rangeCount_ = 0;
 };
 
 }  // namespace
 
-Plan emitPlan(const Statement& statement, const std::vector<Type>& parameterTypes, const Catalog& catalog) {
-    Emitter emitter(parameterTypes, catalog);
+Plan emitPlan(const Statement& statement, const std::vector<Type>& parameterTypes, const Catalog& catalog,
+              const Words& words) {
+    Emitter emitter(parameterTypes, catalog, words);
     std::visit(emitter, statement.body);
     return std::move(emitter.plan);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/database/dialect/syntax.h"
 #include "platform/database/engine/catalog.h"
+#include "platform/database/engine/words.h"
 
 namespace kelpo::db {
 
@@ -33,6 +34,7 @@ struct Plan {
 };
 
 /// Translates a SELECT, INSERT, UPDATE or DELETE.
-Plan emitPlan(const syntax::Statement& statement, const std::vector<Type>& parameterTypes, const Catalog& catalog);
+Plan emitPlan(const syntax::Statement& statement, const std::vector<Type>& parameterTypes, const Catalog& catalog,
+              const Words& words);
 
 }  // namespace kelpo::db

@@ -6,13 +6,13 @@
 namespace kelpo::db {
 
 bool Connection::hasTable(const QString& name) {
-    return driver_.storedTable(storedName(name)).columns.size() > 0;
+    return driver_->storedTable(storedName(name)).columns.size() > 0;
 }
 
 const StoredTable& Connection::table(const QString& name) {
     const QString stored = storedName(name);
     if (const auto known = tables_.find(stored); known != tables_.end()) return known->second;
-    StoredTable result = driver_.storedTable(stored);
+    StoredTable result = driver_->storedTable(stored);
     if (result.columns.size() == 0) refuseStatement(QString("la taula «%1» no existeix").arg(name));
     return tables_[stored] = std::move(result);
 }
@@ -29,7 +29,7 @@ void Connection::changeStructure(const syntax::Statement& statement) {
         } else if (const auto* index = std::get_if<syntax::CreateIndex>(&statement.body)) {
             createIndex(index->table, index->columns);
         } else {
-            driver_.dropTable(table(std::get<syntax::DropTable>(statement.body).table).name);
+            driver_->dropTable(table(std::get<syntax::DropTable>(statement.body).table).name);
         }
         statements_.clear();
         tables_.clear();
@@ -46,14 +46,14 @@ void Connection::create(const syntax::CreateTable& definition, const QString& na
         if (columns.find(column.name) >= 0) refuseStatement(QString("el camp «%1» ja existeix").arg(column.name));
         columns.add(column);
     }
-    driver_.createTable(name, columns, definition.key.isEmpty() ? -1 : columns.indexOf(definition.key));
+    driver_->createTable(name, columns, definition.key.isEmpty() ? -1 : columns.indexOf(definition.key));
 }
 
 void Connection::createIndex(const QString& name, const QStringList& columns) {
     const StoredTable& stored = table(name);
     QStringList list;
     for (const QString& column : columns) list << stored.columns[stored.columns.indexOf(column)].name;
-    driver_.createIndex(stored.name, list);
+    driver_->createIndex(stored.name, list);
 }
 
 /// The rows, the counter and the indexes whose columns remain are carried over.
@@ -80,12 +80,12 @@ void Connection::alter(const syntax::AlterTable& alteration) {
     for (const ColumnDef& column : changed) columns.add(column);
     const bool keepsKey = old.key >= 0 && kept.contains(old.columns[old.key].name);
 
-    const std::vector<QStringList> indexes = driver_.indexesOf(old.name);
-    driver_.rebuildTable(old, columns, keepsKey ? columns.indexOf(old.columns[old.key].name) : -1, kept);
+    const std::vector<QStringList> indexes = driver_->indexesOf(old.name);
+    driver_->rebuildTable(old, columns, keepsKey ? columns.indexOf(old.columns[old.key].name) : -1, kept);
     tables_.clear();
     for (const QStringList& index : indexes)
         if (std::ranges::all_of(index, [&](const QString& column) { return kept.contains(column); }))
-            driver_.createIndex(old.name, index);
+            driver_->createIndex(old.name, index);
 }
 
 }  // namespace kelpo::db

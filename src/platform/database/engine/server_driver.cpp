@@ -1,0 +1,569 @@
+#include "platform/database/engine/server_driver.h"
+
+#include <libpq-fe.h>
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+
+#include "platform/database/engine/catalog.h"
+
+namespace kelpo::db {
+namespace {
+
+/// The table whose one row every writer updates first, in the same transaction: the writers' lock, and the count of
+/// the writes that other desks see.
+const QString writersTable = "_kelpo_writers";
+const QString hiddenRowId = "_rowid_";
+constexpr const char* busyMessage = "Un altre lloc de treball té ocupada la base de dades. Torneu-ho a provar.";
+constexpr const char* lostMessage =
+    "No hi ha connexió amb el servidor de la base de dades. No s'ha gravat res; torneu-ho a provar quan hi torni a "
+    "haver connexió.";
+
+/// Our functions, for this session only. The dictionary order is ours on both engines: signs, then digits, then
+/// letters without their accent, the middle dot aside, and then the bytes. Conversions are those of Value::as.
+const char* const sessionFunctions = R"sql(
+CREATE FUNCTION pg_temp.dictionary_key(t text) RETURNS bytea IMMUTABLE STRICT LANGUAGE sql AS $$
+SELECT convert_to(regexp_replace(regexp_replace(regexp_replace(
+  upper(regexp_replace(normalize(t, NFD), '[\u0300-\u036f\u00b7]', '', 'g') COLLATE "C.utf8"),
+  '([^[:alnum:]])', E'\x01\\1', 'g'), '([[:digit:]])', E'\x02\\1', 'g'), '([[:alpha:]])', E'\x03\\1', 'g'), 'UTF8')
+  || '\x00'::bytea || convert_to(t, 'UTF8') $$;
+CREATE FUNCTION pg_temp.capitals(t text) RETURNS text IMMUTABLE STRICT LANGUAGE sql AS $$
+SELECT upper(t COLLATE "C.utf8") $$;
+CREATE FUNCTION pg_temp.small_letters(t text) RETURNS text IMMUTABLE STRICT LANGUAGE sql AS $$
+SELECT lower(t COLLATE "C.utf8") $$;
+CREATE FUNCTION pg_temp.parsed_number(t text) RETURNS double precision IMMUTABLE LANGUAGE plpgsql AS $$
+DECLARE n double precision;
+BEGIN
+  n := replace(t, ',', '.')::double precision;
+  RETURN CASE WHEN n IN ('Infinity', '-Infinity', 'NaN') THEN NULL ELSE n END;
+EXCEPTION WHEN others THEN RETURN NULL;
+END $$;
+CREATE FUNCTION pg_temp.as_value(x text, source int, wanted int) RETURNS text IMMUTABLE LANGUAGE plpgsql AS $$
+DECLARE
+  shown text;
+  n double precision;
+  numeric_ boolean;
+  parts text[];
+  y int;
+BEGIN
+  IF x IS NULL THEN RETURN NULL; END IF;
+  shown := CASE source WHEN 1 THEN CASE WHEN x = 'true' THEN 'True' ELSE 'False' END
+                       WHEN 3 THEN replace(x, '.', ',')
+                       WHEN 5 THEN to_char(x::date, 'DD/MM/YYYY')
+                       WHEN 6 THEN to_char(x::time, 'FMHH24:MI:SS')
+                       ELSE x END;
+  IF wanted = 4 THEN RETURN shown; END IF;
+  IF source = wanted THEN RETURN x; END IF;
+  IF source = 4 AND trim(x) = '' THEN RETURN NULL; END IF;
+  n := CASE WHEN source IN (2, 3) THEN x::double precision WHEN source = 4 THEN pg_temp.parsed_number(x) END;
+  numeric_ := n IS NOT NULL;
+  IF wanted = 1 THEN
+    IF source = 4 AND lower(x) = 'true' OR source <> 4 AND coalesce(n, 0) <> 0 THEN RETURN 'true'; END IF;
+    IF lower(shown) = 'false' OR source <> 4 AND numeric_ THEN RETURN 'false'; END IF;
+    RAISE EXCEPTION USING ERRCODE = 'KL001', MESSAGE = format('«%s» no és ni cert ni fals.', left(shown, 60));
+  ELSIF wanted = 2 THEN
+    IF NOT numeric_ OR abs(n) > 2147483647 OR source = 4 AND n <> trunc(n) THEN
+      RAISE EXCEPTION USING ERRCODE = 'KL001', MESSAGE = format('«%s» no és un nombre enter vàlid.', left(shown, 60));
+    END IF;
+    RETURN trunc(n)::bigint::text;
+  ELSIF wanted = 3 THEN
+    IF NOT numeric_ THEN
+      RAISE EXCEPTION USING ERRCODE = 'KL001', MESSAGE = format('«%s» no és un nombre vàlid.', left(shown, 60));
+    END IF;
+    RETURN n::text;
+  ELSIF wanted = 5 THEN
+    IF source = 4 THEN
+      parts := regexp_match(x, '^\s*(\d{1,2})[/.-](\d{1,2})[/.-](\d{4}|\d{2})(\s+[\d:]+)?\s*$');
+      IF parts IS NULL THEN parts := regexp_match(x, '^\s*(\d{2})(\d{2})(\d{4}|\d{2})\s*$'); END IF;
+      IF parts IS NOT NULL THEN
+        y := parts[3]::int;
+        IF length(parts[3]) = 2 THEN y := y + CASE WHEN y < 50 THEN 2000 ELSE 1900 END; END IF;
+        BEGIN
+          RETURN make_date(y, parts[2]::int, parts[1]::int)::text;
+        EXCEPTION WHEN others THEN NULL;
+        END;
+      END IF;
+    END IF;
+    RAISE EXCEPTION USING ERRCODE = 'KL001', MESSAGE = format('«%s» no és una data vàlida (dd/mm/aaaa).', left(shown, 60));
+  ELSE
+    IF source = 4 THEN
+      parts := regexp_match(x, '^\s*(\d{1,2}):(\d{1,2})(:(\d{1,2}))?\s*$');
+      IF parts IS NOT NULL THEN
+        BEGIN
+          RETURN make_time(parts[1]::int, parts[2]::int, coalesce(parts[4], '0')::int)::text;
+        EXCEPTION WHEN others THEN NULL;
+        END;
+      END IF;
+    END IF;
+    RAISE EXCEPTION USING ERRCODE = 'KL001', MESSAGE = format('«%s» no és una hora vàlida (hh:mm).', left(shown, 60));
+  END IF;
+END $$;
+)sql";
+
+QString typeName(Type type) {
+    switch (type) {
+        case Type::Flag: return "boolean";
+        case Type::Integer: return "bigint";
+        case Type::Number: return "double precision";
+        case Type::Date: return "date";
+        case Type::Time: return "time";
+        default: return "text";
+    }
+}
+
+class ServerWords : public Words {
+public:
+    QString parameter(int position, Type type) const override {
+        return '$' + QString::number(position) + "::" + typeName(type);
+    }
+    QString literal(const Value& value) const override {
+        switch (value.type()) {
+            case Type::Flag: return value.flag() ? "TRUE" : "FALSE";
+            case Type::Date: return "DATE " + Words::literal(value);
+            case Type::Time: return "TIME " + Words::literal(value);
+            default: return Words::literal(value);
+        }
+    }
+    QString ordered(const QString& text) const override { return "pg_temp.dictionary_key(" + text + ')'; }
+    QString extreme(const QString& function, const QString& text) const override {
+        return "(array_agg(" + text + " ORDER BY " + ordered(text) + (function == "MAX" ? " DESC" : "") +
+               ") FILTER (WHERE " + text + " IS NOT NULL))[1]";
+    }
+    QString converted(const QString& sql, Type from, Type to) const override {
+        if (from == Type::Integer && to == Type::Number) return "(" + sql + ")::double precision";
+        if (from == Type::Flag && (to == Type::Integer || to == Type::Number))
+            return "CASE WHEN " + sql + " THEN 1 WHEN NOT " + sql + " THEN 0 END";
+        return QString("pg_temp.as_value((%1)::text, %2, %3)::%4").arg(sql).arg(int(from)).arg(int(to)).arg(typeName(to));
+    }
+    QString upper(const QString& text) const override { return "pg_temp.capitals(" + text + ')'; }
+    QString lower(const QString& text) const override { return "pg_temp.small_letters(" + text + ')'; }
+    QString like(const QString& subject, const QStringList& patterns, Like kind) const override {
+        const QString text = kind == Like::Capitals ? upper(subject) : subject;
+        QStringList tests;
+        for (const QString& pattern : patterns) tests << text + " LIKE " + pattern + " ESCAPE ''";
+        return tests.join(" OR ");
+    }
+    QString daysBetween(const QString& later, const QString& earlier) const override {
+        return "(" + later + " - " + earlier + ")::bigint";
+    }
+    QString movedDate(const QString& day, const QString& sign, const QString& days) const override {
+        return "(" + day + ' ' + sign + " (" + days + ")::integer)";
+    }
+    QString datePart(const QString& part, const QString& date) const override {
+        return "EXTRACT(" + part + " FROM " + date + ")::bigint";
+    }
+    QString crossJoin() const override { return " CROSS JOIN "; }
+    bool groupsDistinct() const override { return true; }
+    QString anyValue(const QString& column, Type type) const override {
+        return (type == Type::Flag ? "bool_or(" : "MIN(") + column + ')';
+    }
+    QString direction(bool descending) const override { return descending ? " DESC NULLS LAST" : " NULLS FIRST"; }
+    QString returning(const QString& rowId) const override { return " RETURNING " + rowId; }
+};
+
+/// The number written in `count` digits from `at`.
+int digits(std::string_view text, size_t at, size_t count) {
+    int number = 0;
+    for (size_t i = at; i < at + count && i < text.size(); ++i) number = number * 10 + (text[i] - '0');
+    return number;
+}
+
+QByteArray parameterText(const Value& value) {
+    switch (value.type()) {
+        case Type::Flag: return value.flag() ? "true" : "false";
+        case Type::Integer: return QByteArray::number(value.wideInteger());
+        case Type::Number: return QByteArray::number(value.number(), 'g', 17);
+        default: return storedText(value);
+    }
+}
+
+using ResultHandle = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+ResultHandle owned(PGresult* result) {
+    return {result, PQclear};
+}
+
+bool succeeded(const PGresult* result) {
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+/// A statement of the engine, prepared on the server when it first runs. Its parameters are renumbered from 1 in
+/// the order of their first use, since the server refuses a statement that skips one.
+class ServerPrepared : public Prepared {
+public:
+    ServerPrepared(ServerDriver& driver, const QString& sql) : driver_(driver), result_(nullptr, PQclear) {
+        static const QRegularExpression placeholder(R"('(?:[^']|'')*'|"(?:[^"]|"")*"|\$(\d+))");
+        QString renumbered;
+        qsizetype done = 0;
+        for (const QRegularExpressionMatch& match : placeholder.globalMatch(sql)) {
+            if (match.capturedLength(1) == 0) continue;
+            const int given = match.captured(1).toInt();
+            const auto known = std::ranges::find(positions_, given);
+            const auto own = int(known - positions_.begin()) + 1;
+            if (known == positions_.end()) positions_.push_back(given);
+            renumbered += sql.mid(done, match.capturedStart() - done) + '$' + QString::number(own);
+            done = match.capturedEnd();
+        }
+        sql_ = (renumbered + sql.mid(done)).toUtf8();
+        values_.resize(positions_.size());
+        isInsert_ = sql_.startsWith("INSERT");
+    }
+
+    ~ServerPrepared() override {
+        if (!name_.isEmpty() && session_ == driver_.session() && PQstatus(driver_.handle()) == CONNECTION_OK &&
+            PQtransactionStatus(driver_.handle()) == PQTRANS_IDLE)
+            PQclear(PQexec(driver_.handle(), "DEALLOCATE " + name_));
+    }
+
+    void bind(int parameter, const Value& value) override {
+        const auto known = std::ranges::find(positions_, parameter);
+        if (known == positions_.end()) return;
+        values_[known - positions_.begin()] =
+            value.isBlank() ? std::nullopt : std::optional<QByteArray>(parameterText(value));
+    }
+
+    Value value(int column, Type type) const override {
+        if (PQgetisnull(result_.get(), row_, column)) return {};
+        const std::string_view text = bytes(column);
+        switch (type) {
+            case Type::Flag: return text == "t" || text == "true" || text == "1";
+            case Type::Integer:
+                if (text == "t" || text == "f") return qint64(text == "t");
+                return QByteArray(text.data(), qsizetype(text.size())).toLongLong();
+            case Type::Number: return QByteArray(text.data(), qsizetype(text.size())).toDouble();
+            case Type::Date: return QDate(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
+            case Type::Time: return QTime(digits(text, 0, 2), digits(text, 3, 2), digits(text, 6, 2));
+            default: return QString::fromUtf8(text.data(), qsizetype(text.size()));
+        }
+    }
+
+    qint64 integer(int column) const override { return QByteArray(bytes(column).data()).toLongLong(); }
+
+    std::string_view bytes(int column) const override {
+        return {PQgetvalue(result_.get(), row_, column), size_t(PQgetlength(result_.get(), row_, column))};
+    }
+
+protected:
+    bool step() override {
+        if (!result_) {
+            execute();
+            row_ = 0;
+        } else {
+            ++row_;
+        }
+        return row_ < rows_;
+    }
+
+    void reset() override {
+        result_.reset();
+        rows_ = 0;
+    }
+
+private:
+    void execute() {
+        PGconn* handle = driver_.handle();
+        if (name_.isEmpty() || session_ != driver_.session()) {
+            session_ = driver_.session();
+            name_ = "k" + QByteArray::number(driver_.nextStatementNumber());
+            const ResultHandle prepared = owned(PQprepare(handle, name_, sql_, int(positions_.size()), nullptr));
+            if (!succeeded(prepared.get())) {
+                name_.clear();
+                driver_.fail(prepared.get());
+            }
+        }
+        std::vector<const char*> values;
+        for (const std::optional<QByteArray>& value : values_) values.push_back(value ? value->constData() : nullptr);
+        result_ = owned(PQexecPrepared(handle, name_, int(values.size()), values.data(), nullptr, nullptr, 0));
+        if (!succeeded(result_.get())) {
+            const ResultHandle failed = std::move(result_);
+            result_ = owned(nullptr);
+            driver_.fail(failed.get());
+        }
+        rows_ = PQntuples(result_.get());
+        const char* changed = PQcmdTuples(result_.get());
+        if (*changed) {
+            // What an INSERT returns is the id of its rows, not rows of its own.
+            std::optional<qint64> lastId;
+            if (isInsert_ && rows_ > 0) lastId = QByteArray(PQgetvalue(result_.get(), rows_ - 1, 0)).toLongLong();
+            driver_.noteWrite(QByteArray(changed).toInt(), lastId);
+            if (isInsert_) rows_ = 0;
+        }
+    }
+
+    ServerDriver& driver_;
+    QByteArray sql_, name_;
+    int session_ = 0;
+    bool isInsert_ = false;
+    std::vector<int> positions_;
+    std::vector<std::optional<QByteArray>> values_;
+    ResultHandle result_;
+    int row_ = 0, rows_ = 0;
+};
+
+QString declaration(const ColumnDef& column, bool isKey) {
+    const QString name = quotedName(column.name);
+    if (column.automatic) return name + " bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY";
+    const QString type = column.size ? QString("varchar(%1)").arg(column.size) : typeName(column.type);
+    return name + ' ' + type + (isKey ? " NOT NULL PRIMARY KEY" : "");
+}
+
+ColumnDef declaredColumn(const QString& name, const QString& type, bool identity) {
+    static const QHash<QString, Type> types{{"boolean", Type::Flag},
+                                            {"bigint", Type::Integer},
+                                            {"double precision", Type::Number},
+                                            {"date", Type::Date},
+                                            {"time without time zone", Type::Time}};
+    static const QRegularExpression sized(R"(^character varying\((\d+)\)$)");
+    const QRegularExpressionMatch size = sized.match(type);
+    return {name, types.value(type, Type::Text), size.hasMatch() ? size.captured(1).toInt() : 0, identity};
+}
+
+/// The server shortens longer names, which could then meet.
+QString indexName(const QString& table, const QStringList& columns) {
+    const QString name = table + "_by_" + columns.join('_').toCaseFolded();
+    if (name.toUtf8().size() <= 63) return name;
+    return table.left(20) + "_by_" +
+           QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(24);
+}
+
+}  // namespace
+
+ServerDriver::ServerDriver(const QString& connection, const QString& password, Mode mode)
+    : handle_(nullptr, PQfinish), connection_(connection), password_(password) {
+    connect();
+    prepareSession(mode);
+}
+
+ServerDriver::~ServerDriver() = default;
+
+void ServerDriver::connect() {
+    const QByteArray connection = connection_.toUtf8(), password = password_.toUtf8();
+    std::vector<const char*> keywords{"dbname", "fallback_application_name", "connect_timeout"},
+        values{connection.constData(), "kelpo", "10"};
+    if (!password.isEmpty()) {
+        keywords.push_back("password");
+        values.push_back(password.constData());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    handle_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
+    ++session_;
+    if (PQstatus(handle()) == CONNECTION_OK) return;
+
+    const QString detail = QString::fromUtf8(PQerrorMessage(handle())).trimmed();
+    if (detail.contains("password authentication failed") || detail.contains("no password supplied") ||
+        detail.contains("no pg_hba.conf entry"))
+        throw Error(Error::Unreadable,
+                    "El servidor de la base de dades no accepta l'usuari o la contrasenya de l'arxiu d'àlies.");
+    if (detail.contains("does not exist") && detail.contains("database"))
+        throw Error(Error::Missing, "El servidor no té la base de dades que diu l'arxiu d'àlies: " + detail);
+    if (detail.contains("certificate") || detail.contains("SSL"))
+        throw Error(Error::Unreadable,
+                    "No es pot confiar en el servidor de la base de dades: el seu certificat no és vàlid (" + detail +
+                        ").");
+    throw Error(Error::Disconnected, QString(lostMessage) + " (" + detail + ')');
+}
+
+void ServerDriver::prepareSession(Mode mode) {
+    execute("SET client_min_messages = warning; SET DateStyle = ISO; SET lock_timeout = '20s'; "
+            "SET extra_float_digits = 1; SET standard_conforming_strings = on");
+    execute(sessionFunctions);
+    const bool ours = storedTable(writersTable).columns.size() > 0;
+    if (mode == CreateNew) {
+        // A creation that failed leaves only this table behind.
+        if (!tableNames().isEmpty())
+            throw Error(Error::Statement, "La base de dades del servidor ja té taules, i no s'ha tocat.");
+        if (!ours)
+            execute("CREATE TABLE " + quotedName(writersTable) + " (version bigint NOT NULL); INSERT INTO " +
+                    quotedName(writersTable) + " VALUES (0)");
+    } else if (!ours) {
+        throw Error(Error::Unreadable, "La base de dades del servidor no és d'una biblioteca de Kèlpo.");
+    }
+}
+
+void ServerDriver::execute(const QString& sql) {
+    const ResultHandle result = owned(PQexec(handle(), sql.toUtf8().constData()));
+    if (!succeeded(result.get())) fail(result.get());
+}
+
+void ServerDriver::fail(const PGresult* result) const {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const QString code = state ? state : "";
+    const QString detail = QString::fromUtf8(result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr);
+    if (PQstatus(handle()) != CONNECTION_OK || code.startsWith("08") || code == "57P01" || code == "57P02" ||
+        code == "57P03")
+        throw Error(Error::Disconnected, lostMessage);
+    if (code == "23505") throw Error(Error::DuplicateKey, "Ja existeix un registre amb aquesta clau.");
+    if (code == "23502")
+        throw Error(Error::BadValue, QString("Cal omplir el camp «%1».")
+                                         .arg(QString::fromUtf8(PQresultErrorField(result, PG_DIAG_COLUMN_NAME))));
+    if (code == "KL001" || code.startsWith("22")) throw Error(Error::BadValue, detail);
+    if (code == "55P03" || code == "40P01" || code == "40001") throw Error(Error::Busy, busyMessage);
+    if (code == "53100") throw Error(Error::DiskFull, "El disc del servidor és ple i no s'ha gravat res.");
+    if (code == "25P02") throw undoneTransaction();
+    if (code == "42501") throw Error(Error::ReadOnly, "El servidor no deixa escriure a aquest usuari: " + detail);
+    throw Error(Error::Statement,
+                QString("Error de la base de dades: %1").arg(detail.isEmpty() ? PQerrorMessage(handle()) : detail));
+}
+
+std::unique_ptr<Prepared> ServerDriver::prepare(const QString& sql) {
+    return std::make_unique<ServerPrepared>(*this, sql);
+}
+
+const Words& serverWords() {
+    static const ServerWords words;
+    return words;
+}
+
+const Words& ServerDriver::words() const {
+    return serverWords();
+}
+
+QString ServerDriver::integrityVerdict() {
+    return storedTable(writersTable).columns.size() > 0 ? "ok" : "no és d'una biblioteca";
+}
+
+void ServerDriver::lockOthersOut() {
+    if (run("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()")
+            .integer() > 0)
+        throw Error(Error::Busy, busyMessage);
+}
+
+bool ServerDriver::inTransaction() const {
+    const PGTransactionStatusType status = PQtransactionStatus(handle());
+    return status == PQTRANS_INTRANS || status == PQTRANS_ACTIVE;
+}
+
+Error ServerDriver::undoneTransaction() const {
+    if (PQstatus(handle()) != CONNECTION_OK) return {Error::Disconnected, lostMessage};
+    return {Error::Statement, "L'operació s'ha desfet per un error i no s'ha gravat res."};
+}
+
+void ServerDriver::noteWrite(int changed, std::optional<qint64> lastId) {
+    changed_ = changed;
+    if (lastId) lastId_ = *lastId;
+}
+
+void ServerDriver::begin(int depth) {
+    if (depth > 0) return execute("SAVEPOINT inner_action");
+    if (PQstatus(handle()) != CONNECTION_OK) {
+        // The server came back, or another one took its place: a new session, with nothing of the old one.
+        connect();
+        prepareSession(OpenExisting);
+    }
+    try {
+        execute("BEGIN; UPDATE " + quotedName(writersTable) + " SET version = version + 1");
+        writing_ = true;
+    } catch (const Error&) {
+        if (PQstatus(handle()) == CONNECTION_OK) PQclear(PQexec(handle(), "ROLLBACK"));
+        throw;
+    }
+}
+
+void ServerDriver::commit(int depth) {
+    if (depth > 0) return execute("RELEASE inner_action");
+    if (!inTransaction()) throw undoneTransaction();
+    execute("COMMIT");
+    writing_ = false;
+    ++ownWrites_;
+}
+
+void ServerDriver::rollback(int depth) {
+    if (depth > 0) return execute("ROLLBACK TO inner_action; RELEASE inner_action");
+    writing_ = false;
+    if (PQstatus(handle()) == CONNECTION_OK && PQtransactionStatus(handle()) != PQTRANS_IDLE) execute("ROLLBACK");
+}
+
+qint64 ServerDriver::othersVersion() {
+    if (PQstatus(handle()) != CONNECTION_OK) {
+        connect();
+        prepareSession(OpenExisting);
+    }
+    return run("SELECT version FROM " + quotedName(writersTable)).integer() - ownWrites_ - (writing_ ? 1 : 0);
+}
+
+StoredTable ServerDriver::storedTable(const QString& name) {
+    StoredTable result{name};
+    const auto columns = prepare(
+        "SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attidentity <> '', "
+        "a.attnum = ANY (SELECT unnest(conkey) FROM pg_constraint WHERE conrelid = a.attrelid AND contype = 'p') "
+        "FROM pg_attribute a WHERE a.attrelid = to_regclass(quote_ident($1::text)) AND a.attnum > 0 "
+        "AND NOT a.attisdropped ORDER BY a.attnum");
+    columns->bind(1, name);
+    columns->forEachRow([&] {
+        const QString column = columns->value(0, Type::Text).text();
+        if (column == hiddenRowId) return true;
+        const ColumnDef definition =
+            declaredColumn(column, columns->value(1, Type::Text).text(), columns->value(2, Type::Flag).flag());
+        if (definition.automatic) result.rowId = column;
+        if (columns->value(3, Type::Flag).flag()) result.key = result.columns.size();
+        result.columns.add(definition);
+        return true;
+    });
+    return result;
+}
+
+QStringList ServerDriver::tableNames() {
+    QStringList names;
+    const auto list = prepare(QString("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() AND tablename <> ") +
+                              "'" + writersTable + "' ORDER BY 1");
+    list->forEachRow([&] {
+        names << list->value(0, Type::Text).text();
+        return true;
+    });
+    return names;
+}
+
+void ServerDriver::createTable(const QString& name, const Columns& columns, int key) {
+    QStringList declarations;
+    bool automatic = false;
+    for (int i = 0; i < columns.size(); ++i) {
+        declarations << declaration(columns[i], i == key);
+        automatic = automatic || columns[i].automatic;
+    }
+    if (!automatic) declarations << quotedName(hiddenRowId) + " bigint GENERATED BY DEFAULT AS IDENTITY UNIQUE";
+    execute("CREATE TABLE " + quotedName(name) + " (" + declarations.join(", ") + ')');
+}
+
+void ServerDriver::createIndex(const QString& table, const QStringList& columns) {
+    QStringList list;
+    for (const QString& column : columns) list << quotedName(column);
+    execute("CREATE INDEX IF NOT EXISTS " + quotedName(indexName(table, columns)) + " ON " + quotedName(table) + " (" +
+            list.join(", ") + ')');
+}
+
+std::vector<QStringList> ServerDriver::indexesOf(const QString& table) {
+    std::vector<QStringList> indexes;
+    const auto list = prepare(
+        "SELECT array_to_string(ARRAY(SELECT a.attname FROM unnest(i.indkey) WITH ORDINALITY k(n, o) "
+        "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.n ORDER BY k.o), E'\\x01') "
+        "FROM pg_index i WHERE i.indrelid = to_regclass(quote_ident($1::text)) AND NOT i.indisprimary "
+        "AND NOT i.indisunique AND 0 <> ALL (i.indkey) ORDER BY i.indexrelid");
+    list->bind(1, table);
+    list->forEachRow([&] {
+        indexes.push_back(list->value(0, Type::Text).text().split(QChar(1)));
+        return true;
+    });
+    return indexes;
+}
+
+/// The server changes a table in place, rows, counters and all, within the transaction.
+void ServerDriver::rebuildTable(const StoredTable& old, const Columns& changed, int, const QStringList& kept) {
+    QStringList changes;
+    for (const ColumnDef& column : old.columns)
+        if (!kept.contains(column.name)) changes << "DROP COLUMN " + quotedName(column.name);
+    for (const ColumnDef& column : changed)
+        if (!kept.contains(column.name)) changes << "ADD COLUMN " + declaration(column, false);
+    if (!changes.isEmpty()) execute("ALTER TABLE " + quotedName(old.name) + ' ' + changes.join(", "));
+}
+
+QString ServerDriver::rowInsertSql(const StoredTable& table, const QStringList& columns) {
+    return Driver::rowInsertSql(table, columns) + " RETURNING " + quotedName(table.rowId);
+}
+
+QString ServerDriver::rowParameter(int position) const {
+    return '$' + QString::number(position);
+}
+
+}  // namespace kelpo::db

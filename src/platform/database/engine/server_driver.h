@@ -1,0 +1,65 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/database/engine/driver.h"
+
+struct pg_conn;
+struct pg_result;
+
+/// The thin layer over libpq: the session, errors, values, the writers' lock and our SQL functions.
+namespace kelpo::db {
+
+class ServerDriver : public Driver {
+public:
+    ServerDriver(const QString& connection, const QString& password, Mode mode);
+    ~ServerDriver() override;
+
+    std::unique_ptr<Prepared> prepare(const QString& sql) override;
+    const Words& words() const override;
+    QString integrityVerdict() override;
+    void lockOthersOut() override;
+    int changedRows() const override { return changed_; }
+    qint64 lastRowId() const override { return lastId_; }
+    bool inTransaction() const override;
+    Error undoneTransaction() const override;
+
+    void begin(int depth) override;
+    void commit(int depth) override;
+    void rollback(int depth) override;
+    qint64 othersVersion() override;
+
+    StoredTable storedTable(const QString& name) override;
+    QStringList tableNames() override;
+    void createTable(const QString& name, const Columns& columns, int key) override;
+    void createIndex(const QString& table, const QStringList& columns) override;
+    std::vector<QStringList> indexesOf(const QString& table) override;
+    void rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) override;
+    QString rowInsertSql(const StoredTable& table, const QStringList& columns) override;
+    QString rowParameter(int position) const override;
+
+    // For the statements.
+    pg_conn* handle() const { return handle_.get(); }
+    /// Runs statements of the engine without parameters or rows.
+    void execute(const QString& sql);
+    /// Throws the error of a failed call.
+    [[noreturn]] void fail(const pg_result* result = nullptr) const;
+    /// Goes up at every new session, whose prepared statements are new too.
+    int session() const { return session_; }
+    int nextStatementNumber() { return ++statements_; }
+    void noteWrite(int changed, std::optional<qint64> lastId);
+
+private:
+    void connect();
+    void prepareSession(Mode mode);
+
+    std::unique_ptr<pg_conn, void (*)(pg_conn*)> handle_;
+    QString connection_, password_;
+    int session_ = 0, statements_ = 0, changed_ = 0;
+    qint64 lastId_ = 0;
+    /// The increments of the writers' counter that are ours: committed, and in the open transaction.
+    qint64 ownWrites_ = 0;
+    bool writing_ = false;
+};
+
+}  // namespace kelpo::db

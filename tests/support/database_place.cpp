@@ -1,0 +1,70 @@
+#include "support/database_place.h"
+
+#include <libpq-fe.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include "platform/base/error.h"
+#include "support/tools.h"
+
+namespace kelpo::test {
+namespace {
+
+/// The server that tests/support/database_server started for this run, and the databases that this test made.
+class TestServer {
+public:
+    TestServer() {
+        QFile state(TEST_SERVER_STATE);
+        if (!state.open(QIODevice::ReadOnly))
+            throw Error("No s'ha engegat el servidor de proves (tests/support/database_server).");
+        for (const QByteArray& line : state.readAll().split('\n'))
+            if (line.startsWith("connection=")) connection_ = QString::fromUtf8(line.mid(11));
+        // Open to the end: at exit the library that connecting needs may be gone.
+        admin_ = PQconnectdb((connection_ + " dbname=postgres").toUtf8().constData());
+    }
+
+    ~TestServer() {
+        for (const QString& name : std::as_const(databases_))
+            PQclear(PQexec(admin_, ("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)").toUtf8().constData()));
+        PQfinish(admin_);
+    }
+
+    QString newDatabase() {
+        const QString name = QString("biblioteca_%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0'));
+        PGresult* result = PQexec(admin_, ("CREATE DATABASE " + name).toUtf8().constData());
+        const bool made = PQresultStatus(result) == PGRES_COMMAND_OK;
+        PQclear(result);
+        if (!made) throw Error("No s'ha pogut crear la base de dades de la prova: " + QString(PQerrorMessage(admin_)));
+        databases_ << name;
+        return connection_ + " dbname=" + name;
+    }
+
+private:
+    QString connection_;
+    PGconn* admin_;
+    QStringList databases_;
+};
+
+}  // namespace
+
+bool librariesAreFiles() {
+    return qEnvironmentVariable("KELPO_ENGINE") != "postgresql";
+}
+
+ToolResult runElsewhere(const db::Place& place, const QString& sql) {
+    if (place.isFile())
+        return runTool("sqlcipher", {QDir(place.folder).filePath("kelpo.db")},
+                       ("PRAGMA key='" + place.password + "';" + sql).toUtf8());
+    // As a desk does, so that the others see that something changed.
+    return runTool("psql", {"-X", "-q", "-A", "-t", "-v", "ON_ERROR_STOP=1", place.server},
+                   ("BEGIN; UPDATE _kelpo_writers SET version = version + 1; " + sql + "\nCOMMIT;").toUtf8());
+}
+
+db::Place newPlace(const QString& folder, const QString& password) {
+    if (librariesAreFiles()) return {folder, password};
+    static TestServer server;
+    return {folder, password, server.newDatabase()};
+}
+
+}  // namespace kelpo::test
