@@ -7,7 +7,9 @@
 #include "platform/database/engine/connection.h"
 #include "platform/system/files.h"
 #include "soak.h"
+#include "support/database_place.h"
 #include "support/program_test.h"
+#include "upgrade/new_library.h"
 
 namespace kelpo::test {
 namespace {
@@ -55,6 +57,7 @@ protected:
     }
 
     const QString data = applicationFolder() + "/Dades", password = modul_dades->alias["data_password"];
+    const db::Place place = libraryPlace(modul_dades->alias);
 };
 
 TEST_F(Faults, KilledAtAnyMomentNoConfirmedActionIsLostAndNoneIsHalfDone) {
@@ -84,8 +87,8 @@ TEST_F(Faults, KilledAtAnyMomentNoConfirmedActionIsLostAndNoneIsHalfDone) {
         desk.waitForFinished();
         while (desk.canReadLine()) readProgress();
 
-        ASSERT_NO_THROW(db::verify(db::fileIn(data), password));
-        db::open(data, password);
+        ASSERT_NO_THROW(db::verify(place));
+        db::open(place);
         for (const auto& [number, told] : confirmed)
             ASSERT_THAT(stageOf(number), testing::AnyOf(told, told + 1)) << number;
         db::close();
@@ -116,6 +119,7 @@ TEST_F(Faults, FourDesksOnTwentyDocumentsNeverLendOneTwiceNorFindTheDatabaseLock
 }
 
 TEST_F(Faults, OnAFullDiskTheCardStaysAsTypedAndIsSavedOnceThereIsRoom) {
+    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
     const QString novel = library.addDocument("Solitud");
     auto card = open("menu_registre").type("Biblioteca_titol", "Drames rurals");
     onAFullDisk([&] { card.press("Ctrl+G"); });
@@ -127,6 +131,7 @@ TEST_F(Faults, OnAFullDiskTheCardStaysAsTypedAndIsSavedOnceThereIsRoom) {
 }
 
 TEST_F(Faults, OnAFullDiskTheDesksKeepTheScannedNumberAndActOnceThereIsRoom) {
+    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
     const QString novel = library.addDocument("Solitud"), marta = library.addReader("Puig", "Marta");
     // One document is lent, brought back, then consulted in the reading room.
     for (const auto& [item, field, written] : {std::tuple{"menu_prestec2", "Edit2", "retornat='No'"},
@@ -144,6 +149,7 @@ TEST_F(Faults, OnAFullDiskTheDesksKeepTheScannedNumberAndActOnceThereIsRoom) {
 }
 
 TEST_F(Faults, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
+    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
     library.addDocument("Solitud");
     const int page = db::connection()
                          .driver()
@@ -164,6 +170,7 @@ TEST_F(Faults, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
 }
 
 TEST_F(Faults, OnADatabaseThatMayOnlyBeReadTheCardStaysAsTyped) {
+    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
     const QString novel = library.addDocument("Solitud");
     stop();
     // Everything open to everybody but the database, which is only to be read.
@@ -188,6 +195,7 @@ TEST_F(Faults, OnADatabaseThatMayOnlyBeReadTheCardStaysAsTyped) {
 }
 
 TEST_F(Faults, AReadOnlyFolderIsNamedAsTheCause) {
+    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
     stop();
     // Read and enter, for everybody.
     const auto readable = QFile::Permissions(0x5555);

@@ -222,7 +222,9 @@ void DataSet::remove(const std::function<void()>& before) {
     requireLive();
     Transaction transaction;
     if (before) before();
-    aroundWrite([this] { connection().deleteRow(result_->plan().table, result_->id(index_)); });
+    aroundWrite([this] {
+        if (!connection().deleteRow(result_->plan().table, result_->id(index_))) throw rowGone();
+    });
     transaction.commit();
     result_->erase(index_);
     standOn(index_, true);

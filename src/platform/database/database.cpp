@@ -120,6 +120,12 @@ void verify(const QString& file, const QString& password) {
         throw Error(Error::Damaged, QString("La base de dades %1 està malmesa: %2").arg(file, verdict));
 }
 
+void verify(const Place& place) {
+    if (place.isFile()) return verify(fileIn(place.folder), place.password);
+    const QString verdict = Driver::open(place, Driver::OpenExisting)->integrityVerdict();
+    if (verdict != "ok") throw Error(Error::Damaged, "La base de dades del servidor està malmesa: " + verdict);
+}
+
 bool isInUse(const QString& file, const QString& password) {
     try {
         FileDriver(file, password, Driver::OpenExisting).lockOthersOut();
@@ -127,6 +133,39 @@ bool isInUse(const QString& file, const QString& password) {
     } catch (const Error& error) {
         return error.kind == Error::Busy;
     }
+}
+
+void copy(const Place& place, const QString& newFile) {
+    if (place.isFile()) return copy(fileIn(place.folder), newFile, place.password);
+    const auto source = Driver::open(place, Driver::OpenExisting);
+    FileDriver target(newFile, place.password, Driver::CreateNew);
+    copyTables(*source, target);
+    target.checkpoint();
+}
+
+bool isInUse(const Place& place) {
+    if (place.isFile()) return isInUse(fileIn(place.folder), place.password);
+    try {
+        Driver::open(place, Driver::OpenExisting)->lockOthersOut();
+        return false;
+    } catch (const Error& error) {
+        return error.kind == Error::Busy;
+    }
+}
+
+void restoreOnServer(const QString& file, const Place& server) {
+    FileDriver source(file, server.password, Driver::OpenExisting);
+    copyTables(source, *Driver::open(server, Driver::OpenExisting), true);
+}
+
+qint64 moveToServer(const Place& file, const Place& server) {
+    const auto source = Driver::open(file, Driver::OpenExisting), target = Driver::open(server, Driver::CreateNew);
+    const std::map<QString, qint64> copied = copyTables(*source, *target);
+    if (rowCounts(*target) != copied || rowCounts(*source) != copied)
+        throw Error(Error::Damaged, "Les taules del servidor no tenen les mateixes files que l'arxiu.");
+    qint64 rows = 0;
+    for (const auto& [table, count] : copied) rows += count;
+    return rows;
 }
 
 void copy(const QString& file, const QString& newFile, const QString& password) {

@@ -80,9 +80,20 @@ auto transaction(Action action) {
 
 /// Throws unless the file opens with the password and passes the engine's integrity check.
 void verify(const QString& file, const QString& password);
+/// The same for the database of a place, which may be on a server.
+void verify(const Place& place);
 /// Whether some program has that database open. A file that cannot be read is not in use.
 bool isInUse(const QString& file, const QString& password);
 /// Writes a consistent, encrypted copy of a database, which may be in use, to a new file.
 void copy(const QString& file, const QString& newFile, const QString& password);
+/// The same from the database of a place, which may be on a server; the file takes the place's password.
+void copy(const Place& place, const QString& newFile);
+/// Whether another program has the place's database open.
+bool isInUse(const Place& place);
+/// Puts the tables of a file in place of those on a server, all at once.
+void restoreOnServer(const QString& file, const Place& server);
+/// Copies a library onto an empty database on a server, and checks that every table holds the same rows there. Gives
+/// the number of rows copied.
+qint64 moveToServer(const Place& file, const Place& server);
 
 }  // namespace kelpo::db

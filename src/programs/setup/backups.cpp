@@ -7,6 +7,7 @@
 #include "platform/database/database.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
+#include "upgrade/new_library.h"
 
 namespace kelpo {
 namespace {
@@ -24,8 +25,7 @@ void log(const QString& folder, const QString& line) {
 }
 
 /// Makes a checked copy beside `target`, and only then lets `makeWay` run and moves the copy into place.
-void replaceByCopy(const QString& source, const QString& target, const QString& password,
-                   const std::function<void()>& makeWay) {
+void replaceByCopy(const db::Place& source, const QString& target, const std::function<void()>& makeWay) {
     makeFolder(QFileInfo(target).path());
     QLockFile turn(target + ".lock");
     turn.setStaleLockTime(0);
@@ -34,8 +34,8 @@ void replaceByCopy(const QString& source, const QString& target, const QString& 
     const QString draft = target + ".nova";
     removeDatabase(draft);
     const auto tidy = qScopeGuard([&] { removeDatabase(draft); });
-    db::copy(source, draft, password);
-    db::verify(draft, password);
+    db::copy(source, draft);
+    db::verify(draft, source.password);
     makeWay();
     replaceFile(target, draft);
 }
@@ -45,11 +45,11 @@ void replaceByCopy(const QString& source, const QString& target, const QString& 
 void backUp(const QString& aliasFile, const QString& folder) {
     try {
         makeFolder(folder);
-        const Alias alias = Alias::read(aliasFile);
-        const QString database = db::fileIn(resolvePath(alias["data_folder"])), copy = db::fileIn(folder);
+        const db::Place place = libraryPlace(Alias::read(aliasFile));
+        const QString database = db::fileIn(place.folder), copy = db::fileIn(folder);
         if (QFileInfo::exists(copy) && QFileInfo(copy) == QFileInfo(database))
             throw Error("La còpia no pot anar a la mateixa carpeta de dades.");
-        replaceByCopy(database, copy, alias["data_password"], [] {});
+        replaceByCopy(place, copy, [] {});
     } catch (const Error& error) {
         log(folder, "ERROR: no s'ha fet la còpia. " + error.message());
         throw;
@@ -58,11 +58,21 @@ void backUp(const QString& aliasFile, const QString& folder) {
 }
 
 QString restore(const Alias& alias, const QString& folder) {
-    const QString database = db::fileIn(resolvePath(alias["data_folder"])), password = alias["data_password"];
+    const db::Place place = libraryPlace(alias);
+    const QString database = db::fileIn(place.folder), aside = database + now().toString(".'abans'-yyyyMMdd-HHmmss-zzz");
+    const db::Place copy{folder, place.password};
+    if (!place.isFile()) {
+        // The server's tables are replaced in one transaction, once the copy has passed its check; what they held
+        // is kept in a file beside where the file of a library would be.
+        db::verify(db::fileIn(folder), place.password);
+        if (db::isInUse(place)) throw Error("Cal tancar Kèlpo abans de restaurar una còpia.");
+        replaceByCopy(place, aside, [] {});
+        db::restoreOnServer(db::fileIn(folder), place);
+        return aside;
+    }
     QString kept;
-    replaceByCopy(db::fileIn(folder), database, password, [&] {
-        if (db::isInUse(database, password)) throw Error("Cal tancar Kèlpo abans de restaurar una còpia.");
-        const QString aside = database + now().toString(".'abans'-yyyyMMdd-HHmmss-zzz");
+    replaceByCopy(copy, database, [&] {
+        if (db::isInUse(database, place.password)) throw Error("Cal tancar Kèlpo abans de restaurar una còpia.");
         if (QFileInfo::exists(database)) kept = aside;
         for (const char* suffix : suffixes)
             if (QFileInfo::exists(database + suffix)) replaceFile(aside + suffix, database + suffix);

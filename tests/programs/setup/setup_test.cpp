@@ -1,5 +1,7 @@
+#include "platform/base/text.h"
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
+#include "support/database_place.h"
 #include "support/sample_test.h"
 #include "upgrade/schema.h"
 
@@ -66,10 +68,12 @@ TEST_F(Setup, ADamagedDatabaseNeverReplacesASoundOneInEitherDirection) {
     stop();
     const QByteArray sound = readFile(db::fileIn(copies)),
                      damaged = QByteArray(sound).replace(sound.size() - 3000, 100, QByteArray(100, 'x'));
-    writeFile(database, damaged);
-    EXPECT_EQ(run("backup").exitCode, 1);
-    EXPECT_TRUE(readFile(db::fileIn(copies)) == sound);
-    EXPECT_THAT(readTextFile(copies + "/copies.log"), Has("ERROR"));
+    if (librariesAreFiles()) {
+        writeFile(database, damaged);
+        EXPECT_EQ(run("backup").exitCode, 1);
+        EXPECT_TRUE(readFile(db::fileIn(copies)) == sound);
+        EXPECT_THAT(readTextFile(copies + "/copies.log"), Has("ERROR"));
+    }
 
     EXPECT_EQ(run("restore").exitCode, 0);
     writeFile(db::fileIn(copies), damaged);
@@ -112,6 +116,31 @@ TEST_F(SampleTest, IsAsLargeAsPromisedAndMakesSense) {
         "AND (datapreste<B.dataalta OR datapreste<C.dataalta OR d_retornat>'03/10/2025')"));
     logIn(sampleUser, samplePassword);
     EXPECT_TRUE(menuEnabled("menu_prestec2"));
+}
+
+/// Whatever sorts them, the engine or the program, and whichever the engine, texts come in one order.
+TEST_F(SampleTest, TitlesAndNamesComeInTheOneDictionaryOrder) {
+    for (const auto& [table, column] : {std::pair{"Documents.db", "titol"}, {"Documents.db", "autor"},
+                                        {"Lectors.db", "cognoms"}, {"Lectors.db", "nom"}, {"Documents.db", "editorial"}}) {
+        SCOPED_TRACE(column);
+        const QString from = QString(" FROM '%1'").arg(table);
+        // A distinct selection is sorted by the engine, a plain one by the program.
+        const QStringList distinct = db::texts(QString("SELECT DISTINCT %1").arg(column) + from),
+                          plain = db::texts(QString("SELECT %1").arg(column) + from + " ORDER BY " + column);
+        ASSERT_GT(distinct.size(), 5);
+        EXPECT_TRUE(std::ranges::adjacent_find(distinct, [](const QString& a, const QString& b) {
+                        return !dictionaryLess(a, b);
+                    }) == distinct.end());
+        EXPECT_TRUE(std::ranges::is_sorted(plain, dictionaryLess));
+        const QString middle = distinct[distinct.size() / 2];
+        EXPECT_EQ(db::scalar(QString("SELECT COUNT(*)") + from + QString(" WHERE %1<:middle").arg(column),
+                             {{"middle", middle}})
+                      .integer(),
+                  std::ranges::count_if(plain, [&](const QString& text) { return !text.isEmpty() && dictionaryLess(text, middle); }));
+        EXPECT_EQ(db::scalar(QString("SELECT MAX(%1)").arg(column) + from).text(), distinct.last());
+        EXPECT_EQ(db::scalar(QString("SELECT MIN(%1)").arg(column) + from + QString(" WHERE %1>''").arg(column)).text(),
+                  distinct.value(distinct.first().isEmpty() ? 1 : 0));
+    }
 }
 
 }  // namespace

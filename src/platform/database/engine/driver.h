@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -43,6 +44,8 @@ public:
     virtual void rollback(int depth) = 0;
     /// Changes whenever another connection commits a write.
     virtual qint64 othersVersion() = 0;
+    /// Begins a transaction that only reads, and sees the whole database as it was at that moment.
+    virtual void beginSnapshot() = 0;
 
     // The tables' structure, by their stored names.
     /// Without columns when there is no such table.
@@ -58,6 +61,11 @@ public:
     /// with the counter of the automatic column if it keeps it. The indexes are made again by the caller.
     virtual void rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) = 0;
 
+    /// The last number that the table's automatic column gave, or 0.
+    virtual qint64 counter(const StoredTable& table) = 0;
+    /// Makes the automatic column go on after that number.
+    virtual void setCounter(const StoredTable& table, qint64 last) = 0;
+
     /// The statements that write one row of a stored table, its id being the last parameter.
     virtual QString rowInsertSql(const StoredTable& table, const QStringList& columns);
     QString rowUpdateSql(const StoredTable& table, const QStringList& columns);
@@ -68,6 +76,13 @@ public:
 protected:
     Driver() = default;
 };
+
+/// Copies every table of a database into one that has none, in one transaction of each: columns, rows in their
+/// order, indexes and counters. Gives the number of rows of each table.
+/// With `replacing`, the target's tables go first, in the same transaction.
+std::map<QString, qint64> copyTables(Driver& source, Driver& target, bool replacing = false);
+/// The number of rows of each table.
+std::map<QString, qint64> rowCounts(Driver& driver);
 
 class Prepared {
 public:

@@ -257,7 +257,7 @@ private:
     /// Key order, else insertion order. The plus keeps the planner from giving up an index for the sake of that order.
     QString naturalOrder(const Range& range, const Select& select) {
         const Term key = range.table->key < 0 ? Term{range.rowId(), Type::Integer} : range.column(range.table->key);
-        return key.type == Type::Text ? ordered(key.sql, key.type) : (select.where ? "+" : "") + key.sql;
+        return key.type == Type::Text ? ordered(key.sql, key.type) : select.where ? words_.unindexed(key.sql) : key.sql;
     }
 
     QStringList ordering(const Select& select, const std::vector<Output>& outputs, const QStringList& ties) {

@@ -212,6 +212,7 @@ public:
         return "CAST(substr(" + date + ", " + places[part] + ") AS INT)";
     }
     QString crossJoin() const override { return ", "; }
+    QString unindexed(const QString& key) const override { return '+' + key; }
     bool groupsDistinct() const override { return false; }
     QString anyValue(const QString&, Type) const override { return {}; }
     QString direction(bool descending) const override { return descending ? " DESC" : ""; }
@@ -316,6 +317,31 @@ qint64 FileDriver::othersVersion() {
         return false;
     });
     return others;
+}
+
+void FileDriver::beginSnapshot() {
+    run("BEGIN");
+    run("SELECT count(*) FROM sqlite_master");
+}
+
+qint64 FileDriver::counter(const StoredTable& table) {
+    const auto last = prepare("SELECT seq FROM sqlite_sequence WHERE name = ?");
+    last->bind(1, table.name);
+    qint64 number = 0;
+    last->forEachRow([&] {
+        number = last->integer(0);
+        return false;
+    });
+    return number;
+}
+
+void FileDriver::setCounter(const StoredTable& table, qint64 last) {
+    for (const char* sql : {"DELETE FROM sqlite_sequence WHERE name = ?1", "INSERT INTO sqlite_sequence VALUES (?1, ?2)"}) {
+        const auto statement = prepare(sql);
+        statement->bind(1, table.name);
+        statement->bind(2, last);
+        statement->run();
+    }
 }
 
 StoredTable FileDriver::storedTable(const QString& name) {

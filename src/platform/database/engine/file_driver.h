@@ -32,6 +32,9 @@ public:
     void commit(int depth) override;
     void rollback(int depth) override;
     qint64 othersVersion() override;
+    void beginSnapshot() override;
+    qint64 counter(const StoredTable& table) override;
+    void setCounter(const StoredTable& table, qint64 last) override;
 
     StoredTable storedTable(const QString& name) override;
     QStringList tableNames() override;

@@ -153,6 +153,7 @@ public:
         return "EXTRACT(" + part + " FROM " + date + ")::bigint";
     }
     QString crossJoin() const override { return " CROSS JOIN "; }
+    QString unindexed(const QString& key) const override { return key; }
     bool groupsDistinct() const override { return true; }
     QString anyValue(const QString& column, Type type) const override {
         return (type == Type::Flag ? "bool_or(" : "MIN(") + column + ')';
@@ -262,6 +263,17 @@ protected:
 
 private:
     void execute() {
+        driver_.reconnectIfLost();
+        try {
+            executeOnce();
+        } catch (const Error& error) {
+            // Outside a transaction a statement only reads, and is tried once more on a new session.
+            if (error.kind != Error::Disconnected || !driver_.reconnectIfLost()) throw;
+            executeOnce();
+        }
+    }
+
+    void executeOnce() {
         PGconn* handle = driver_.handle();
         if (name_.isEmpty() || session_ != driver_.session()) {
             session_ = driver_.session();
@@ -333,6 +345,15 @@ ServerDriver::ServerDriver(const QString& connection, const QString& password, M
     : handle_(nullptr, PQfinish), connection_(connection), password_(password) {
     connect();
     prepareSession(mode);
+}
+
+bool ServerDriver::reconnectIfLost() {
+    if (PQstatus(handle()) == CONNECTION_OK) return false;
+    if (writing_) throw undoneTransaction();
+    // The server came back, or another one took its place: a new session, with nothing of the old one.
+    connect();
+    prepareSession(OpenExisting);
+    return true;
 }
 
 ServerDriver::~ServerDriver() = default;
@@ -447,18 +468,17 @@ void ServerDriver::noteWrite(int changed, std::optional<qint64> lastId) {
 
 void ServerDriver::begin(int depth) {
     if (depth > 0) return execute("SAVEPOINT inner_action");
-    if (PQstatus(handle()) != CONNECTION_OK) {
-        // The server came back, or another one took its place: a new session, with nothing of the old one.
-        connect();
-        prepareSession(OpenExisting);
-    }
+    reconnectIfLost();
+    const QString start = "BEGIN; UPDATE " + quotedName(writersTable) + " SET version = version + 1";
     try {
-        execute("BEGIN; UPDATE " + quotedName(writersTable) + " SET version = version + 1");
-        writing_ = true;
-    } catch (const Error&) {
+        execute(start);
+    } catch (const Error& error) {
         if (PQstatus(handle()) == CONNECTION_OK) PQclear(PQexec(handle(), "ROLLBACK"));
-        throw;
+        // Nothing was done yet, so a server that restarted since the last action costs nothing.
+        if (error.kind != Error::Disconnected || !reconnectIfLost()) throw;
+        execute(start);
     }
+    writing_ = true;
 }
 
 void ServerDriver::commit(int depth) {
@@ -476,11 +496,34 @@ void ServerDriver::rollback(int depth) {
 }
 
 qint64 ServerDriver::othersVersion() {
-    if (PQstatus(handle()) != CONNECTION_OK) {
-        connect();
-        prepareSession(OpenExisting);
-    }
     return run("SELECT version FROM " + quotedName(writersTable)).integer() - ownWrites_ - (writing_ ? 1 : 0);
+}
+
+void ServerDriver::beginSnapshot() {
+    execute("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+}
+
+qint64 ServerDriver::counter(const StoredTable& table) {
+    const auto last = prepare(
+        "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence(quote_ident($1::text), $2::text)::regclass), 0)");
+    last->bind(1, table.name);
+    last->bind(2, table.rowId);
+    qint64 number = 0;
+    last->forEachRow([&] {
+        number = last->integer(0);
+        return false;
+    });
+    return number;
+}
+
+void ServerDriver::setCounter(const StoredTable& table, qint64 last) {
+    const auto statement =
+        prepare("SELECT setval(pg_get_serial_sequence(quote_ident($1::text), $2::text), greatest($3::bigint, 1), "
+                "$3::bigint > 0)");
+    statement->bind(1, table.name);
+    statement->bind(2, table.rowId);
+    statement->bind(3, last);
+    statement->run();
 }
 
 StoredTable ServerDriver::storedTable(const QString& name) {

@@ -28,6 +28,9 @@ public:
     void commit(int depth) override;
     void rollback(int depth) override;
     qint64 othersVersion() override;
+    void beginSnapshot() override;
+    qint64 counter(const StoredTable& table) override;
+    void setCounter(const StoredTable& table, qint64 last) override;
 
     StoredTable storedTable(const QString& name) override;
     QStringList tableNames() override;
@@ -48,6 +51,9 @@ public:
     int session() const { return session_; }
     int nextStatementNumber() { return ++statements_; }
     void noteWrite(int changed, std::optional<qint64> lastId);
+    /// Outside a transaction, connects again to a server that was lost, and says whether it had to. Throws when it
+    /// cannot, or inside a transaction, which the lost session has undone.
+    bool reconnectIfLost();
 
 private:
     void connect();

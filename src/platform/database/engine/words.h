@@ -34,6 +34,8 @@ public:
     /// "YEAR", "MONTH" or "DAY" of a date, as an integer.
     virtual QString datePart(const QString& part, const QString& date) const = 0;
 
+    /// A key as a term of ORDER BY that does not lead the engine to read the rows in the order of the key's index.
+    virtual QString unindexed(const QString& key) const = 0;
     /// What stands between two tables of FROM that a comma separates.
     virtual QString crossJoin() const = 0;
     /// Whether a DISTINCT selection is written as a grouping, so that it can be ordered by the dictionary.

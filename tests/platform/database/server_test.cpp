@@ -1,0 +1,41 @@
+#include "small_database.h"
+
+namespace kelpo::test {
+namespace {
+
+using DatabaseServer = SmallDatabase;
+
+auto failsAs(db::Error::Kind kind) {
+    return testing::Throws<db::Error>(testing::Field(&db::Error::kind, kind));
+}
+
+ToolResult serverShell(const db::Place& place, const QString& sql) {
+    return runTool("psql", {"-X", "-q", "-A", "-t", place.server}, sql.toUtf8());
+}
+
+TEST_F(DatabaseServer, EachWayOfNotConnectingHasItsErrorAndCreatesNothing) {
+    if (librariesAreFiles()) GTEST_SKIP() << "the library is in a file";
+    db::close();
+    const auto with = [&](const db::Place& given, const QString& setting) {
+        db::Place changed = given;
+        changed.server += ' ' + setting;
+        return changed;
+    };
+    EXPECT_THAT([&] { db::open(with(place, "password=una_altra")); }, failsAs(db::Error::Unreadable));
+    EXPECT_THAT([&] { db::open(with(place, "dbname=cap_biblioteca")); }, failsAs(db::Error::Missing));
+    EXPECT_THAT([&] { db::open(with(place, "host=/no/hi/es")); }, failsAs(db::Error::Disconnected));
+    EXPECT_THROW(db::create(place), db::Error);
+
+    const db::Place foreign = newPlace(folder.path(), "clau");
+    serverShell(foreign, "CREATE TABLE comandes (numero integer);");
+    EXPECT_THAT([&] { db::open(foreign); }, testing::ThrowsMessage<db::Error>(testing::HasSubstr("no és d'una")));
+    EXPECT_THAT([&] { db::create(foreign); }, testing::ThrowsMessage<db::Error>(testing::HasSubstr("ja té taules")));
+    EXPECT_EQ(serverShell(foreign, "SELECT string_agg(tablename, ',') FROM pg_tables WHERE schemaname='public';")
+                  .output.trimmed(),
+              "comandes");
+    db::open(place);
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Lectors.db'").integer(), 4);
+}
+
+}  // namespace
+}  // namespace kelpo::test
