@@ -139,11 +139,14 @@ void createLibrary(const QString& place, const QString& aliasFile, const std::fu
     Alias alias = Alias::read(installationFolder() + "/alias.template");
     alias.set("data_folder", data);
     if (!server.isEmpty()) alias.set("data_server", server);
+    const db::Place where = libraryPlace(alias);
+    // A server that cannot be reached, or whose database is not empty, refuses before anything is made.
+    if (!where.isFile()) db::create(where);
     copyFolder(installationFolder(), folder);
     QFile::remove(folder + "/alias.template");
     for (const char* subfolder : {"/Dades", "/Fotos", "/Fotos_ar"}) makeFolder(folder + subfolder);
 
-    db::create(libraryPlace(alias));
+    if (where.isFile()) db::create(where);
     try {
         db::transaction([&] {
             for (const TableDefinition& table : schema()) createTable(table);

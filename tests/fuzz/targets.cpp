@@ -18,7 +18,8 @@ void fuzzStatement(const QByteArray& bytes) try {
     std::vector<db::Type> types;
     for (const QString& name : statement.parameters) types.push_back(db::Type(name[0].unicode() % 7));
     const db::Catalog catalog = [](const QString&) -> const db::StoredTable& { return table; };
-    for (const db::Words* words : {&db::fileWords(), &db::serverWords()}) db::emitPlan(statement, types, catalog, *words);
+    for (const db::Words* words : {&db::fileWords(), &db::serverWords()})
+        db::emitPlan(statement, types, catalog, *words);
 } catch (const db::Error&) {
 }
 

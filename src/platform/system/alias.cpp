@@ -34,6 +34,13 @@ void Alias::writeNew(const QString& path) const {
         throw Error("No es pot crear l'arxiu " + path);
 }
 
+void Alias::replace(const QString& path) const {
+    const QString draft = path + ".nou";
+    QFile::remove(draft);
+    writeNew(draft);
+    replaceFile(path, draft);
+}
+
 qsizetype Alias::lineOf(const QString& name) const {
     for (qsizetype line = 0; line < lines_.size(); ++line)
         if (lines_[line].section('=', 0, 0).trimmed() == name) return line;

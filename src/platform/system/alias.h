@@ -13,6 +13,8 @@ public:
     static Alias read(const QString& file = defaultFile());
     /// Never overwrites a file.
     void writeNew(const QString& file) const;
+    /// Puts this one in the file's place, all at once.
+    void replace(const QString& file) const;
 
     /// Empty when the file does not set it.
     QString operator[](const QString& name) const;

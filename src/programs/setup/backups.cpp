@@ -59,7 +59,8 @@ void backUp(const QString& aliasFile, const QString& folder) {
 
 QString restore(const Alias& alias, const QString& folder) {
     const db::Place place = libraryPlace(alias);
-    const QString database = db::fileIn(place.folder), aside = database + now().toString(".'abans'-yyyyMMdd-HHmmss-zzz");
+    const QString database = db::fileIn(place.folder),
+                  aside = database + now().toString(".'abans'-yyyyMMdd-HHmmss-zzz");
     const db::Place copy{folder, place.password};
     if (!place.isFile()) {
         // The server's tables are replaced in one transaction, once the copy has passed its check; what they held

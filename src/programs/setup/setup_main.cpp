@@ -18,17 +18,26 @@ const char* const usage = R"(Ús: kelpo-setup ORDRE CARPETA [opcions]
   backup CARPETA    Hi deixa una còpia xifrada i comprovada de la base de dades, encara que s'estigui fent servir.
                     El resultat s'anota a CARPETA/copies.log.
   restore CARPETA   En recupera la còpia. La base de dades substituïda es guarda amb un altre nom.
+  move CARPETA CONNEXIÓ
+                    Copia la biblioteca de CARPETA a una base de dades buida d'un servidor PostgreSQL, comprova que
+                    cada taula hi té les mateixes files i només llavors fa que l'arxiu d'àlies apunti al servidor.
+                    L'arxiu de dades queda com era.
 
   --alias ARXIU          L'arxiu d'àlies. Per omissió, CARPETA/alias.conf amb new; amb les altres ordres, el que
                          diu KELPO_ALIAS o bé kelpo/alias.conf de la carpeta de configuració de l'usuari.
   --sample small|large   Amb new, hi afegeix una biblioteca inventada de 2.000 o de 200.000 documents.
+  --server CONNEXIÓ      Amb new, posa les taules a la base de dades buida d'un servidor PostgreSQL en lloc d'un
+                         arxiu. CONNEXIÓ és com la de libpq: "host=... dbname=... user=... sslmode=verify-full".
   --help                 Mostra aquest text.
 )";
 
-QString makeLibrary(const QString& folder, const QString& alias, const QString& sample) {
-    createLibrary(folder, alias, [&] {
-        if (!sample.isEmpty()) addSample(sample == "large" ? SampleSize::Large : SampleSize::Small);
-    });
+QString makeLibrary(const QString& folder, const QString& alias, const QString& sample, const QString& server) {
+    createLibrary(
+        folder, alias,
+        [&] {
+            if (!sample.isEmpty()) addSample(sample == "large" ? SampleSize::Large : SampleSize::Small);
+        },
+        server);
     db::close();
     const QString login = sample.isEmpty()
                               ? "El codi i la clau de l'usuari mestre són a " + alias
@@ -36,12 +45,26 @@ QString makeLibrary(const QString& folder, const QString& alias, const QString& 
     return QString("S'ha creat la biblioteca a %1\n%2").arg(folder, login);
 }
 
+QString moveLibrary(const QString& aliasFile, const QString& server) {
+    Alias alias = Alias::read(aliasFile);
+    const db::Place file = libraryPlace(alias);
+    if (!file.isFile()) throw Error("Aquesta biblioteca ja és en un servidor.");
+    if (db::isInUse(file)) throw Error("Cal tancar Kèlpo a tots els llocs de treball abans de moure la biblioteca.");
+    const qint64 rows = db::moveToServer(file, {file.folder, file.password, server, alias["data_server_password"]});
+    alias.set("data_server", server);
+    alias.replace(aliasFile);
+    return QString("S'han copiat %1 files al servidor, i %2 ja hi apunta. L'arxiu de dades queda com era.")
+        .arg(rows)
+        .arg(aliasFile);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.addOptions({{"alias", {}, "file"}, {"sample", {}, "size"}, {QStringList{"h", "help"}, ""}});
+    parser.addOptions(
+        {{"alias", {}, "file"}, {"sample", {}, "size"}, {"server", {}, "connection"}, {QStringList{"h", "help"}, ""}});
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet("help")) {
         std::cout << usage;
@@ -52,17 +75,21 @@ int main(int argc, char** argv) {
     const QString command = words.value(0), folder = QDir(words.value(1)).absolutePath(),
                   sample = parser.value("sample");
     const bool sampleFits = !parser.isSet("sample") || (command == "new" && (sample == "small" || sample == "large"));
-    if (!parsed || words.size() != 2 || !sampleFits || !QStringList{"new", "backup", "restore"}.contains(command)) {
+    const bool serverFits = !parser.isSet("server") || (command == "new" && !parser.value("server").isEmpty());
+    if (!parsed || words.size() != (command == "move" ? 3 : 2) || !sampleFits || !serverFits ||
+        !QStringList{"new", "backup", "restore", "move"}.contains(command)) {
         std::cerr << usage;
         return 2;
     }
 
-    const QString usualAlias = command == "new" ? folder + "/alias.conf" : Alias::defaultFile();
+    const QString usualAlias = command == "new" || command == "move" ? folder + "/alias.conf" : Alias::defaultFile();
     const QString alias = parser.isSet("alias") ? parser.value("alias") : usualAlias;
     try {
         QString outcome;
         if (command == "new") {
-            outcome = makeLibrary(folder, alias, sample);
+            outcome = makeLibrary(folder, alias, sample, parser.value("server"));
+        } else if (command == "move") {
+            outcome = moveLibrary(alias, words[2]);
         } else if (command == "backup") {
             backUp(alias, folder);
             outcome = "Còpia feta a " + folder;

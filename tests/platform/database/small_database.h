@@ -40,9 +40,7 @@ protected:
     }
 
     /// Runs the engine's own SQL in another process: the plain shell.
-    ToolResult shell(const QString& sql) const {
-        return runElsewhere(place, sql);
-    }
+    ToolResult shell(const QString& sql) const { return runElsewhere(place, sql); }
 
     QTemporaryDir folder;
     const db::Place place = newPlace(folder.path(), "clau");

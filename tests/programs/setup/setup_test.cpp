@@ -3,6 +3,7 @@
 #include "platform/system/files.h"
 #include "support/database_place.h"
 #include "support/sample_test.h"
+#include "upgrade/new_library.h"
 #include "upgrade/schema.h"
 
 namespace kelpo::test {
@@ -118,10 +119,40 @@ TEST_F(SampleTest, IsAsLargeAsPromisedAndMakesSense) {
     EXPECT_TRUE(menuEnabled("menu_prestec2"));
 }
 
+TEST(SetupServer, NewAndMovePutALibraryOnAnEmptyServerDatabaseOnlyAndLeaveTheFileAsItWas) {
+    if (librariesAreFiles()) GTEST_SKIP() << "the tests have no server";
+    const QTemporaryDir folder;
+    const QString onServer = folder.filePath("servidor"), inFile = folder.filePath("arxiu");
+    const db::Place empty = newPlace(onServer, {});
+    const ToolResult made = setUp({"new", onServer, "--server", empty.server, "--sample", "small"});
+    ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
+    EXPECT_EQ(setUp({"new", folder.filePath("altra"), "--server", empty.server}).exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("altra")));
+
+    ASSERT_EQ(setUp({"new", inFile, "--sample", "small"}).exitCode, 0);
+    const QByteArray before = readFile(db::fileIn(inFile + "/Dades"));
+    EXPECT_EQ(setUp({"move", inFile, empty.server}).exitCode, 1);
+    EXPECT_EQ(Alias::read(inFile + "/alias.conf")["data_server"], "");
+    const ToolResult moved = setUp({"move", inFile, newPlace(inFile, {}).server});
+    ASSERT_EQ(moved.exitCode, 0) << moved.errors.toStdString();
+    EXPECT_TRUE(readFile(db::fileIn(inFile + "/Dades")) == before);
+
+    for (const QString& library : {onServer, inFile}) {
+        db::open(libraryPlace(Alias::read(library + "/alias.conf")));
+        EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Documents.db'").integer(), 2000);
+        const qint64 last = db::scalar("SELECT MAX(autoindex) FROM 'Prestecs.db'").integer();
+        EXPECT_GT(db::insert("Prestecs.db", {{"nregistre", "LLI000001"}}), last);
+        db::close();
+    }
+}
+
 /// Whatever sorts them, the engine or the program, and whichever the engine, texts come in one order.
 TEST_F(SampleTest, TitlesAndNamesComeInTheOneDictionaryOrder) {
-    for (const auto& [table, column] : {std::pair{"Documents.db", "titol"}, {"Documents.db", "autor"},
-                                        {"Lectors.db", "cognoms"}, {"Lectors.db", "nom"}, {"Documents.db", "editorial"}}) {
+    for (const auto& [table, column] : {std::pair{"Documents.db", "titol"},
+                                        {"Documents.db", "autor"},
+                                        {"Lectors.db", "cognoms"},
+                                        {"Lectors.db", "nom"},
+                                        {"Documents.db", "editorial"}}) {
         SCOPED_TRACE(column);
         const QString from = QString(" FROM '%1'").arg(table);
         // A distinct selection is sorted by the engine, a plain one by the program.
@@ -136,7 +167,8 @@ TEST_F(SampleTest, TitlesAndNamesComeInTheOneDictionaryOrder) {
         EXPECT_EQ(db::scalar(QString("SELECT COUNT(*)") + from + QString(" WHERE %1<:middle").arg(column),
                              {{"middle", middle}})
                       .integer(),
-                  std::ranges::count_if(plain, [&](const QString& text) { return !text.isEmpty() && dictionaryLess(text, middle); }));
+                  std::ranges::count_if(
+                      plain, [&](const QString& text) { return !text.isEmpty() && dictionaryLess(text, middle); }));
         EXPECT_EQ(db::scalar(QString("SELECT MAX(%1)").arg(column) + from).text(), distinct.last());
         EXPECT_EQ(db::scalar(QString("SELECT MIN(%1)").arg(column) + from + QString(" WHERE %1>''").arg(column)).text(),
                   distinct.value(distinct.first().isEmpty() ? 1 : 0));

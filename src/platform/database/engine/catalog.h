@@ -10,7 +10,7 @@ namespace kelpo::db {
 struct StoredTable {
     QString name;
     Columns columns;
-    int key = -1;  ///< The key column, or the automatic one; -1 when there is neither.
+    int key = -1;               ///< The key column, or the automatic one; -1 when there is neither.
     QString rowId = "_rowid_";  ///< The engine's column that tells its rows apart.
 };
 

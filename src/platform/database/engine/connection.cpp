@@ -154,7 +154,6 @@ int Connection::execute(const QString& statement, const Params& params) {
     });
 }
 
-
 Records Connection::fetch(const Bound& select, size_t most) {
     Records records;
     Prepared& statement = ready(select.compiled->whole, select.plan().sql, select);

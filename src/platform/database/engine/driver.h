@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/database/engine/catalog.h"
-#include "platform/database/place.h"
 #include "platform/database/engine/words.h"
+#include "platform/database/place.h"
 
 /// What each engine must do for a connection: run its own SQL, and know the tables' structure.
 namespace kelpo::db {

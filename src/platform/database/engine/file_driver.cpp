@@ -336,7 +336,8 @@ qint64 FileDriver::counter(const StoredTable& table) {
 }
 
 void FileDriver::setCounter(const StoredTable& table, qint64 last) {
-    for (const char* sql : {"DELETE FROM sqlite_sequence WHERE name = ?1", "INSERT INTO sqlite_sequence VALUES (?1, ?2)"}) {
+    for (const char* sql :
+         {"DELETE FROM sqlite_sequence WHERE name = ?1", "INSERT INTO sqlite_sequence VALUES (?1, ?2)"}) {
         const auto statement = prepare(sql);
         statement->bind(1, table.name);
         statement->bind(2, last);

@@ -133,7 +133,11 @@ public:
         if (from == Type::Integer && to == Type::Number) return "(" + sql + ")::double precision";
         if (from == Type::Flag && (to == Type::Integer || to == Type::Number))
             return "CASE WHEN " + sql + " THEN 1 WHEN NOT " + sql + " THEN 0 END";
-        return QString("pg_temp.as_value((%1)::text, %2, %3)::%4").arg(sql).arg(int(from)).arg(int(to)).arg(typeName(to));
+        return QString("pg_temp.as_value((%1)::text, %2, %3)::%4")
+            .arg(sql)
+            .arg(int(from))
+            .arg(int(to))
+            .arg(typeName(to));
     }
     QString upper(const QString& text) const override { return "pg_temp.capitals(" + text + ')'; }
     QString lower(const QString& text) const override { return "pg_temp.small_letters(" + text + ')'; }
@@ -335,8 +339,7 @@ ColumnDef declaredColumn(const QString& name, const QString& type, bool identity
 QString indexName(const QString& table, const QStringList& columns) {
     const QString name = table + "_by_" + columns.join('_').toCaseFolded();
     if (name.toUtf8().size() <= 63) return name;
-    return table.left(20) + "_by_" +
-           QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(24);
+    return table.left(20) + "_by_" + QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(24);
 }
 
 }  // namespace
@@ -358,8 +361,29 @@ bool ServerDriver::reconnectIfLost() {
 
 ServerDriver::~ServerDriver() = default;
 
+/// A server on another machine is reached only over TLS that checks its certificate, so that neither the password nor
+/// the library's data travel in the clear, nor to an impostor.
+void requireSafeRoute(const QByteArray& connection) {
+    QHash<QString, QString> settings;
+    if (PQconninfoOption* options = PQconninfoParse(connection.constData(), nullptr)) {
+        for (const PQconninfoOption* option = options; option->keyword; ++option)
+            if (option->val) settings[option->keyword] = QString::fromUtf8(option->val);
+        PQconninfoFree(options);
+    }
+    const QStringList hosts = (settings["host"] + ',' + settings["hostaddr"]).split(',', Qt::SkipEmptyParts);
+    const bool remote = std::ranges::any_of(hosts, [](const QString& host) {
+        return !host.startsWith('/') && !QStringList{"localhost", "127.0.0.1", "::1"}.contains(host);
+    });
+    if (remote && (settings["sslmode"] != "verify-full" || settings["sslrootcert"].isEmpty()))
+        throw Error(
+            Error::Unreadable,
+            "Per arribar a un servidor d'un altre ordinador, l'arxiu d'àlies ha de demanar «sslmode=verify-full» "
+            "i el certificat de l'autoritat que el signa («sslrootcert=...»).");
+}
+
 void ServerDriver::connect() {
     const QByteArray connection = connection_.toUtf8(), password = password_.toUtf8();
+    requireSafeRoute(connection);
     std::vector<const char*> keywords{"dbname", "fallback_application_name", "connect_timeout"},
         values{connection.constData(), "kelpo", "10"};
     if (!password.isEmpty()) {
@@ -380,15 +404,16 @@ void ServerDriver::connect() {
     if (detail.contains("does not exist") && detail.contains("database"))
         throw Error(Error::Missing, "El servidor no té la base de dades que diu l'arxiu d'àlies: " + detail);
     if (detail.contains("certificate") || detail.contains("SSL"))
-        throw Error(Error::Unreadable,
-                    "No es pot confiar en el servidor de la base de dades: el seu certificat no és vàlid (" + detail +
-                        ").");
+        throw Error(
+            Error::Unreadable,
+            "No es pot confiar en el servidor de la base de dades: el seu certificat no és vàlid (" + detail + ").");
     throw Error(Error::Disconnected, QString(lostMessage) + " (" + detail + ')');
 }
 
 void ServerDriver::prepareSession(Mode mode) {
-    execute("SET client_min_messages = warning; SET DateStyle = ISO; SET lock_timeout = '20s'; "
-            "SET extra_float_digits = 1; SET standard_conforming_strings = on");
+    execute(
+        "SET client_min_messages = warning; SET DateStyle = ISO; SET lock_timeout = '20s'; "
+        "SET extra_float_digits = 1; SET standard_conforming_strings = on");
     execute(sessionFunctions);
     const bool ours = storedTable(writersTable).columns.size() > 0;
     if (mode == CreateNew) {
@@ -517,9 +542,9 @@ qint64 ServerDriver::counter(const StoredTable& table) {
 }
 
 void ServerDriver::setCounter(const StoredTable& table, qint64 last) {
-    const auto statement =
-        prepare("SELECT setval(pg_get_serial_sequence(quote_ident($1::text), $2::text), greatest($3::bigint, 1), "
-                "$3::bigint > 0)");
+    const auto statement = prepare(
+        "SELECT setval(pg_get_serial_sequence(quote_ident($1::text), $2::text), greatest($3::bigint, 1), "
+        "$3::bigint > 0)");
     statement->bind(1, table.name);
     statement->bind(2, table.rowId);
     statement->bind(3, last);
@@ -549,8 +574,9 @@ StoredTable ServerDriver::storedTable(const QString& name) {
 
 QStringList ServerDriver::tableNames() {
     QStringList names;
-    const auto list = prepare(QString("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() AND tablename <> ") +
-                              "'" + writersTable + "' ORDER BY 1");
+    const auto list =
+        prepare(QString("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() AND tablename <> ") + "'" +
+                writersTable + "' ORDER BY 1");
     list->forEachRow([&] {
         names << list->value(0, Type::Text).text();
         return true;
