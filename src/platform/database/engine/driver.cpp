@@ -16,6 +16,24 @@ std::unique_ptr<Driver> Driver::open(const Place& place, Mode mode) {
 Driver::~Driver() = default;
 Prepared::~Prepared() = default;
 
+Value Prepared::firstValue(Type type) {
+    Value first;
+    forEachRow([&] {
+        first = value(0, type);
+        return false;
+    });
+    return first;
+}
+
+QStringList Prepared::texts() {
+    QStringList list;
+    forEachRow([&] {
+        list << value(0, Type::Text).text();
+        return true;
+    });
+    return list;
+}
+
 Value Driver::run(const QString& sql) {
     const auto statement = prepare(sql);
     Value first;

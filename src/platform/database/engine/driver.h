@@ -103,6 +103,10 @@ public:
     void run() {
         forEachRow([] { return true; });
     }
+    /// The first column of the first row, or a blank.
+    Value firstValue(Type type);
+    /// The first column of every row, as texts.
+    QStringList texts();
 
     virtual Value value(int column, Type type) const = 0;
     virtual qint64 integer(int column) const = 0;

@@ -327,12 +327,7 @@ void FileDriver::beginSnapshot() {
 qint64 FileDriver::counter(const StoredTable& table) {
     const auto last = prepare("SELECT seq FROM sqlite_sequence WHERE name = ?");
     last->bind(1, table.name);
-    qint64 number = 0;
-    last->forEachRow([&] {
-        number = last->integer(0);
-        return false;
-    });
-    return number;
+    return last->firstValue(Type::Integer).wideInteger();
 }
 
 void FileDriver::setCounter(const StoredTable& table, qint64 last) {
@@ -357,13 +352,7 @@ StoredTable FileDriver::storedTable(const QString& name) {
 }
 
 QStringList FileDriver::tableNames() {
-    QStringList names;
-    const auto list = prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
-    list->forEachRow([&] {
-        names << list->value(0, Type::Text).text();
-        return true;
-    });
-    return names;
+    return prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'")->texts();
 }
 
 void FileDriver::createTable(const QString& name, const Columns& columns, int key) {

@@ -533,12 +533,7 @@ qint64 ServerDriver::counter(const StoredTable& table) {
         "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence(quote_ident($1::text), $2::text)::regclass), 0)");
     last->bind(1, table.name);
     last->bind(2, table.rowId);
-    qint64 number = 0;
-    last->forEachRow([&] {
-        number = last->integer(0);
-        return false;
-    });
-    return number;
+    return last->firstValue(Type::Integer).wideInteger();
 }
 
 void ServerDriver::setCounter(const StoredTable& table, qint64 last) {
@@ -573,15 +568,9 @@ StoredTable ServerDriver::storedTable(const QString& name) {
 }
 
 QStringList ServerDriver::tableNames() {
-    QStringList names;
-    const auto list =
-        prepare(QString("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() AND tablename <> ") + "'" +
-                writersTable + "' ORDER BY 1");
-    list->forEachRow([&] {
-        names << list->value(0, Type::Text).text();
-        return true;
-    });
-    return names;
+    return prepare("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() AND tablename <> '" +
+                   writersTable + "' ORDER BY 1")
+        ->texts();
 }
 
 void ServerDriver::createTable(const QString& name, const Columns& columns, int key) {
