@@ -72,5 +72,29 @@ const Figure history{
         run.measure([] { press("Ctrl+H"); }, [] { press("Ctrl+F4"); });
     }};
 
+/// The sample's photographs, with more cards of the same pictures, and some lost ones among them.
+const Figure checkingPhotographs{
+    "catalogue: check 20,000 photographs", 10000,
+    [](Run& run) {
+        db::transaction([] {
+            const db::Record model = db::first(
+                "SELECT p_foto_br FROM 'Documents.db' WHERE serie='FOT' AND "
+                "p_foto_br IS NOT NULL");
+            int number = 900000;
+            while (db::scalar("SELECT COUNT(*) FROM 'Documents.db' WHERE serie='FOT'").integer() < 20000) {
+                for (int i = 0; i < 1000; ++i, ++number)
+                    db::insert("Documents.db",
+                               {{"nregistre", QString::asprintf("FOT%06d", number)},
+                                {"serie", "FOT"},
+                                {"numero", number},
+                                {"suport", "Fotografia"},
+                                {"p_foto_br", number % 50 ? model["p_foto_br"] : db::Value("\\Fotos\\perduda.jpg")}});
+            }
+        });
+        auto check = run.open("menu_comprovador_de_fotografies");
+        run.measure([&] { check.click("BtnVist"); });
+    },
+    3};
+
 }  // namespace
 }  // namespace kelpo::bench

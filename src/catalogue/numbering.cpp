@@ -11,7 +11,10 @@ constexpr int digitCount = 6;
 constexpr qint64 largestNumber = 999'999;
 
 qint64 highestNumber(const QString& series) {
-    return db::scalar("SELECT MAX(numero) FROM 'Documents.db' WHERE serie=:serie", {{"serie", series}}).wideInteger();
+    // A number above the largest was stored as scanned; the series goes on below it.
+    return db::scalar("SELECT MAX(numero) FROM 'Documents.db' WHERE serie=:serie AND numero <= :largest",
+                      {{"serie", series}, {"largest", largestNumber}})
+        .wideInteger();
 }
 
 bool areAllTaken(const QString& series, qint64 first, qint64 last) {

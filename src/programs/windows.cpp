@@ -1,5 +1,7 @@
 #include "programs/windows.h"
 
+#include "catalogue/photographs/Unit_captura_des_de_CD.h"
+#include "catalogue/photographs/Unit_comprovador_de_fotografies.h"
 #include "catalogue/register/Unit_registre_de_documents.h"
 #include "catalogue/supports/Unit_canvi_de_disponibilitat_massiu.h"
 #include "catalogue/supports/Unit_canvi_de_suport.h"
@@ -84,6 +86,8 @@ std::vector<Task> taskWindows() {
         // The catalogue.
         {{"menu_registre"}, findOrCreate(form_registre_de_documents)},
         {{"menu_canvi_de_suport"}, eachClick(form_canvi_de_suport)},
+        {{"menu_captura_des_de_cd"}, eachClick(form_captura_des_de_CD)},
+        {{"menu_comprovador_de_fotografies"}, eachClick(form_comprovador_de_fotografies)},
         {{"menu_suports"}, eachClick(form_manteniment_suport)},
         {{"menu_canvi_de_disponibilitat_massiu"}, eachClick(form_canvi_de_disponibilitat_massiu)},
 
