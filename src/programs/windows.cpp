@@ -48,6 +48,7 @@
 #include "shell/users/Unit_personalitzacio.h"
 #include "shell/users/Unit_seguretat.h"
 #include "shell/version/Unit_cerca_de_noves_versions.h"
+#include "statistics/Unit_estadistiques_avancades.h"
 #include "statistics/Unit_estadistiques_dades_generals.h"
 #include "statistics/Unit_ranquing.h"
 #include "statistics/Unit_recalcul_estadistiques.h"
@@ -112,6 +113,7 @@ std::vector<Task> taskWindows() {
         {{"menu_recalcul_estadistiques"}, eachClick(form_recalcul_estadistiques)},
         {{"menu_grafics"}, eachClick(form_resultats_estadistics)},
         {{"menu_ranquing"}, eachClick(form_ranquing)},
+        {{"menu_resultats_estadistics"}, eachClick(form_estadistiques_avancades)},
         {{"menu_autoritats"}, eachClick(form_manteniment_llistes)},
         {{"menu_descriptors"}, eachClick(form_manteniment_descriptors)},
         {{"menu_cdu"}, eachClick(form_manteniment_cdu)},
