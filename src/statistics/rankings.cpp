@@ -20,17 +20,20 @@ QString countedRows(RankingKind kind) {
     }
 }
 
-/// Every ranked key, most counted first, and among equals by key. Rows are counted first, and only the groups are
-/// matched with their documents or readers.
-db::Records rankedKeys(RankingKind kind, QDate first, QDate last) {
+/// Every ranked key with its count, most counted first, and among equals by key. The rows are counted here: a
+/// grouping would sort every key of the period by the dictionary, only to sort them again by their counts.
+std::vector<std::pair<QString, int>> rankedKeys(RankingKind kind, QDate first, QDate last) {
     const bool readers = kind == RankingKind::Readers;
     const QString key = readers ? "dni" : "nregistre", table = readers ? "'Lectors.db'" : "'Documents.db'";
-    db::Records ranked = db::all(QString("SELECT B.%1 AS clau, COUNT(*) AS xx FROM 'Prestecs.db' B WHERE %2 "
-                                         "AND EXISTS (SELECT A.%1 FROM %3 A WHERE A.%1=B.%1) GROUP BY B.%1")
-                                     .arg(key, countedRows(kind), table),
-                                 {{"data1", first}, {"data2", last}});
-    std::ranges::stable_sort(ranked, [](const db::Record& one, const db::Record& other) {
-        return one["xx"].integer() > other["xx"].integer();
+    QHash<QString, int> counts;
+    for (const QString& counted : db::texts(QString("SELECT B.%1 FROM 'Prestecs.db' B WHERE %2 "
+                                                    "AND EXISTS (SELECT A.%1 FROM %3 A WHERE A.%1=B.%1)")
+                                                .arg(key, countedRows(kind), table),
+                                            {{"data1", first}, {"data2", last}}))
+        ++counts[counted];
+    std::vector<std::pair<QString, int>> ranked(counts.keyValueBegin(), counts.keyValueEnd());
+    std::ranges::sort(ranked, [](const auto& one, const auto& other) {
+        return one.second != other.second ? one.second > other.second : one.first < other.first;
     });
     return ranked;
 }
@@ -53,17 +56,17 @@ QString moveText(int place, int earlierPlace) {
 
 Ranking rankPeriod(RankingKind kind, QDate first, QDate last, int shift, const std::function<void(int)>& placed) {
     return db::transaction([&] {
-        const db::Records now = rankedKeys(kind, first, last);
+        const auto now = rankedKeys(kind, first, last);
         QHash<QString, int> earlierPlaces;
-        for (int place = 1; const db::Record& row : rankedKeys(kind, first.addDays(shift), last.addDays(shift)))
-            earlierPlaces.insert(row["clau"].text(), place++);
+        for (int place = 1; const auto& entry : rankedKeys(kind, first.addDays(shift), last.addDays(shift)))
+            earlierPlaces.insert(entry.first, place++);
 
         // Rows that an interrupted run left would take the first places.
         db::execute("DELETE FROM 'Ranquing_llibres.db'");
         for (int place = 1; place <= std::min(places, int(now.size())); ++place) {
-            const QString key = now[place - 1]["clau"].text();
+            const auto& [key, count] = now[place - 1];
             db::insert("Ranquing_llibres.db", {{"titol", titleOf(kind, key)},
-                                               {"nombre", now[place - 1]["xx"]},
+                                               {"nombre", count},
                                                {"nregistre", key},
                                                {"pos_anterior", moveText(place, earlierPlaces.value(key))}});
             if (placed) placed(place);
