@@ -1,5 +1,6 @@
 #include "bench.h"
 #include "collection/inventory/inventory.h"
+#include "collection/periodicals/periodicals.h"
 #include "shell/watchers.h"
 
 namespace kelpo::bench {
@@ -56,6 +57,19 @@ const Figure acquisitions{"acquisitions: every descriptor in detail", 0,
                               run.measure([&] { window.click("BtnVist"); });
                           },
                           3};
+
+const Figure checkingIn{"periodicals: check in an issue", 30, [](Run& run) {
+                            const QString reference = db::scalar("SELECT MAX(nregistre) FROM 'Documents.db'").text();
+                            db::insert("Publicacions_periodiques.db", {{"isbn", "1234-5678"},
+                                                                       {"titol", "Cavall Fort"},
+                                                                       {"nregistre_referencia", reference},
+                                                                       {"disponibilitat_act", "Consulta"},
+                                                                       {"disponibilitat_ant", "Préstec"},
+                                                                       {"programacio", 0},
+                                                                       {"cada", 7},
+                                                                       {"data_prevista", today()}});
+                            run.measure([] { checkInIssue("1234-5678", "ANNA"); });
+                        }};
 
 }  // namespace
 }  // namespace kelpo::bench

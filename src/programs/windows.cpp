@@ -21,6 +21,8 @@
 #include "collection/inventory/Unit_iniciar_un_inventari.h"
 #include "collection/inventory/Unit_inventariat_de_documents.h"
 #include "collection/inventory/Unit_resultats_inventaris.h"
+#include "collection/periodicals/Unit_entrada_de_publicacions.h"
+#include "collection/periodicals/Unit_publicacions_periodiques.h"
 #include "collection/purges/Unit_eliminacio.h"
 #include "collection/weeding/Unit_esporga_de_documents.h"
 #include "collection/weeding/Unit_esporga_proposta.h"
@@ -124,6 +126,8 @@ std::vector<Task> taskWindows() {
 
         // The collection.
         {{"menu_adquisicions"}, eachClick(form_adquisicions)},
+        {{"menu_registre_de_publicacions"}, findOrCreate(form_publicacions_periodiques)},
+        {{"menu_entrada_de_publicacions"}, findOrCreate(form_entrada_de_publicacions)},
         {{"menu_iniciaruninventari"}, eachClick(form_iniciar_un_inventari)},
         {{"menu_inventariatdedocuments"}, eachClick(form_inventariat_de_documents)},
         {{"menu_finalitzaruninventari"}, eachClick(form_finalitzar_un_inventari)},
@@ -152,6 +156,7 @@ void tieJumps() {
     });
 
     jumps::readerNotices.leadsTo([](const QString& card, const Handler& withSave) { editNotices(card, withSave); });
+    jumps::periodicalClaims.leadsTo(form_publicacions_periodiques, &Tform_publicacions_periodiques::showLateIssues);
     jumps::ObrirFitxaLector.leadsTo(form_registre_de_lectors, &Tform_registre_de_lectors::ObrirFitxaLector);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/cover/housekeeping.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/overdue.h"
+#include "shell/periodicals_due.h"
 #include "shell/readers_due.h"
 #include "shell/reservations_due.h"
 #include "shell/rights.h"
@@ -95,8 +96,7 @@ bool hasUnreadLetters() {
 }
 
 bool hasLatePeriodicals() {
-    return db::exists("SELECT isbn FROM 'Publicacions_periodiques.db' WHERE data_prevista+marge_dies<:today",
-                      {{"today", today()}});
+    return db::exists("SELECT isbn " + latePeriodicals, {{"today", today()}});
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "collection/periodicals/Unit_entrada_de_publicacions.h"
+
+#include <QScopeGuard>
+
+#include "collection/periodicals/Unit_cerca_de_publicacions.h"
+#include "shell/jumps.h"
+
+namespace kelpo {
+
+Tform_entrada_de_publicacions::Tform_entrada_de_publicacions()
+    : Form("form_entrada_de_publicacions", "Entrada de publicacions periòdiques") {
+    MenuItem* submenu = &form_kelpo->item("menu_publicacions_periodiques");
+    submenu->hold();
+    closed.connect(submenu, [submenu] { submenu->release(); });
+
+    // Any key after a lookup waits for Enter again.
+    Edit1->upperCase().maxLength(10).onKeyDown([this](const QKeyEvent&) { shown_.reset(); });
+    Edit1->onEnter([this] { lookUp(Edit1->text()); });
+    BtnVist->caption("Entrar").hint("Entrar la publicació[Ctrl+G]").enabledWhen([this] { return shown_.has_value(); });
+    BtnVist->onClick([this] { checkIn(); });
+    BtnCancellar->enabledWhen([this] { return shown_ || !Edit1->text().isEmpty(); }).onClick([this] { clear(); });
+    BtnCercar->hint("Cercar publicació [Ctrl+A]").onClick([this] {
+        openSubordinate(form_cerca_de_publicacions, PeriodicalSearch{.chosen =
+                                                                         [this](const QString& isbn) {
+                                                                             Edit1->setText(isbn);
+                                                                             lookUp(isbn);
+                                                                             return true;
+                                                                         },
+                                                                     .closesFirst = true});
+    });
+    for (Label* shown : {DBText1, DBText2, DBText3}) shown->look(Look::Strong);
+    DBText1->shows([this] { return shown_ ? shown_->reference["titol"].text() : QString(); }).elide();
+    DBText2->shows([this] { return shown_ ? shown_->reference["ncolleccio"].text() : QString(); });
+    DBText3->shows([this] { return shown_ ? dateText(shown_->row["data_prevista"].date()) : QString(); });
+
+    setLeastSize(620, 0);
+    setContent(Column{
+        Toolbar{BtnVist, BtnCancellar, BtnCercar, Spacer, BtnSortir},
+        Fields{{"ISSN:", Edit1},
+               {"Registre de referencia:", Heading},
+               {"Títol:", DBText1},
+               {"Número:", DBText2},
+               {"Data prevista d'arrivada del següent exemplar:", DBText3}},
+    });
+}
+
+void Tform_entrada_de_publicacions::lookUp(const QString& isbn) {
+    shown_ = findPeriodical(isbn);
+    if (!shown_) {
+        clear();
+        return warn("No s'ha trobat el ISBN que cerqueu");
+    }
+}
+
+void Tform_entrada_de_publicacions::checkIn() {
+    const QString isbn = shown_->row["isbn"].text();
+    const BusyCursor busy;
+    // Whatever the outcome, the window waits for the next ISSN.
+    const auto ready = qScopeGuard([this] { clear(); });
+    const QString issue = checkInIssue(isbn, form_kelpo->codi_usuari);
+    inform("El nº de registre assignat és el:  " + issue);
+    jumps::ObrirFitxaDocument(issue);
+    inform("Modifiqueu les dades que calguin");
+}
+
+void Tform_entrada_de_publicacions::clear() {
+    shown_.reset();
+    Edit1->clear();
+    focus(Edit1);
+}
+
+}  // namespace kelpo
