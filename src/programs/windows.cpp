@@ -26,7 +26,8 @@
 #include "collection/purges/Unit_eliminacio.h"
 #include "collection/weeding/Unit_esporga_de_documents.h"
 #include "collection/weeding/Unit_esporga_proposta.h"
-#include "office/Unit_agenda_alarma.h"
+#include "office/agenda/Unit_agenda.h"
+#include "office/agenda/Unit_agenda_alarma.h"
 #include "office/mailbox/Unit_bustia_cartes_al_director.h"
 #include "office/mailbox/Unit_cartes_al_director.h"
 #include "programs/openers.h"
@@ -121,6 +122,7 @@ std::vector<Task> taskWindows() {
         {{"menu_cdu"}, eachClick(form_manteniment_cdu)},
 
         // The office.
+        {{"menu_agenda"}, eachClick(form_agenda)},
         {{"menu_cartes_al_director", "menu2_cartes"}, eachClick(form_cartes_al_director)},
         {{"menu_bustia_cartes_al_director"}, eachClick(form_bustia_cartes_al_director)},
 

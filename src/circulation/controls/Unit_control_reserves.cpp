@@ -20,11 +20,6 @@ QStringList cardsToNotifyByMail() {
                      " AND NOT e_correu IS NULL ORDER BY cognoms+', '+nom");
 }
 
-QString weekdayOf(QDate day) {
-    static const QStringList names{"Dilluns", "Dimarts", "Dimecres", "Dijous", "Divendres", "Dissabte", "Diumenge"};
-    return names.value(day.dayOfWeek() - 1);
-}
-
 }  // namespace
 
 Tform_control_reserves::Tform_control_reserves() : ControlForm("form_control_reserves", "Control de reserves") {
@@ -93,7 +88,7 @@ void Tform_control_reserves::declareToolbar() {
 }
 
 Item Tform_control_reserves::telephonePanel() {
-    Label9->look(Look::Strong).shows([this] { return weekdayOf(deadline_); });
+    Label9->look(Look::Strong).shows([this] { return weekdayName(deadline_); });
     Label7->look(Look::Strong).shows([this] { return dateText(deadline_); });
     Label14->look(Look::Caption);
     BtnVist->hint("Donar per avisat [Ctrl+G]").onClick([this] { remember(markNotified(rows.records(), deadline_)); });

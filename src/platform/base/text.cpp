@@ -65,6 +65,11 @@ QDate parseDate(const QString& text) {
     return {year, match.captured(2).toInt(), match.captured(1).toInt()};
 }
 
+QString weekdayName(QDate date) {
+    static const QString names[] = {"Dilluns", "Dimarts", "Dimecres", "Dijous", "Divendres", "Dissabte", "Diumenge"};
+    return date.isValid() ? names[date.dayOfWeek() - 1] : QString();
+}
+
 QString timeText(QTime time) {
     return time.toString("H:mm:ss");
 }

@@ -12,6 +12,8 @@ QString dateText(QDate date);
 /// Reads day/month/year, with a year of two or four digits, split by / . - or by nothing; no date when the text is
 /// none.
 QDate parseDate(const QString& text);
+/// "Dilluns" to "Diumenge".
+QString weekdayName(QDate date);
 /// "9:05:00"; empty for no time.
 QString timeText(QTime time);
 QTime parseTime(const QString& text);

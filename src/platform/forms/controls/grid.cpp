@@ -255,8 +255,10 @@ int Grid::naturalWidth(const GridColumn& column) const {
     }
     QFont titleFont = font();
     titleFont.setWeight(QFont::DemiBold);
-    return 14 + std::max(fontMetrics().horizontalAdvance('0') * (characters == Auto ? 10 : characters),
-                         QFontMetrics(titleFont).horizontalAdvance(column.title));
+    // A narrower section would be widened by the header, past the room that the others leave.
+    return std::max({14 + fontMetrics().horizontalAdvance('0') * (characters == Auto ? 10 : characters),
+                     14 + QFontMetrics(titleFont).horizontalAdvance(column.title),
+                     horizontalHeader()->minimumSectionSize()});
 }
 
 /// Spare width goes to the Stretch columns, or else to the last.

@@ -1,16 +1,10 @@
-#include "office/Unit_agenda_alarma.h"
+#include "office/agenda/Unit_agenda_alarma.h"
 
+#include "office/agenda/Unit_agenda_altes.h"
+#include "office/agenda/agenda.h"
 #include "shell/Unit_kelpo.h"
 
 namespace kelpo {
-namespace {
-
-/// Five minutes on, but never past midnight, when the entry's day would be over.
-QTime snoozedUntil(QTime time) {
-    return time.addSecs(std::min(300, time.secsTo(QTime(23, 59, 59))));
-}
-
-}  // namespace
 
 Tform_agenda_alarma::Tform_agenda_alarma(const db::Record& entry)
     : Form("form_agenda_alarma", "Alarma de l'agenda d'activitats"), entry_(entry["autoindex"]) {
@@ -25,7 +19,11 @@ Tform_agenda_alarma::Tform_agenda_alarma(const db::Record& entry)
     BtnRellotge->hint("Tornar a avisar d'aquí a 5 minuts [Ctrl+T]").onClick([this] {
         settle("hora_alarma=:time", {{"time", snoozedUntil(now().time())}});
     });
-    BtnVist->primary().hint("Marquem l'activitat com a feta [Ctrl+G]").onClick([this] { settle("fet='Si'"); });
+    // A recurring entry goes on to its next occurrence, as from the day view.
+    BtnVist->primary().hint("Marquem l'activitat com a feta [Ctrl+G]").onClick([this] {
+        const auto leave = qScopeGuard([this] { close(); });
+        markDone(entry_);
+    });
     blink();
     Timer1.start();
 
@@ -43,13 +41,14 @@ void Tform_agenda_alarma::blink() {
 }
 
 void Tform_agenda_alarma::settle(const QString& assignments, db::Params values) {
+    // The window stays on top of all: it goes even when the change fails, or finds the entry gone.
+    const auto leave = qScopeGuard([this] { close(); });
     values.emplace_back("entry", entry_);
     db::execute("UPDATE 'Agenda.db' SET " + assignments + " WHERE autoindex=:entry", values);
-    close();
 }
 
 void Tform_agenda_alarma::closing() {
-    form_kelpo->Timer2.start();
+    if (!form_agenda_altes) form_kelpo->Timer2.start();
 }
 
 }  // namespace kelpo
