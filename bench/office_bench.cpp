@@ -34,5 +34,43 @@ const Figure alarmPoll{"office: look for a due alarm among 10,000 entries", 5, [
                            run.measure([] { pollAgendaAlarms(); });
                        }};
 
+/// 5,000 contacts, each with two search letters and a relation to the next.
+void fillAddressBook() {
+    db::transaction([] {
+        for (int row = 0; row < 5'000; ++row) {
+            const QString name = QString("Contacte %1").arg(row, 4, 10, QChar('0'));
+            const QString letters = QString(QChar('A' + row % 26)) + QChar('A' + row / 26 % 26);
+            db::insert("Llibreta adreces.db", {{"Nom", name},
+                                               {"Lletresclau", letters},
+                                               {"Categoria", "Entitat"},
+                                               {"POBLACIO", "Vic"},
+                                               {"Telefon1", "938860000"},
+                                               {"Tipustel1", "Feina"}});
+            const QString next = QString("Contacte %1").arg((row + 1) % 5'000, 4, 10, QChar('0'));
+            db::insert("Relacionsllibreta.db", {{"relacionat", name}, {"nom", next}, {"categoria", "Entitat"}});
+            db::insert("Relacionsllibreta.db", {{"relacionat", next}, {"nom", name}, {"categoria", "Entitat"}});
+        }
+    });
+}
+
+const Figure addressBook{"office: open the address book of 5,000 contacts", 100, [](Run& run) {
+                             fillAddressBook();
+                             openingOf("menu_llibreta")(run);
+                         }};
+
+const Figure nextContact{"office: the next contact of 5,000", 16, [](Run& run) {
+                             fillAddressBook();
+                             Window book = run.open("menu_llibreta");
+                             run.measure([&] { book.click("BtnSeguent"); }, [&] { book.click("BtnPrimer"); });
+                         }};
+
+const Figure searchLetter{"office: a search letter among 5,000 contacts", 16, [](Run& run) {
+                              fillAddressBook();
+                              run.open("menu_llibreta").press("Ctrl+A");
+                              Window search = run.window("form_cerca_llibreta");
+                              search.focus("DBGrid1");
+                              run.measure([&] { search.press("M"); }, [&] { search.choose("TabControl1", "Tots"); });
+                          }};
+
 }  // namespace
 }  // namespace kelpo::bench

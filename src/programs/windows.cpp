@@ -26,6 +26,8 @@
 #include "collection/purges/Unit_eliminacio.h"
 #include "collection/weeding/Unit_esporga_de_documents.h"
 #include "collection/weeding/Unit_esporga_proposta.h"
+#include "office/address_book/Unit_llibreta.h"
+#include "office/address_book/Unit_manteniment_tipus_telefons.h"
 #include "office/agenda/Unit_agenda.h"
 #include "office/agenda/Unit_agenda_alarma.h"
 #include "office/mailbox/Unit_bustia_cartes_al_director.h"
@@ -123,6 +125,8 @@ std::vector<Task> taskWindows() {
 
         // The office.
         {{"menu_agenda"}, eachClick(form_agenda)},
+        {{"menu_llibreta"}, eachClick(form_llibreta)},
+        {{"menu_tipus_telefons"}, eachClick(form_manteniment_tipus_telefons)},
         {{"menu_cartes_al_director", "menu2_cartes"}, eachClick(form_cartes_al_director)},
         {{"menu_bustia_cartes_al_director"}, eachClick(form_bustia_cartes_al_director)},
 

@@ -105,14 +105,15 @@ protected:
         post("Carnet perdut", true, "ZZ9");
         post("Ja llegida", false, "", true);
         post("Ja contestada", true, marta, true, true);
+        post("Anònima", true, "0000000000", true);
     }
 };
 
 TEST_F(Mailbox, ReadingAnsweringAndDeletingMoveLettersBetweenTheTwoLists) {
     auto box = open("menu_bustia_cartes_al_director");
     EXPECT_FALSE(menuEnabled("menu_bustia_cartes_al_director"));
-    EXPECT_THAT(box.column("DBGrid1", "Títol"), ElementsAre("Horaris", "Wifi", "Carnet perdut"));
-    EXPECT_EQ(box.text("Label2"), "Total Cartes: 3");
+    EXPECT_THAT(box.column("DBGrid1", "Títol"), ElementsAre("Horaris", "Wifi", "Carnet perdut", "Anònima"));
+    EXPECT_EQ(box.text("Label2"), "Total Cartes: 4");
     EXPECT_EQ(box.text("DBMemo1"), "Text de: Horaris");
     EXPECT_FALSE(box.isEnabled("BtnAvisos"));
 
@@ -126,8 +127,10 @@ TEST_F(Mailbox, ReadingAnsweringAndDeletingMoveLettersBetweenTheTwoLists) {
     EXPECT_TRUE(stored("Wifi")["llegida"].flag());
     EXPECT_TRUE(box.isEnabled("BtnAvisos"));
     box.shot();
-    box.row("DBGrid1", "Carnet perdut");
-    EXPECT_FALSE(box.isEnabled("BtnAvisos"));
+    for (const char* unknown : {"Carnet perdut", "Anònima"}) {
+        box.row("DBGrid1", unknown);
+        EXPECT_FALSE(box.isEnabled("BtnAvisos")) << unknown;
+    }
 
     box.row("DBGrid1", "Wifi");
     expectWindow("form_avisos", [](Window notices) {
@@ -136,8 +139,8 @@ TEST_F(Mailbox, ReadingAnsweringAndDeletingMoveLettersBetweenTheTwoLists) {
     box.click("BtnAvisos");
     EXPECT_EQ(library.reader(marta)["avisos"], "Ja hi ha wifi a la sala d'estudi.");
     EXPECT_TRUE(stored("Wifi")["contestada"].flag());
-    EXPECT_THAT(box.column("DBGrid1", "Títol"), ElementsAre("Carnet perdut"));
-    EXPECT_EQ(box.text("Label2"), "Total cartes: 1");
+    EXPECT_THAT(box.column("DBGrid1", "Títol"), ElementsAre("Carnet perdut", "Anònima"));
+    EXPECT_EQ(box.text("Label2"), "Total cartes: 2");
     EXPECT_FALSE(box.isEnabled("BtnAvisos"));
 
     // In the history an answer is again possible, and changes nothing in the letter.
@@ -159,7 +162,7 @@ TEST_F(Mailbox, ReadingAnsweringAndDeletingMoveLettersBetweenTheTwoLists) {
 
     expectBox("Segur que voleu eliminar aquesta carta?", No);
     box.press("Ctrl+Del");
-    EXPECT_EQ(library.count("Cartesdirector.db"), 5);
+    EXPECT_EQ(library.count("Cartesdirector.db"), 6);
     for (int left = 3; left >= 0; --left) {
         expectBox("Segur que voleu eliminar aquesta carta?", Yes);
         box.press("Ctrl+Del");
@@ -167,7 +170,7 @@ TEST_F(Mailbox, ReadingAnsweringAndDeletingMoveLettersBetweenTheTwoLists) {
     }
     for (const char* button : {"BtnMenys", "BtnImprimir", "BtnAvisos"}) EXPECT_FALSE(box.isEnabled(button)) << button;
     box.choose("TabControl1", "Bustia d'entrada");
-    EXPECT_THAT(box.column("DBGrid1", "Títol"), ElementsAre("Carnet perdut"));
+    EXPECT_THAT(box.column("DBGrid1", "Títol"), ElementsAre("Carnet perdut", "Anònima"));
     box.click("BtnSortir");
     EXPECT_TRUE(menuEnabled("menu_bustia_cartes_al_director"));
 }

@@ -26,6 +26,7 @@ Tform_cartes_al_director::Tform_cartes_al_director() : Form("form_cartes_al_dire
     Memo2->look(Look::Instruction).wrap().setText(instructions);
     Edit1->maxLength(200);
     Memo1->lines(10).setText("Sr /Sra Director/a:\n\n");
+    Memo1->moveCursor(QTextCursor::End);
     Edit2->upperCase().maxLength(10).characters(11);
     // The public proves who they are with their keyword, as at their own card.
     Edit3->password().maxLength(10).characters(11).visibleWhen([byReader] { return byReader; });

@@ -1,6 +1,7 @@
 #include "office/mailbox/letters.h"
 
 #include "platform/system/clock.h"
+#include "upgrade/schema.h"
 
 namespace kelpo {
 
@@ -15,7 +16,7 @@ void sendLetter(const LetterToDirector& letter) {
 }
 
 bool canReceiveAnswer(const QString& card, const std::optional<QString>& keyword) {
-    if (card.isEmpty() || (keyword && keyword->isEmpty())) return false;
+    if (card.isEmpty() || card == anonymousReader || (keyword && keyword->isEmpty())) return false;
     if (!keyword) return db::exists("SELECT dni FROM 'Lectors.db' WHERE dni=:dni", {{"dni", card}});
     return db::exists("SELECT dni FROM 'Lectors.db' WHERE dni=:dni AND paraula_clau=:paraula_clau",
                       {{"dni", card}, {"paraula_clau", *keyword}});

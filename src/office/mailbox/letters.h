@@ -14,8 +14,8 @@ struct LetterToDirector {
 /// Stores it, unread and unanswered, dated today. Throws when it cannot be stored.
 void sendLetter(const LetterToDirector& letter);
 
-/// An answer goes into a reader's notices, so the card must be a reader's. In the reader mode the keyword must
-/// match too, so that nobody can ask for an answer in another reader's name.
+/// An answer goes into a reader's notices, so the card must be a reader's, and not the anonymous one. In the reader
+/// mode the keyword must match too, so that nobody can ask for an answer in another reader's name.
 bool canReceiveAnswer(const QString& card, const std::optional<QString>& keyword);
 
 /// The mailbox's two lists: what is unread or waits for an answer, and the rest.
