@@ -165,7 +165,7 @@ TEST_F(AddressBook, TheSearchFindsByLettersAndTabsAndMovesTheBook) {
     for (const Case& each :
          {Case{"j", {"Anna Roca"}, "J"}, Case{"M", {"Anna Roca"}, "M"}, Case{"a", {}, "A"},
           Case{"E", {"Escola Pia"}, "E"}, Case{"s", {"Escola Pia"}, "S"}, Case{"c", {"Biblioteca Central"}, "C"}}) {
-        search.focus("DBGrid1").press(each.key);
+        search.press(each.key);
         SCOPED_TRACE(each.key.toStdString());
         EXPECT_EQ(search.column("DBGrid1", "Nom"), each.found);
         EXPECT_EQ(search.text("TabControl1"), each.tab);

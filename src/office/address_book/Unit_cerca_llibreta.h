@@ -10,6 +10,8 @@ public:
     explicit Tform_cerca_llibreta(std::function<void(const QString&)> chosen);
 
 private:
+    /// A letter can be typed at once.
+    void opened() override { focus(DBGrid1); }
     void showContacts(const QString& where, const db::Params& params = {});
     void choose();
 
