@@ -1,0 +1,17 @@
+// A_Kelpo: brings a library's database, or the tables of its old installation, to today's build.
+
+#include "platform/forms/application.h"
+#include "platform/system/alias.h"
+#include "upgrade/upgrade_program.h"
+
+int main(int argc, char** argv) {
+    using namespace kelpo;
+    Application application(argc, argv);
+    Application::setApplicationName("A-Kèlpo");
+    UpgradeProgram program(Alias::defaultFile());
+    program.ended.connect(&program.screen, [] { Application::quit(); });
+    program.screen.show();
+    // The window shows before the first table is read, so that a long import paints its progress.
+    QTimer::singleShot(0, &program.screen, [&program] { program.start(); });
+    return Application::exec();
+}

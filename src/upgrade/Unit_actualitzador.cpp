@@ -1,0 +1,174 @@
+#include "upgrade/Unit_actualitzador.h"
+
+#include <QDir>
+#include <QScrollBar>
+
+#include "platform/database/database.h"
+#include "platform/system/files.h"
+#include "upgrade/Unit_actualitzacions_automatiques.h"
+#include "upgrade/Unit_llistat.h"
+#include "upgrade/old_folder.h"
+
+namespace kelpo {
+
+Tform_actualitzador::Tform_actualitzador(const QString& aliasFile)
+    : Form("form_actualitzador", "A_Kèlpo"), run(display()), alias_(Alias::read(aliasFile)) {
+    Label1->look(Look::Product);
+    Label4->look(Look::Strong).elide();
+    Label3->elide();
+    Label5->look(Look::Caption).elide();
+    CGauge1->hint("Progres de l'actualització");
+    CGauge2->hint("Progres de l'actualització");
+    Memo1->readOnly().lines(14);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+
+    run.supportAddress = alias_["support_address"];
+
+    setLeastSize(720, 0);
+    setContent(Column{
+        Row{Label1, Spacer},
+        Label2,
+        Label4,
+        Label3,
+        CGauge1,
+        Label5,
+        CGauge2,
+        grow(Memo1),
+    });
+    FormCreate();
+}
+
+RunDisplay Tform_actualitzador::display() {
+    return {
+        .heading = [this](const QString& text) { Label4->setText(text); },
+        .caption =
+            [this](const QString& text) {
+                Label3->setText(text);
+                keepPainting();
+            },
+        .key = [this](const QString& text) { Label5->setText(text); },
+        .rows =
+            [this](int done, int total) {
+                if (done == 0) CGauge2->start(total);
+                else CGauge2->setValue(std::min(done, CGauge2->maximum()));
+                if (total == 0) CGauge2->setValue(0);
+                keepPainting();
+            },
+        .logged = [this](const QString& line) { Memo1->appendPlainText(line); },
+        .stepReached = [this](int step) { CGauge1->setValue(step); },
+        .notice = [](const QString& text) { inform(text); },
+    };
+}
+
+Tform_actualitzador::~Tform_actualitzador() {
+    db::close();
+}
+
+void Tform_actualitzador::FormCreate() {
+    CGauge1->setRange(0, 224);
+    CGauge1->setValue(0);
+    CGauge2->setValue(0);
+}
+
+void Tform_actualitzador::begin() {
+    try {
+        if (!openDatabase()) {
+            run.log(refusal);
+            showError(refusal);
+            return end();
+        }
+    } catch (const std::exception& error) {
+        showError(QString::fromUtf8(error.what()));
+        return end();
+    }
+    try {
+        if (!run.start()) {
+            // Brought in for nothing: the old folder is as it was, and nothing new is left beside it.
+            if (run.fromOldFolder) removeNewDatabase();
+            showError(refusal);
+            return end();
+        }
+    } catch (const std::exception&) {
+        showError("Error [001] El programa ha detectat un error de protecció general i no pot continuar. "
+                  "Poseu-vos en contacte amb l'administrador a traves de: '" +
+                  alias_["support_address"] + "'");
+        return end();
+    }
+    CGauge1->setRange(run.PasActual, 224);
+    Timer1.start();
+}
+
+bool Tform_actualitzador::openDatabase() {
+    const QString data = resolvePath(alias_["data_folder"]);
+    const QString password = alias_["data_password"];
+    run.applicationFolder = QDir::cleanPath(data + "/..");
+    if (QFileInfo::exists(db::fileIn(data))) {
+        db::open(data, password);
+        return true;
+    }
+    if (!holdsOldTables(data)) return false;
+
+    db::create(data, password);
+    try {
+        Label3->setText("Llegint les taules de la instal·lació anterior...");
+        run.unreadable = importOldTables(data, [this](const QString& table, int done, int total) {
+            Label5->setText(table);
+            if (CGauge2->maximum() != total) CGauge2->start(total);
+            CGauge2->setValue(std::min(done, CGauge2->maximum()));
+            keepPainting();
+        });
+        run.fromOldFolder = true;
+        Label3->clear();
+        Label5->clear();
+        CGauge2->setValue(0);
+    } catch (...) {
+        removeNewDatabase();
+        throw;
+    }
+    return true;
+}
+
+void Tform_actualitzador::removeNewDatabase() {
+    db::close();
+    QFile::remove(db::fileIn(resolvePath(alias_["data_folder"])));
+}
+
+void Tform_actualitzador::Timer1Timer() {
+    Timer1.stop();
+    CGauge1->setValue(run.PasActual);
+    if (run.PasActual < 224) {
+        run.tick();
+        Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+        Timer1.start();
+    } else {
+        finalStep();
+    }
+}
+
+void Tform_actualitzador::finalStep() {
+    try {
+        if (const QString trouble = run.recordNewBuild(); !trouble.isEmpty()) showError(trouble);
+        Label4->clear();
+        Label3->clear();
+        try {
+            const upgrade::Tform_llistat receipt(run.lines, run.applicationFolder, alias_["support_address"]);
+        } catch (const Error& error) {
+            showError(error.message());
+        }
+        run.makeDailyChecksDue();
+        if (run.searchesForVersions()) return end();
+    } catch (const std::exception& error) {
+        showError(QString::fromUtf8(error.what()));
+        return end();
+    }
+    open(form_actualitzacions_automatiques, [this] { end(); });
+}
+
+void Tform_actualitzador::end() {
+    finished_ = true;
+    Timer1.stop();
+    close();
+}
+
+}  // namespace kelpo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace kelpo {
+
+class UpgradeRun;
+
+/// How a failing step says so in the log.
+struct StepFailure {
+    enum Form { Err, Avis, Warning, Silent };
+    Form form = Err;
+    QString file;  ///< As the line names it.
+};
+
+struct WorkStep {
+    int number;
+    QString caption;
+    StepFailure failure;
+    std::function<void(UpgradeRun&)> work;
+};
+
+/// Ends a step with these lines in place of its failure line; none for a step that gives up without a word.
+struct StepEnded {
+    QStringList lines;
+};
+
+/// The work steps, in the order in which they run.
+const std::vector<WorkStep>& workSteps();
+const WorkStep* workStep(int number);
+/// The build that each version heading announces, by its step.
+const std::map<int, int>& versionHeadings();
+/// The first step that an installed build needs; nothing for a build that no run starts from.
+std::optional<int> firstStepFor(int build);
+/// The lines that a failing step logs.
+QStringList failureLines(int number, const StepFailure& failure);
+
+/// The hint after a warning that the user can mend by hand.
+inline const QString manualHint =
+    "          Aquest error es pot solucionar manualment. Consulteu l'arxiu de darreres novetats";
+
+}  // namespace kelpo

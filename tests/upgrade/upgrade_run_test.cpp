@@ -1,0 +1,257 @@
+#include <QDir>
+
+#include "platform/system/files.h"
+#include "platform/system/secrets.h"
+#include "support/tools.h"
+#include "upgrade/old_folder.h"
+#include "upgrade/schema.h"
+#include "upgrade/upgrade_test.h"
+
+namespace kelpo::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+QStringList errorLines(const QStringList& log) {
+    return log.filter(QRegularExpression("^(ERR|AVIS|AVÍS)\\("));
+}
+
+/// Writes a table of a build's folder anew with one row of these values.
+void rewrite(const QString& folder, const QString& name, const std::map<QString, db::Value>& values) {
+    for (const OldTableAt& table : tablesAt(3692)) {
+        if (table.name != name) continue;
+        OldRow row;
+        for (const OldField& field : table.fields) row.push_back(values.contains(field.name) ? values.at(field.name) : db::Value());
+        writeOldTable(folder + '/' + name, table.fields, {row}, table.keyed);
+    }
+}
+
+class FromEachBuild : public OldInstallation, public testing::WithParamInterface<int> {};
+
+/// From every build the upgrade ends in today's structure, with the old rows in it.
+TEST_P(FromEachBuild, EndsInTodaysStructureWithTheOldRows) {
+    const int build = GetParam();
+    writeOldFolder(dataFolder(), build);
+    if (build < 3312) expectBox("NOTA: Les dades estadístiques es restauraran");
+    upgrade();
+
+    for (const TableDefinition& table : schema()) {
+        SCOPED_TRACE(table.name.toStdString());
+        EXPECT_EQ(storedColumns(table.name), todaysColumns(table.name));
+    }
+    // The steps give every table its structure; only the widths that today's schema widened are left to the end.
+    QStringList tables = remade;
+    tables.sort();
+    EXPECT_EQ(tables.join(", ").toStdString(),
+              "Cartesdirector.db, Cdu.dbf, Cerques_consultes.db, Configuracio.db, Ranquing_llibres.db, Seguretat.db");
+    for (const QString old : {"Llibres.dbf", "Autors.dbf", "Autors.db", "Idioma.DBF", "Festius.dbf", "Agendatemp.db",
+                              "Estadistiquesauxiliar.db", "Ranquing llibres.dbf", "cartesdirector_temp"})
+        EXPECT_THROW(db::columnsOf(old), db::Error) << old.toStdString();
+
+    // The agenda's key gives way in step 154, which is why 144 fails: the one failure that a run expects.
+    const QStringList failures = errorLines(log);
+    if (build < 3580) {
+        EXPECT_EQ(failures, QStringList{"ERR(144) No s'ha pogut actualitzar l'arxiu 'Agenda.db'"});
+    }
+    else EXPECT_THAT(failures, testing::IsEmpty());
+
+    const db::Record novel = db::first("SELECT * FROM 'Documents.db' WHERE nregistre='LLI000001'");
+    EXPECT_EQ(novel["titol"].text(), "L'ombra del vent");
+    EXPECT_EQ(novel["Autor"].text(), "Ruiz Zafón, Carlos");
+    EXPECT_EQ(novel["notes"].text(), "Primera edició, tapa dura.\nDonat per l'autor.");
+    EXPECT_EQ(novel["dataalta"].date(), QDate(2004, 5, 12));
+    EXPECT_EQ(novel["isbn"].text(), "8408043641");
+    EXPECT_EQ(novel["signatura"].text(), "N RUI");
+    EXPECT_EQ(novel["ncolleccio"].text(), "12");
+    EXPECT_EQ(novel["revisio"].text(), "False");
+    const db::Record duplicate = db::first("SELECT * FROM 'Documents.db' WHERE nregistre='ERR000001'");
+    EXPECT_EQ(duplicate["titol"].text(), "Mecanoscrit del segon origen");
+    EXPECT_EQ(duplicate["revisio"].text(), "True");
+    EXPECT_EQ(duplicate["databaixa"].date(), QDate(1899, 12, 30));
+    EXPECT_TRUE(db::first("SELECT databaixa FROM 'Documents.db' WHERE nregistre='LLI000002'")["databaixa"].isBlank());
+    if (build < 3480) {
+        EXPECT_EQ(db::texts("SELECT suport FROM 'SuportSerie.db' WHERE serie='LLI'"), QStringList{"Llibre"});
+    }
+
+    const db::Record reader = db::first("SELECT * FROM 'Lectors.db' WHERE dni='0000000001'");
+    EXPECT_EQ(reader["nom"].text(), "Núria");
+    EXPECT_EQ(reader["notes"].text(), "Prefereix novel·la històrica.\nTé dues filles.");
+    EXPECT_EQ(reader["dnaixement"].date(), QDate(1971, 4, 23));
+    if (build < 3613) {
+        EXPECT_EQ(reader["segonadres"].text(), "False");
+    }
+    EXPECT_EQ(db::texts("SELECT nom FROM 'Autor.db' ORDER BY nom"),
+              (QStringList{"Pedrolo, Manuel de", "Ruiz Zafón, Carlos"}));
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Festius.db'").integer(), 2);
+    EXPECT_EQ(db::scalar("SELECT activitat FROM 'Agenda.db'").text(), "Reunió amb l'AMPA");
+    EXPECT_EQ(db::scalar("SELECT hora FROM 'Agenda.db'").time(), QTime(10, 30));
+
+    const db::Record installed = db::first("SELECT c, d FROM 'Installacio.db'");
+    EXPECT_EQ(installed["c"].integer(), 3692);
+    EXPECT_EQ(installed["d"].date(), QDate(2008, 1, 13));
+    const db::Record settings = db::first("SELECT * FROM 'Configuracio.db'");
+    EXPECT_EQ(settings["path"].text(), applicationFolder());
+    EXPECT_EQ(settings["nom_biblioteca"].text(), "Biblioteca Municipal de Sant Joan");
+    if (build < 3611) {
+        EXPECT_EQ(settings["capçalera"].text(), "\\Anagrames\\logo.bmp");
+    }
+    EXPECT_EQ(settings["anvers"].text(), "D:\\Carnets\\anvers.bmp");
+    EXPECT_TRUE(matchesHash(db::scalar("SELECT password2 FROM 'Seguretat.db' WHERE codi='MERCE'").text(), "clau"));
+    EXPECT_EQ(db::scalar("SELECT data_comp_ini FROM 'Personalitzacio.db'").date(), QDate(2025, 3, 9));
+    if (build < 3691) {
+        EXPECT_EQ(db::scalar("SELECT temporitzador FROM 'Personalitzacio.db'").integer(), 0);
+    }
+
+    if (build < 3312) {
+        const db::Record loan = db::first("SELECT * FROM 'Prestecs.db' WHERE nregistre='LLI000001'");
+        EXPECT_EQ(loan["n_avis"].text(), "2");
+        EXPECT_EQ(loan["data_darrer_avis"].date(), QDate(2006, 2, 1));
+    }
+    EXPECT_EQ(db::first("SELECT * FROM 'Estadistiques.db'")["acumulat_prestecs"].integer(), 4210);
+    if (build < 3441) {
+        EXPECT_THAT(log, Contains("     Duplicitat de nregistre: LLI000002 -> ERR000001"));
+        EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Documents.db'").integer(), 3);
+    }
+    if (build == 0) {
+        EXPECT_EQ(db::scalar("SELECT prorrogat FROM 'Prestecs.db' WHERE nregistre='LLI000001'").text(), "1");
+        EXPECT_THAT(log, Contains("   Es procedeix a una reinstal·lació completa des de la versió 3.2 build 3200"));
+        EXPECT_EQ(settings["fdiumenge"].text(), "True");
+        EXPECT_EQ(settings["fdissabte"].text(), "True");
+        EXPECT_EQ(settings["fdilluns"].text(), "False");
+        EXPECT_EQ(settings["segones_cartes_reclamacio"].integer(), 14);
+    }
+    EXPECT_EQ(printed.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OldBuilds, FromEachBuild, testing::ValuesIn(oldBuilds()),
+                         [](const testing::TestParamInfo<int>& build) { return "build" + std::to_string(build.param); });
+
+TEST_F(OldInstallation, ALibraryAtTheLastBuildGetsTheFinalStepAloneAndItsReceipt) {
+    writeOldFolder(dataFolder(), 3692);
+    upgrade();
+    db::close();
+    const QStringList first = log;
+    EXPECT_EQ(first.mid(1, 5), (QStringList{"Detectant versió instal·lada...", "   La versió instal·lada és la 3692", "",
+                                            "   Teniu instal·lada la darrera versió disponible", ""}));
+    EXPECT_THAT(first, Contains("La versió actual és 3.6 [3692] del 13/1/2008"));
+    EXPECT_TRUE(first.filter("Comprovant i actualitzant").isEmpty());
+    EXPECT_EQ(first.back(), "");
+    EXPECT_EQ(first.at(first.size() - 2), "//" + QString(52, '-'));
+
+    // A second run finds the new database, and the history keeps both runs whole.
+    upgrade();
+    const QString history = readTextFile(applicationFolder() + "/Auxiliar/Historial instal·lacions.txt");
+    EXPECT_TRUE(history.startsWith("Historial d'instal·lacions de Kèlpo"));
+    EXPECT_EQ(history.count("Gravant la nova versió i finalitzant..."), 2);
+    EXPECT_TRUE(history.endsWith(log.join('\n') + '\n'));
+    ASSERT_EQ(printed.size(), 2);
+    const QString receipt = pdfText(printed.last());
+    EXPECT_THAT(receipt.toStdString(), HasSubstr("Comprovant de l'actualització"));
+    EXPECT_THAT(receipt.toStdString(), HasSubstr("La versió actual és 3.6 [3692] del 13/1/2008"));
+    EXPECT_THAT(receipt.toStdString(), HasSubstr("si apareixen errors durant el procés d'actualització."));
+}
+
+TEST_F(OldInstallation, ANewerOrForeignDatabaseIsRefusedAndLeftAlone) {
+    for (const int build : {3700, 3690}) {
+        SCOPED_TRACE(build);
+        writeOldFolder(dataFolder(), build == 3700 ? 3692 : 3480);
+        writeParadox(dataFolder() + "/Installacio.db", {{"c", "INTEGER"}, {"d", "DATE"}}, {{build, QDate(2009, 1, 1)}});
+        const QByteArray installed = readFile(dataFolder() + "/Installacio.db");
+        expectBox("La base de dades no correspon a cap versió que es pugui actualitzar. No s'ha fet cap canvi.");
+        upgrade();
+        EXPECT_THAT(log, Contains("La base de dades no correspon a cap versió que es pugui actualitzar. No s'ha fet cap "
+                                  "canvi."));
+        EXPECT_FALSE(QFileInfo::exists(db::fileIn(dataFolder())));
+        EXPECT_EQ(readFile(dataFolder() + "/Installacio.db"), installed);
+        EXPECT_TRUE(printed.isEmpty());
+    }
+    QFile::remove(db::fileIn(dataFolder()));
+    for (const QString& table : QDir(dataFolder()).entryList(QDir::Files)) QFile::remove(dataFolder() + '/' + table);
+    expectBox("La base de dades no correspon a cap versió que es pugui actualitzar.");
+    upgrade();
+    EXPECT_FALSE(QFileInfo::exists(db::fileIn(dataFolder())));
+}
+
+TEST_F(OldInstallation, ADamagedTableStopsTheRunBeforeAnythingIsWritten) {
+    writeOldFolder(dataFolder(), 3567);
+    const QByteArray readers = readFile(dataFolder() + "/Lectors.db");
+    writeFile(dataFolder() + "/Lectors.db", readers.left(readers.size() - 1000));
+    const QStringList before = QDir(dataFolder()).entryList(QDir::Files);
+    expectBox("No es pot llegir l'arxiu «Lectors.db»");
+    upgrade();
+    EXPECT_FALSE(QFileInfo::exists(db::fileIn(dataFolder())));
+    EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), before);
+
+    // Mended, it runs.
+    writeFile(dataFolder() + "/Lectors.db", readers);
+    upgrade();
+    EXPECT_EQ(db::scalar("SELECT c FROM 'Installacio.db'").integer(), 3692);
+}
+
+TEST_F(OldInstallation, AFailingStepLogsItsLineAndTheRunGoesOn) {
+    writeOldFolder(dataFolder(), 3622);
+    // The holidays' table of build 3630 already there: step 197 cannot make it.
+    writeParadox(dataFolder() + "/Festius.db", {{"data", "DATE"}}, {{QDate(2006, 1, 6)}}, true);
+    upgrade();
+    EXPECT_THAT(errorLines(log), Contains("ERR(197) No s'ha pogut actualitzar l'arxiu 'Festius.db'"));
+    EXPECT_EQ(db::scalar("SELECT c FROM 'Installacio.db'").integer(), 3692);
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Etiquetes.db'").integer(), 0);
+    // The old holidays stay, for the library to move by hand.
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Festius.dbf'").integer(), 3);
+}
+
+TEST_F(OldInstallation, TheOfferSwitchesTheSearchForNewVersionsOnOrLeavesItOff) {
+    for (const std::optional<int> days : {std::optional<int>(30), std::optional<int>()}) {
+        QFile::remove(db::fileIn(dataFolder()));
+        writeOldFolder(dataFolder(), 3692);
+        rewrite(dataFolder(), "Configuracio.db", {{"path", "C:\\Kelpo"}, {"autocontrol15", false}, {"dies_versio", 15}});
+        offered = false;
+        upgrade(days);
+        EXPECT_TRUE(offered);
+        const db::Record settings = db::first("SELECT autocontrol15, dies_versio FROM 'Configuracio.db'");
+        EXPECT_EQ(settings["autocontrol15"].flag(), bool(days));
+        EXPECT_EQ(settings["dies_versio"].integer(), days.value_or(15));
+        db::close();
+    }
+}
+
+TEST_F(OldInstallation, ANameTooLongForItsListIsLeftOutWithAWarning) {
+    writeOldFolder(dataFolder(), 3555);
+    const QString longName = QString("Societat Catalana de Publicacions Científiques i Tècniques");
+    writeParadox(dataFolder() + "/Autors.db", {{"Nom", "CHAR(255)"}, {"Categoria", "CHAR(3)"}},
+                 {{"Pedrolo, Manuel de", "bib"}, {longName, "bib"}, {"Pedrolo, Manuel de", "bib"}});
+    upgrade();
+    EXPECT_THAT(log, Contains("AVIS(124) El nom «" + longName + "» no cap a l'arxiu 'Autor.db' i no s'hi ha copiat"));
+    EXPECT_EQ(db::texts("SELECT nom FROM 'Autor.db'"), QStringList{"Pedrolo, Manuel de"});
+}
+
+TEST_F(OldInstallation, AnUnreadableCatalogueRecordBecomesAPlaceholderAndASoundTwinKeepsItsData) {
+    writeOldFolder(dataFolder(), 3408);
+    // Two records with one number, the second's memo out of its file.
+    std::vector<OldField> fields;
+    for (const OldTableAt& table : tablesAt(3408))
+        if (table.name == "Llibres.dbf") fields = table.fields;
+    std::vector<OldRow> rows(2, OldRow(fields.size()));
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].name == "nregistre") rows[0][i] = rows[1][i] = "LLI000007";
+        if (fields[i].name == "numero") rows[0][i] = rows[1][i] = 7;
+        if (fields[i].name == "títol") rows[0][i] = "Bearn", rows[1][i] = "Còpia malmesa";
+        if (fields[i].name == "notes") rows[0][i] = "bona", rows[1][i] = "dolenta";
+    }
+    writeDbase(dataFolder() + "/Llibres.dbf", fields, rows);
+    QByteArray bytes = readFile(dataFolder() + "/Llibres.dbt");
+    bytes.truncate(1024);
+    writeFile(dataFolder() + "/Llibres.dbt", bytes);
+    upgrade();
+    EXPECT_THAT(log, Contains("      Registre erroni: LLI000007 -> 7"));
+    EXPECT_THAT(log, Contains("     Duplicitat de nregistre: LLI000007 -> ERR000001"));
+    EXPECT_EQ(db::scalar("SELECT titol FROM 'Documents.db' WHERE nregistre='LLI000007'").text(), "Bearn");
+    const db::Record placeholder = db::first("SELECT * FROM 'Documents.db' WHERE nregistre='ERR000001'");
+    EXPECT_EQ(placeholder["titol"].text(), recoveredTitle);
+    EXPECT_TRUE(placeholder["revisio"].flag());
+    EXPECT_EQ(placeholder["dataalta"].date(), QDate(2025, 3, 10));
+}
+
+}  // namespace
+}  // namespace kelpo::test

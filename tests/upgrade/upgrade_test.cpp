@@ -1,0 +1,106 @@
+#include "upgrade/upgrade_test.h"
+
+#include <iostream>
+
+#include "platform/forms/kit.h"
+#include "platform/printing/printer.h"
+#include "platform/system/alias.h"
+#include "platform/system/files.h"
+#include "support/window.h"
+#include "upgrade/Unit_actualitzacions_automatiques.h"
+#include "upgrade/Unit_actualitzador.h"
+#include "upgrade/schema.h"
+#include "upgrade/upgrade_program.h"
+
+namespace kelpo::test {
+
+OldInstallation::OldInstallation() {
+    Person::replaceWith(this);
+    setClock({QDate(2025, 3, 10), QTime(10, 0)});
+    copyFolder(installationFolder(), applicationFolder());
+    QFile::remove(applicationFolder() + "/alias.template");
+    makeFolder(dataFolder());
+    Alias alias = Alias::read(installationFolder() + "/alias.template");
+    alias.set("data_folder", dataFolder());
+    alias.writeNew(aliasFile());
+    Printer::instance().pdfFolder = folder_.filePath("Impressions");
+}
+
+OldInstallation::~OldInstallation() {
+    db::close();
+    Person::replaceWith(nullptr);
+    setClock({});
+    for (const QString& box : expected_) ADD_FAILURE() << "this box never came: " << box.toStdString();
+}
+
+Answer OldInstallation::answer(const Message& box) {
+    boxes << box.text;
+    if (expected_.isEmpty() || !box.text.contains(expected_.front()))
+        ADD_FAILURE() << "unexpected box: " << box.text.toStdString();
+    else
+        expected_.pop_front();
+    return box.preset;
+}
+
+void OldInstallation::upgrade(std::optional<int> offer) {
+    {
+        UpgradeProgram program(aliasFile());
+        bool ended = false;
+        program.ended.connect(&program.screen, [&] { ended = true; });
+        Printer::instance().wrotePdf.connect(&program.screen, [this](const QString& file) { printed << file; });
+        program.screen.show();
+        program.start();
+        for (int tick = 0; tick < 400 && !ended; ++tick) {
+            Timer::advance(400);
+            settle();
+            if (form_actualitzacions_automatiques && !offered) {
+                offered = true;
+                Window window(form_actualitzacions_automatiques);
+                if (offer) window.type("CSpinEdit1", QString::number(*offer)).click("BitBtn1");
+                else window.click("BitBtn2");
+                settle();
+            }
+        }
+        log = program.log;
+        remade = program.remade;
+        if (qEnvironmentVariableIsSet("DEBUG_UPGRADE")) std::cerr << log.join('\n').toStdString() << "\n ended=" << ended << '\n';
+        EXPECT_TRUE(ended) << "the program did not end";
+    }
+    QCoreApplication::processEvents();
+    const Alias alias = Alias::read(aliasFile());
+    if (QFileInfo::exists(db::fileIn(dataFolder()))) db::open(dataFolder(), alias["data_password"]);
+}
+
+namespace {
+
+QString describe(const db::ColumnDef& column) {
+    QString type;
+    switch (column.type) {
+        case db::Type::Flag: type = "BOOLEAN"; break;
+        case db::Type::Integer: type = column.automatic ? "AUTOINC" : "INTEGER"; break;
+        case db::Type::Number: type = "NUMERIC"; break;
+        case db::Type::Date: type = "DATE"; break;
+        case db::Type::Time: type = "TIME"; break;
+        default: type = column.size ? QString("CHAR(%1)").arg(column.size) : "MEMO";
+    }
+    return column.name.toCaseFolded() + ' ' + type;
+}
+
+}  // namespace
+
+QStringList storedColumns(const QString& table) {
+    QStringList columns;
+    for (const db::ColumnDef& column : db::columnsOf(table)) columns << describe(column);
+    return columns;
+}
+
+QStringList todaysColumns(const QString& table) {
+    static const QHash<QString, QString> types{{"SMALLINT", "INTEGER"}, {"BLOB(240,1)", "MEMO"}};
+    QStringList columns;
+    for (const TableDefinition& each : schema())
+        if (each.name == table)
+            for (const auto& [name, type] : each.columns) columns << name.toCaseFolded() + ' ' + types.value(type, type);
+    return columns;
+}
+
+}  // namespace kelpo::test

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <QTemporaryDir>
+
+#include "platform/database/database.h"
+#include "platform/forms/dialogs.h"
+#include "upgrade/old_builds.h"
+
+namespace kelpo::test {
+
+/// An application folder whose data folder holds an old installation's tables, and the upgrade program run on it as
+/// the librarian would, with its timer paced by the test. Every box must be expected.
+class OldInstallation : public testing::Test, private Person {
+protected:
+    OldInstallation();
+    ~OldInstallation() override;
+
+    QString dataFolder() const { return folder_.filePath("Kelpo/Dades"); }
+    QString applicationFolder() const { return folder_.filePath("Kelpo"); }
+    QString aliasFile() const { return folder_.filePath("alias.conf"); }
+
+    /// Runs the upgrade program to its end and leaves its database open for the checks. `offer` answers the offer
+    /// to search for new versions, when it comes: the days, or nothing for "No activar".
+    void upgrade(std::optional<int> offer = {});
+    void expectBox(const QString& text) { expected_.push_back(text); }
+
+    QStringList log;
+    /// The tables that the final step put in today's form.
+    QStringList remade;
+    QStringList boxes;
+    QStringList printed;
+    bool offered = false;
+
+private:
+    Answer answer(const Message& box) override;
+
+    QTemporaryDir folder_;
+    QStringList expected_;
+};
+
+/// The columns of a table as the engine keeps them, one text each: "nom CHAR(50)".
+QStringList storedColumns(const QString& table);
+/// The same for a table of today's schema.
+QStringList todaysColumns(const QString& table);
+
+}  // namespace kelpo::test
