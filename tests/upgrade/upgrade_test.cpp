@@ -6,6 +6,7 @@
 #include "platform/printing/printer.h"
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
+#include "support/tools.h"
 #include "support/window.h"
 #include "upgrade/Unit_actualitzacions_automatiques.h"
 #include "upgrade/Unit_actualitzador.h"
@@ -50,18 +51,27 @@ void OldInstallation::upgrade(std::optional<int> offer) {
         Printer::instance().wrotePdf.connect(&program.screen, [this](const QString& file) { printed << file; });
         program.screen.show();
         program.start();
+        bool seen = false;
         for (int tick = 0; tick < 400 && !ended; ++tick) {
             Timer::advance(400);
             settle();
+            // Halfway, the window shows a heading, a step and the log.
+            if (!seen && form_actualitzador && form_actualitzador->run.PasActual > 150) {
+                seen = true;
+                Window(form_actualitzador).shot();
+            }
             if (form_actualitzacions_automatiques && !offered) {
                 offered = true;
                 Window window(form_actualitzacions_automatiques);
+                window.shot();
                 if (offer) window.type("CSpinEdit1", QString::number(*offer)).click("BitBtn1");
                 else window.click("BitBtn2");
                 settle();
             }
         }
         log = program.log;
+        if (const QString shots = qEnvironmentVariable("KELPO_SHOTS"); !shots.isEmpty() && !printed.isEmpty())
+            runTool("pdftoppm", {"-png", "-r", "80", "-singlefile", printed.last(), shots + "/print-receipt"});
         remade = program.remade;
         if (qEnvironmentVariableIsSet("DEBUG_UPGRADE")) std::cerr << log.join('\n').toStdString() << "\n ended=" << ended << '\n';
         EXPECT_TRUE(ended) << "the program did not end";
