@@ -13,9 +13,11 @@ Tform_actualitzacions_automatiques::Tform_actualitzacions_automatiques(Handler w
         "** En aquest moment no teniu activat el servei d'actualitzacions automàtiques. **\n\n"
         "Aquest servei està inclòs en el contracta de manteniment anual, per tant, activar-lo no representa cap "
         "despesa afegida.");
-    Label3->wrap().look(Look::Caption).setText(
-        "Aquesta opció sempre la podeu activar, modificar o desactivar en l'apartat de "
-        "'Programa->Configuració->Cerca de noves versions' del programa.");
+    Label3->wrap()
+        .look(Look::Caption)
+        .setText(
+            "Aquesta opció sempre la podeu activar, modificar o desactivar en l'apartat de "
+            "'Programa->Configuració->Cerca de noves versions' del programa.");
     CSpinEdit1->range(1, 99);
     CSpinEdit1->setValue(7);
     BitBtn1->primary().onClick([this] { BitBtn1Click(); });

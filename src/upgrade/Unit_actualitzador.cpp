@@ -50,8 +50,10 @@ RunDisplay Tform_actualitzador::display() {
         .key = [this](const QString& text) { Label5->setText(text); },
         .rows =
             [this](int done, int total) {
-                if (done == 0) CGauge2->start(total);
-                else CGauge2->setValue(std::min(done, CGauge2->maximum()));
+                if (done == 0)
+                    CGauge2->start(total);
+                else
+                    CGauge2->setValue(std::min(done, CGauge2->maximum()));
                 if (total == 0) CGauge2->setValue(0);
                 keepPainting();
             },
@@ -90,9 +92,10 @@ void Tform_actualitzador::begin() {
             return end();
         }
     } catch (const std::exception&) {
-        showError("Error [001] El programa ha detectat un error de protecció general i no pot continuar. "
-                  "Poseu-vos en contacte amb l'administrador a traves de: '" +
-                  alias_["support_address"] + "'");
+        showError(
+            "Error [001] El programa ha detectat un error de protecció general i no pot continuar. "
+            "Poseu-vos en contacte amb l'administrador a traves de: '" +
+            alias_["support_address"] + "'");
         return end();
     }
     CGauge1->setRange(run.PasActual, 224);

@@ -33,10 +33,14 @@ std::vector<db::Value> placeholder(const old_files::OldTable& table, const std::
     std::vector<db::Value> kept(row.size());
     for (size_t i = 0; i < row.size(); ++i) {
         const QString name = table.fields()[i].name.toCaseFolded();
-        if (name == "nregistre" || name == "serie" || name == "numero") kept[i] = row[i];
-        else if (name == "dataalta") kept[i] = today();
-        else if (name == "revisio") kept[i] = true;
-        else if (name == "títol" || name == "titol") kept[i] = recoveredTitle;
+        if (name == "nregistre" || name == "serie" || name == "numero")
+            kept[i] = row[i];
+        else if (name == "dataalta")
+            kept[i] = today();
+        else if (name == "revisio")
+            kept[i] = true;
+        else if (name == "títol" || name == "titol")
+            kept[i] = recoveredTitle;
     }
     return kept;
 }
@@ -44,8 +48,9 @@ std::vector<db::Value> placeholder(const old_files::OldTable& table, const std::
 }  // namespace
 
 bool holdsOldTables(const QString& folder) {
-    return std::ranges::any_of(old_files::oldTablesIn(folder),
-                               [](const QString& name) { return name.compare("Installacio.db", Qt::CaseInsensitive) == 0; });
+    return std::ranges::any_of(old_files::oldTablesIn(folder), [](const QString& name) {
+        return name.compare("Installacio.db", Qt::CaseInsensitive) == 0;
+    });
 }
 
 std::vector<UnreadableRecord> importOldTables(
@@ -65,9 +70,8 @@ std::vector<UnreadableRecord> importOldTables(
             for (std::vector<db::Value> values; table->next(values);) {
                 if (!table->rowFault().isEmpty()) {
                     if (!isCatalogue)
-                        throw old_files::damaged(name, QString("el registre %1 no es pot llegir: %2")
-                                                           .arg(done + 1)
-                                                           .arg(table->rowFault()));
+                        throw old_files::damaged(
+                            name, QString("el registre %1 no es pot llegir: %2").arg(done + 1).arg(table->rowFault()));
                     values = placeholder(*table, values);
                 }
                 for (size_t i = 0; i < values.size(); ++i) row[i].second = std::move(values[i]);

@@ -32,7 +32,8 @@ Work addFlags(const QString& table, const QStringList& flags, const QString& val
         adds << "ADD " + flag + " BOOLEAN";
         sets << flag + '=' + value;
     }
-    return statements({"ALTER TABLE '" + table + "' " + adds.join(", "), "UPDATE '" + table + "' SET " + sets.join(", ")});
+    return statements(
+        {"ALTER TABLE '" + table + "' " + adds.join(", "), "UPDATE '" + table + "' SET " + sets.join(", ")});
 }
 
 bool tableExists(const QString& table) {
@@ -135,20 +136,23 @@ void statistics64(UpgradeRun& upgrade) {
         "lectors_registrats INTEGER, lectors_nous INTEGER, documents_registrats INTEGER, docs_consulta INTEGER, "
         "docs_prestec INTEGER, docs_prestec_r INTEGER, docs_cap_setmana INTEGER, docs_baixa INTEGER)");
     db::insert("Estadistiques.db", {{"data", day.addDays(-1)}, {"acumulat_prestecs", total}});
-    upgrade.notify("NOTA: Les dades estadístiques es restauraran completamet en accedir per primera vegada al "
-                   "'Menú / Eines / Estadistiques /Dades generals'");
+    upgrade.notify(
+        "NOTA: Les dades estadístiques es restauraran completamet en accedir per primera vegada al "
+        "'Menú / Eines / Estadistiques /Dades generals'");
 }
 
 void agenda154(UpgradeRun& upgrade) try {
-    const QString columns = "autoindex AUTOINC, Data DATE, Hora TIME, Hora_activa BOOLEAN, activitat CHAR(255), "
-                            "hora_alarma TIME, alarma_activa BOOLEAN, fet CHAR(2), codi CHAR(10)";
+    const QString columns =
+        "autoindex AUTOINC, Data DATE, Hora TIME, Hora_activa BOOLEAN, activitat CHAR(255), "
+        "hora_alarma TIME, alarma_activa BOOLEAN, fet CHAR(2), codi CHAR(10)";
     const QString kept = "data, hora, hora_activa, activitat, hora_alarma, alarma_activa, fet, codi";
     run("CREATE TABLE 'Agendatemp.db' (" + columns + ')');
     upgrade.showKey("index");
     // Only an agenda of the old form, keyed by `index`, is copied; the new form has none.
     db::columnsOf("Agenda.db").indexOf("index");
-    run("INSERT INTO 'Agendatemp.db' (" + kept + ") SELECT data, COALESCE(hora, :midnight), hora_activa, activitat, "
-        "COALESCE(hora_alarma, :midnight), alarma_activa, fet, codi FROM 'Agenda.db' ORDER BY [index]",
+    run("INSERT INTO 'Agendatemp.db' (" + kept +
+            ") SELECT data, COALESCE(hora, :midnight), hora_activa, activitat, "
+            "COALESCE(hora_alarma, :midnight), alarma_activa, fet, codi FROM 'Agenda.db' ORDER BY [index]",
         {{"midnight", QTime(0, 0)}});
     run("DROP TABLE 'Agenda.db'");
     run("CREATE TABLE 'Agenda.db' (" + columns + ')');
@@ -180,17 +184,18 @@ void documentPictograms180(UpgradeRun& upgrade) try {
     const QString folder = applicationPath();
     if (folder.isEmpty()) return;
     const db::Params prefix{{"prefix", likePrefix(folder)}};
-    const db::Records documents = db::all(
-        "SELECT nregistre, p_teixell, p_teixell2, p_teixell3 FROM 'Documents.db' WHERE " + beginsWith("p_teixell") +
-            " OR " + beginsWith("p_teixell2") + " OR " + beginsWith("p_teixell3"),
-        prefix);
+    const db::Records documents =
+        db::all("SELECT nregistre, p_teixell, p_teixell2, p_teixell3 FROM 'Documents.db' WHERE " +
+                    beginsWith("p_teixell") + " OR " + beginsWith("p_teixell2") + " OR " + beginsWith("p_teixell3"),
+                prefix);
     db::transaction([&] {
         int done = 0;
         for (const db::Record& document : documents) {
             upgrade.showKey(document["nregistre"].text());
             db::Params values{{"nregistre", document["nregistre"]}};
             for (const char* column : {"p_teixell", "p_teixell2", "p_teixell3"})
-                values.emplace_back(column, relative(document[column].text(), folder).value_or(document[column].text()));
+                values.emplace_back(column,
+                                    relative(document[column].text(), folder).value_or(document[column].text()));
             run("UPDATE 'Documents.db' SET p_teixell=:p_teixell, p_teixell2=:p_teixell2, p_teixell3=:p_teixell3 "
                 "WHERE nregistre=:nregistre",
                 values);

@@ -45,7 +45,8 @@ void remake(const TableDefinition& table) {
     holder.key.clear();
     db::transaction([&] {
         createTable(holder);
-        db::execute("INSERT INTO '" + holder.name + "' (" + list + ") SELECT " + list + " FROM " + db::quoted(table.name));
+        db::execute("INSERT INTO '" + holder.name + "' (" + list + ") SELECT " + list + " FROM " +
+                    db::quoted(table.name));
         db::execute("DROP TABLE " + db::quoted(table.name));
         createTable(table);
         db::execute("INSERT INTO " + db::quoted(table.name) + " (" + list + ") SELECT " + list + " FROM '" +
@@ -57,7 +58,8 @@ void remake(const TableDefinition& table) {
 /// The old builds kept a password's characters at the even places among fillers; today it is a hash.
 void hashOldPasswords() {
     db::transaction([] {
-        for (const db::Record& user : db::all("SELECT codi, password2 FROM 'Seguretat.db' WHERE password2 IS NOT NULL")) {
+        for (const db::Record& user :
+             db::all("SELECT codi, password2 FROM 'Seguretat.db' WHERE password2 IS NOT NULL")) {
             const QString stored = user["password2"].text();
             if (isPasswordHash(stored)) continue;
             QString password;

@@ -320,9 +320,8 @@ void writeOldFolder(const QString& folder, int build) {
             if (name != table.name) continue;
             OldRow row;
             for (const OldField& field : table.fields) {
-                const auto found = std::ranges::find_if(values, [&](const auto& each) {
-                    return each.first.compare(field.name, Qt::CaseInsensitive) == 0;
-                });
+                const auto found = std::ranges::find_if(
+                    values, [&](const auto& each) { return each.first.compare(field.name, Qt::CaseInsensitive) == 0; });
                 row.push_back(found == values.end() ? db::Value() : found->second);
             }
             if (table.name == "Installacio.db") row[0] = build == 0 ? db::Value() : db::Value(build);

@@ -22,7 +22,8 @@ void rewrite(const QString& folder, const QString& name, const std::map<QString,
     for (const OldTableAt& table : tablesAt(3692)) {
         if (table.name != name) continue;
         OldRow row;
-        for (const OldField& field : table.fields) row.push_back(values.contains(field.name) ? values.at(field.name) : db::Value());
+        for (const OldField& field : table.fields)
+            row.push_back(values.contains(field.name) ? values.at(field.name) : db::Value());
         writeOldTable(folder + '/' + name, table.fields, {row}, table.keyed);
     }
 }
@@ -53,8 +54,8 @@ TEST_P(FromEachBuild, EndsInTodaysStructureWithTheOldRows) {
     const QStringList failures = errorLines(log);
     if (build < 3580) {
         EXPECT_EQ(failures, QStringList{"ERR(144) No s'ha pogut actualitzar l'arxiu 'Agenda.db'"});
-    }
-    else EXPECT_THAT(failures, testing::IsEmpty());
+    } else
+        EXPECT_THAT(failures, testing::IsEmpty());
 
     const db::Record novel = db::first("SELECT * FROM 'Documents.db' WHERE nregistre='LLI000001'");
     EXPECT_EQ(novel["titol"].text(), "L'ombra del vent");
@@ -125,15 +126,17 @@ TEST_P(FromEachBuild, EndsInTodaysStructureWithTheOldRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OldBuilds, FromEachBuild, testing::ValuesIn(oldBuilds()),
-                         [](const testing::TestParamInfo<int>& build) { return "build" + std::to_string(build.param); });
+                         [](const testing::TestParamInfo<int>& build) {
+                             return "build" + std::to_string(build.param);
+                         });
 
 TEST_F(OldInstallation, ALibraryAtTheLastBuildGetsTheFinalStepAloneAndItsReceipt) {
     writeOldFolder(dataFolder(), 3692);
     upgrade();
     db::close();
     const QStringList first = log;
-    EXPECT_EQ(first.mid(1, 5), (QStringList{"Detectant versió instal·lada...", "   La versió instal·lada és la 3692", "",
-                                            "   Teniu instal·lada la darrera versió disponible", ""}));
+    EXPECT_EQ(first.mid(1, 5), (QStringList{"Detectant versió instal·lada...", "   La versió instal·lada és la 3692",
+                                            "", "   Teniu instal·lada la darrera versió disponible", ""}));
     EXPECT_THAT(first, Contains("La versió actual és 3.6 [3692] del 13/1/2008"));
     EXPECT_TRUE(first.filter("Comprovant i actualitzant").isEmpty());
     EXPECT_EQ(first.back(), "");
@@ -160,8 +163,9 @@ TEST_F(OldInstallation, ANewerOrForeignDatabaseIsRefusedAndLeftAlone) {
         const QByteArray installed = readFile(dataFolder() + "/Installacio.db");
         expectBox("La base de dades no correspon a cap versió que es pugui actualitzar. No s'ha fet cap canvi.");
         upgrade();
-        EXPECT_THAT(log, Contains("La base de dades no correspon a cap versió que es pugui actualitzar. No s'ha fet cap "
-                                  "canvi."));
+        EXPECT_THAT(log,
+                    Contains("La base de dades no correspon a cap versió que es pugui actualitzar. No s'ha fet cap "
+                             "canvi."));
         EXPECT_FALSE(QFileInfo::exists(db::fileIn(dataFolder())));
         EXPECT_EQ(readFile(dataFolder() + "/Installacio.db"), installed);
         EXPECT_TRUE(printed.isEmpty());
@@ -205,7 +209,8 @@ TEST_F(OldInstallation, TheOfferSwitchesTheSearchForNewVersionsOnOrLeavesItOff) 
     for (const std::optional<int> days : {std::optional<int>(30), std::optional<int>()}) {
         QFile::remove(db::fileIn(dataFolder()));
         writeOldFolder(dataFolder(), 3692);
-        rewrite(dataFolder(), "Configuracio.db", {{"path", "C:\\Kelpo"}, {"autocontrol15", false}, {"dies_versio", 15}});
+        rewrite(dataFolder(), "Configuracio.db",
+                {{"path", "C:\\Kelpo"}, {"autocontrol15", false}, {"dies_versio", 15}});
         offered = false;
         upgrade(days);
         EXPECT_TRUE(offered);

@@ -64,8 +64,10 @@ void OldInstallation::upgrade(std::optional<int> offer) {
                 offered = true;
                 Window window(form_actualitzacions_automatiques);
                 window.shot();
-                if (offer) window.type("CSpinEdit1", QString::number(*offer)).click("BitBtn1");
-                else window.click("BitBtn2");
+                if (offer)
+                    window.type("CSpinEdit1", QString::number(*offer)).click("BitBtn1");
+                else
+                    window.click("BitBtn2");
                 settle();
             }
         }
@@ -73,7 +75,8 @@ void OldInstallation::upgrade(std::optional<int> offer) {
         if (const QString shots = qEnvironmentVariable("KELPO_SHOTS"); !shots.isEmpty() && !printed.isEmpty())
             runTool("pdftoppm", {"-png", "-r", "80", "-singlefile", printed.last(), shots + "/print-receipt"});
         remade = program.remade;
-        if (qEnvironmentVariableIsSet("DEBUG_UPGRADE")) std::cerr << log.join('\n').toStdString() << "\n ended=" << ended << '\n';
+        if (qEnvironmentVariableIsSet("DEBUG_UPGRADE"))
+            std::cerr << log.join('\n').toStdString() << "\n ended=" << ended << '\n';
         EXPECT_TRUE(ended) << "the program did not end";
     }
     QCoreApplication::processEvents();
@@ -109,7 +112,8 @@ QStringList todaysColumns(const QString& table) {
     QStringList columns;
     for (const TableDefinition& each : schema())
         if (each.name == table)
-            for (const auto& [name, type] : each.columns) columns << name.toCaseFolded() + ' ' + types.value(type, type);
+            for (const auto& [name, type] : each.columns)
+                columns << name.toCaseFolded() + ' ' + types.value(type, type);
     return columns;
 }
 
