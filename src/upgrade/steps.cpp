@@ -36,15 +36,6 @@ Work addFlags(const QString& table, const QStringList& flags, const QString& val
         {"ALTER TABLE '" + table + "' " + adds.join(", "), "UPDATE '" + table + "' SET " + sets.join(", ")});
 }
 
-bool tableExists(const QString& table) {
-    try {
-        db::columnsOf(table);
-        return true;
-    } catch (const db::Error&) {
-        return false;
-    }
-}
-
 /// The settings' application folder, as the old paths begin with it.
 QString applicationPath() {
     return db::scalar("SELECT path FROM 'Configuracio.db'").text();
@@ -748,6 +739,15 @@ const std::map<int, int>& versionHeadings() {
 std::optional<int> firstStepFor(int build) {
     if (const auto found = firstSteps.find(build); found != firstSteps.end()) return found->second;
     return {};
+}
+
+bool tableExists(const QString& table) {
+    try {
+        db::columnsOf(table);
+        return true;
+    } catch (const db::Error&) {
+        return false;
+    }
 }
 
 QStringList failureLines(int number, const StepFailure& failure) {

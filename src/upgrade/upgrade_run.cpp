@@ -15,15 +15,6 @@ QString stamp() {
     return now().toString("dd/MM/yyyy hh:mm:ss");
 }
 
-bool hasTable(const QString& table) {
-    try {
-        db::columnsOf(table);
-        return true;
-    } catch (const db::Error&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 UpgradeRun::UpgradeRun(RunDisplay display) : display_(std::move(display)) {}
@@ -67,7 +58,7 @@ bool UpgradeRun::start() {
             log({});
             log("   Teniu instal·lada la darrera versió disponible");
         }
-    } else if (build > 3692 || hasTable("Documents.db")) {
+    } else if (build > 3692 || tableExists("Documents.db")) {
         // A later build, or one that has the catalogue already, would lose data to the steps of the old builds.
         log(refusal);
         return false;
