@@ -1,5 +1,6 @@
 #include "upgrade/Unit_llistat.h"
 
+#include <QFileInfo>
 #include <QImage>
 
 #include "platform/printing/printer.h"
