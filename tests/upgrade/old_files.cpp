@@ -62,6 +62,11 @@ long paradoxDay(const QDate& date) {
 
 void writeParadox(const QString& path, const std::vector<OldField>& fields, const std::vector<OldRow>& rows,
                   bool keyed) {
+    writeParadox(path, fields, int(rows.size()), [&](int index) { return rows[size_t(index)]; }, keyed);
+}
+
+void writeParadox(const QString& path, const std::vector<OldField>& fields, int count, const RowMaker& makeRow,
+                  bool keyed) {
     pxdoc_t* document = PX_new();
     std::vector<QByteArray> names;
     auto* list = static_cast<pxfield_t*>(document->malloc(document, sizeof(pxfield_t) * fields.size(), "fields"));
@@ -90,7 +95,8 @@ void writeParadox(const QString& path, const std::vector<OldField>& fields, cons
     }
 
     std::vector<char> record(size_t(PX_get_recordsize(document)));
-    for (const OldRow& row : rows) {
+    for (int index = 0; index < count; ++index) {
+        const OldRow row = makeRow(index);
         std::ranges::fill(record, 0);
         char* data = record.data();
         for (size_t i = 0; i < fields.size(); ++i) {
@@ -126,6 +132,10 @@ void writeParadox(const QString& path, const std::vector<OldField>& fields, cons
 }
 
 void writeDbase(const QString& path, const std::vector<OldField>& fields, const std::vector<OldRow>& rows) {
+    writeDbase(path, fields, int(rows.size()), [&](int index) { return rows[size_t(index)]; });
+}
+
+void writeDbase(const QString& path, const std::vector<OldField>& fields, int count, const RowMaker& makeRow) {
     struct Layout {
         char kind;
         int length, decimals;
@@ -156,7 +166,7 @@ void writeDbase(const QString& path, const std::vector<OldField>& fields, const 
     QByteArray table(32, '\0'), memoFile(512, '\0');
     table[0] = char(memos ? 0x83 : 0x03);
     table[1] = char(107), table[2] = 5, table[3] = 14;
-    qToLittleEndian<quint32>(quint32(rows.size()), table.data() + 4);
+    qToLittleEndian<quint32>(quint32(count), table.data() + 4);
     qToLittleEndian<quint16>(quint16(headerSize), table.data() + 8);
     qToLittleEndian<quint16>(quint16(recordSize), table.data() + 10);
     table[29] = char(0x03);
@@ -170,7 +180,9 @@ void writeDbase(const QString& path, const std::vector<OldField>& fields, const 
         table += descriptor;
     }
     table += '\x0D';
-    for (const OldRow& row : rows) {
+    table.reserve(table.size() + qsizetype(count) * recordSize + 1);
+    for (int index = 0; index < count; ++index) {
+        const OldRow row = makeRow(index);
         QByteArray record = " ";
         for (size_t i = 0; i < fields.size(); ++i) {
             const db::Value& value = row.at(i);

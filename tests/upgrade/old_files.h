@@ -17,6 +17,11 @@ void writeParadox(const QString& path, const std::vector<OldField>& fields, cons
                   bool keyed = false);
 /// Memos go to the .dbt file beside it (dBase III).
 void writeDbase(const QString& path, const std::vector<OldField>& fields, const std::vector<OldRow>& rows);
+/// The same for many rows, made one at a time.
+using RowMaker = std::function<OldRow(int)>;
+void writeParadox(const QString& path, const std::vector<OldField>& fields, int count, const RowMaker& row,
+                  bool keyed = false);
+void writeDbase(const QString& path, const std::vector<OldField>& fields, int count, const RowMaker& row);
 /// Writes the table by its extension.
 void writeOldTable(const QString& path, const std::vector<OldField>& fields, const std::vector<OldRow>& rows,
                    bool keyed = false);

@@ -258,5 +258,26 @@ TEST_F(OldInstallation, AnUnreadableCatalogueRecordBecomesAPlaceholderAndASoundT
     EXPECT_EQ(placeholder["dataalta"].date(), QDate(2025, 3, 10));
 }
 
+TEST_F(OldInstallation, AFailedMigrationKeepsTheOldCatalogue) {
+    writeOldFolder(dataFolder(), 3408);
+    // A catalogue of the new form already there, as a half-done earlier attempt would leave it.
+    for (const OldTableAt& table : tablesAt(3441))
+        if (table.name == "Documents.db") writeOldTable(dataFolder() + "/Documents.db", table.fields, {}, true);
+    upgrade();
+    EXPECT_THAT(log, Contains("Error al crear o trasapasar la taula de Documents.db!"));
+    EXPECT_THAT(log, Contains("ERR(093) No s'ha pogut actualitzar l'arxiu 'Documents.db'"));
+    EXPECT_THAT(log, Contains("AVIS(203) No s'ha pogut actualitzar l'arxiu 'Llibres.dbf'"));
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Llibres.dbf'").integer(), 3);
+    EXPECT_EQ(db::scalar("SELECT c FROM 'Installacio.db'").integer(), 3692);
+}
+
+TEST_F(OldInstallation, AMissingHistoryFileIsStartedWithTheRun) {
+    writeOldFolder(dataFolder(), 3692);
+    QFile::remove(applicationFolder() + "/Auxiliar/Historial instal·lacions.txt");
+    upgrade();
+    EXPECT_EQ(readTextFile(applicationFolder() + "/Auxiliar/Historial instal·lacions.txt"), log.join('\n') + '\n');
+    EXPECT_EQ(printed.size(), 1);
+}
+
 }  // namespace
 }  // namespace kelpo::test
