@@ -84,6 +84,8 @@ void writeParadox(const QString& path, const std::vector<OldField>& fields, int 
         throw std::runtime_error("pxlib cannot create " + path.toStdString());
     if (keyed) document->px_head->px_primarykeyfields = 1;
     PX_set_parameter(document, "codepage", "1252");
+    // As the old programs kept them: behind the data password.
+    PX_set_parameter(document, "password", "morvesta");
     document->px_head->px_doscodepage = 1252;
     const bool memos = std::ranges::any_of(fields, [](const OldField& field) { return field.type.startsWith("BLOB"); });
     if (memos) {

@@ -122,7 +122,9 @@ TEST_P(FromEachBuild, EndsInTodaysStructureWithTheOldRows) {
         EXPECT_EQ(settings["fdilluns"].text(), "False");
         EXPECT_EQ(settings["segones_cartes_reclamacio"].integer(), 14);
     }
-    EXPECT_EQ(printed.size(), 1);
+    ASSERT_EQ(printed.size(), 1);
+    // However long the log, the receipt is one page.
+    EXPECT_EQ(pdfPageCount(printed.last()), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(OldBuilds, FromEachBuild, testing::ValuesIn(oldBuilds()),

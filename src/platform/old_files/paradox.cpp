@@ -4,6 +4,9 @@
 // pxlib's header does not say that it is C.
 extern "C" {
 #include <paradox.h>
+// pxlib decrypts the blocks of a table behind a password with this, which its header leaves out.
+void px_decrypt_db_block(unsigned char* source, unsigned char* target, unsigned long key, unsigned long size,
+                         unsigned long block);
 }
 
 #include <QtEndian>
@@ -45,10 +48,20 @@ QString blocksFault(const QByteArray& table) {
     const qint64 header = word(2), block = qint64(table[5]) * 0x400, blocks = word(0x0C);
     if (header < 0x78 || header > table.size() || word(0) == 0) return "la capçalera està malmesa";
     if (header + blocks * block > table.size()) return "és incomplet: hi falten blocs de registres";
+    // A table behind the data password has its blocks encrypted, their links included.
+    const quint32 key = qFromLittleEndian<quint32>(table.constData() + (uchar(table[0x39]) >= 5 ? 0x5C : 0x25));
+    QByteArray plain(block, '\0');
     QSet<int> seen;
-    for (int next = word(0x0E); next != 0; next = word(int(header + (next - 1) * block))) {
+    for (int next = word(0x0E); next != 0;) {
         if (next > blocks || seen.contains(next)) return "la cadena de blocs de registres està malmesa";
         seen.insert(next);
+        const char* start = table.constData() + header + (next - 1) * block;
+        if (key) {
+            px_decrypt_db_block(reinterpret_cast<uchar*>(const_cast<char*>(start)), reinterpret_cast<uchar*>(plain.data()),
+                                key, block, next);
+            start = plain.constData();
+        }
+        next = qFromLittleEndian<quint16>(start);
     }
     return {};
 }
