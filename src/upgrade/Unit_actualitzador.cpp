@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "platform/database/database.h"
+#include "platform/printing/printer.h"
 #include "platform/system/files.h"
 #include "upgrade/Unit_actualitzacions_automatiques.h"
 #include "upgrade/Unit_llistat.h"
@@ -106,6 +107,8 @@ bool Tform_actualitzador::openDatabase() {
     const QString data = resolvePath(alias_["data_folder"]);
     const QString password = alias_["data_password"];
     run.applicationFolder = QDir::cleanPath(data + "/..");
+    // Without a printer, the receipt goes where the main program's prints go.
+    Printer::instance().pdfFolder = run.applicationFolder + "/Impressions";
     if (QFileInfo::exists(db::fileIn(data))) {
         db::open(data, password);
         return true;

@@ -24,7 +24,6 @@ OldInstallation::OldInstallation() {
     Alias alias = Alias::read(installationFolder() + "/alias.template");
     alias.set("data_folder", dataFolder());
     alias.writeNew(aliasFile());
-    Printer::instance().pdfFolder = folder_.filePath("Impressions");
 }
 
 OldInstallation::~OldInstallation() {
