@@ -4,10 +4,12 @@
 #include <QScrollBar>
 
 #include "platform/database/database.h"
+#include "platform/old_files/old_table.h"
 #include "platform/printing/printer.h"
 #include "platform/system/files.h"
 #include "upgrade/Unit_actualitzacions_automatiques.h"
 #include "upgrade/Unit_llistat.h"
+#include "upgrade/new_library.h"
 #include "upgrade/old_folder.h"
 
 namespace kelpo {
@@ -88,7 +90,7 @@ void Tform_actualitzador::begin() {
     try {
         if (!run.start()) {
             // Brought in for nothing: the old folder is as it was, and nothing new is left beside it.
-            if (run.fromOldFolder) removeNewDatabase();
+            if (run.fromOldFolder) forgetImport();
             showError(refusal);
             return end();
         }
@@ -104,21 +106,22 @@ void Tform_actualitzador::begin() {
 }
 
 bool Tform_actualitzador::openDatabase() {
-    const QString data = resolvePath(alias_["data_folder"]);
-    const QString password = alias_["data_password"];
-    run.applicationFolder = QDir::cleanPath(data + "/..");
+    const db::Place place = libraryPlace(alias_);
+    run.applicationFolder = QDir::cleanPath(place.folder + "/..");
     // Without a printer, the receipt goes where the main program's prints go.
     Printer::instance().pdfFolder = run.applicationFolder + "/Impressions";
-    if (QFileInfo::exists(db::fileIn(data))) {
-        db::open(data, password);
+    if (place.isFile() ? QFileInfo::exists(db::fileIn(place.folder)) : !isEmptyOnServer(place)) {
+        db::open(place);
         return true;
     }
-    if (!holdsOldTables(data)) return false;
-
-    db::create(data, password);
+    if (!holdsOldTables(place.folder)) {
+        db::close();
+        return false;
+    }
+    if (place.isFile()) db::create(place);
     try {
         Label3->setText("Llegint les taules de la instal·lació anterior...");
-        run.unreadable = importOldTables(data, [this](const QString& table, int done, int total) {
+        run.unreadable = importOldTables(place.folder, [this](const QString& table, int done, int total) {
             Label5->setText(table);
             if (CGauge2->maximum() != total) CGauge2->start(total);
             CGauge2->setValue(std::min(done, CGauge2->maximum()));
@@ -129,15 +132,33 @@ bool Tform_actualitzador::openDatabase() {
         Label5->clear();
         CGauge2->setValue(0);
     } catch (...) {
-        removeNewDatabase();
+        forgetImport();
         throw;
     }
     return true;
 }
 
-void Tform_actualitzador::removeNewDatabase() {
+bool Tform_actualitzador::isEmptyOnServer(const db::Place& place) {
+    // A database without tables is the one place that a creation accepts; it is then left open for the import.
+    try {
+        db::create(place);
+        return true;
+    } catch (const db::Error& error) {
+        if (error.kind != db::Error::Statement) throw;
+        return false;
+    }
+}
+
+void Tform_actualitzador::forgetImport() {
+    const db::Place place = libraryPlace(alias_);
+    // On a server the tables that were brought in go one by one; a failed import has left none.
+    if (!place.isFile())
+        for (const QString& table : old_files::oldTablesIn(place.folder)) try {
+                if (db::hasTable(table)) db::execute("DROP TABLE " + db::quoted(table));
+            } catch (const db::Error&) {
+            }
     db::close();
-    QFile::remove(db::fileIn(resolvePath(alias_["data_folder"])));
+    if (place.isFile()) QFile::remove(db::fileIn(place.folder));
 }
 
 void Tform_actualitzador::Timer1Timer() {

@@ -658,7 +658,7 @@ const std::vector<WorkStep> steps = {
     {202, "Carnets...", {Avis, "Carnets.dbf"}, statements({"DROP TABLE 'Carnets.dbf'"})},
     // The old catalogue goes only once it has reached the new one.
     {203, "Llibres...", {Avis, "Llibres.dbf"}, [](UpgradeRun& upgrade) {
-        if (upgrade.failed.contains(86) || !tableExists("Documents.db")) throw StepEnded{failureLines(203, {Avis, "Llibres.dbf"})};
+        if (upgrade.failed.contains(86) || !db::hasTable("Documents.db")) throw StepEnded{failureLines(203, {Avis, "Llibres.dbf"})};
         run("DROP TABLE 'Llibres.dbf'");
     }},
     {204, "Estadístiques...", {Avis, "Estadistiques.dbf"}, statements({"DROP TABLE 'Estadistiques.dbf'"})},
@@ -739,15 +739,6 @@ const std::map<int, int>& versionHeadings() {
 std::optional<int> firstStepFor(int build) {
     if (const auto found = firstSteps.find(build); found != firstSteps.end()) return found->second;
     return {};
-}
-
-bool tableExists(const QString& table) {
-    try {
-        db::columnsOf(table);
-        return true;
-    } catch (const db::Error&) {
-        return false;
-    }
 }
 
 QStringList failureLines(int number, const StepFailure& failure) {

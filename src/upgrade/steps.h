@@ -35,7 +35,6 @@ const WorkStep* workStep(int number);
 const std::map<int, int>& versionHeadings();
 /// The first step that an installed build needs; nothing for a build that no run starts from.
 std::optional<int> firstStepFor(int build);
-bool tableExists(const QString& table);
 /// The lines that a failing step logs.
 QStringList failureLines(int number, const StepFailure& failure);
 

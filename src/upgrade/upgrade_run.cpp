@@ -58,7 +58,7 @@ bool UpgradeRun::start() {
             log({});
             log("   Teniu instal·lada la darrera versió disponible");
         }
-    } else if (build > 3692 || tableExists("Documents.db")) {
+    } else if (build > 3692 || db::hasTable("Documents.db")) {
         // A later build, or one that has the catalogue already, would lose data to the steps of the old builds.
         log(refusal);
         return false;

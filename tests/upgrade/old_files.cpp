@@ -62,7 +62,8 @@ long paradoxDay(const QDate& date) {
 
 void writeParadox(const QString& path, const std::vector<OldField>& fields, const std::vector<OldRow>& rows,
                   bool keyed) {
-    writeParadox(path, fields, int(rows.size()), [&](int index) { return rows[size_t(index)]; }, keyed);
+    writeParadox(
+        path, fields, int(rows.size()), [&](int index) { return rows[size_t(index)]; }, keyed);
 }
 
 void writeParadox(const QString& path, const std::vector<OldField>& fields, int count, const RowMaker& makeRow,

@@ -168,15 +168,14 @@ TEST_F(OldInstallation, ANewerOrForeignDatabaseIsRefusedAndLeftAlone) {
         EXPECT_THAT(log,
                     Contains("La base de dades no correspon a cap versió que es pugui actualitzar. No s'ha fet cap "
                              "canvi."));
-        EXPECT_FALSE(QFileInfo::exists(db::fileIn(dataFolder())));
+        EXPECT_FALSE(hasLibrary());
         EXPECT_EQ(readFile(dataFolder() + "/Installacio.db"), installed);
         EXPECT_TRUE(printed.isEmpty());
     }
-    QFile::remove(db::fileIn(dataFolder()));
     for (const QString& table : QDir(dataFolder()).entryList(QDir::Files)) QFile::remove(dataFolder() + '/' + table);
     expectBox("La base de dades no correspon a cap versió que es pugui actualitzar.");
     upgrade();
-    EXPECT_FALSE(QFileInfo::exists(db::fileIn(dataFolder())));
+    EXPECT_FALSE(hasLibrary());
 }
 
 TEST_F(OldInstallation, ADamagedTableStopsTheRunBeforeAnythingIsWritten) {
@@ -186,7 +185,7 @@ TEST_F(OldInstallation, ADamagedTableStopsTheRunBeforeAnythingIsWritten) {
     const QStringList before = QDir(dataFolder()).entryList(QDir::Files);
     expectBox("No es pot llegir l'arxiu «Lectors.db»");
     upgrade();
-    EXPECT_FALSE(QFileInfo::exists(db::fileIn(dataFolder())));
+    EXPECT_FALSE(hasLibrary());
     EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), before);
 
     // Mended, it runs.
@@ -209,7 +208,7 @@ TEST_F(OldInstallation, AFailingStepLogsItsLineAndTheRunGoesOn) {
 
 TEST_F(OldInstallation, TheOfferSwitchesTheSearchForNewVersionsOnOrLeavesItOff) {
     for (const std::optional<int> days : {std::optional<int>(30), std::optional<int>()}) {
-        QFile::remove(db::fileIn(dataFolder()));
+        forgetLibrary();
         writeOldFolder(dataFolder(), 3692);
         rewrite(dataFolder(), "Configuracio.db",
                 {{"path", "C:\\Kelpo"}, {"autocontrol15", false}, {"dies_versio", 15}});

@@ -6,10 +6,12 @@
 #include "platform/printing/printer.h"
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
+#include "support/database_place.h"
 #include "support/tools.h"
 #include "support/window.h"
 #include "upgrade/Unit_actualitzacions_automatiques.h"
 #include "upgrade/Unit_actualitzador.h"
+#include "upgrade/new_library.h"
 #include "upgrade/schema.h"
 #include "upgrade/upgrade_program.h"
 
@@ -23,6 +25,9 @@ OldInstallation::OldInstallation() {
     makeFolder(dataFolder());
     Alias alias = Alias::read(installationFolder() + "/alias.template");
     alias.set("data_folder", dataFolder());
+    // On the server engine the new database goes to an empty database of the test server.
+    if (const QString server = newPlace(dataFolder(), alias["data_password"]).server; !server.isEmpty())
+        alias.set("data_server", server);
     alias.writeNew(aliasFile());
 }
 
@@ -79,8 +84,38 @@ void OldInstallation::upgrade(std::optional<int> offer) {
         EXPECT_TRUE(ended) << "the program did not end";
     }
     QCoreApplication::processEvents();
-    const Alias alias = Alias::read(aliasFile());
-    if (QFileInfo::exists(db::fileIn(dataFolder()))) db::open(dataFolder(), alias["data_password"]);
+    if (hasLibrary()) db::open(libraryPlace(Alias::read(aliasFile())));
+}
+
+void OldInstallation::forgetLibrary() {
+    db::close();
+    const db::Place place = libraryPlace(Alias::read(aliasFile()));
+    if (place.isFile()) {
+        QFile::remove(db::fileIn(place.folder));
+        return;
+    }
+    try {
+        db::open(place);
+    } catch (const db::Error&) {
+        return;
+    }
+    for (int build : oldBuilds())
+        for (const OldTableAt& table : tablesAt(build))
+            if (db::hasTable(table.name)) db::execute("DROP TABLE " + db::quoted(table.name));
+    db::close();
+}
+
+bool OldInstallation::hasLibrary() const {
+    const db::Place place = libraryPlace(Alias::read(aliasFile()));
+    if (place.isFile()) return QFileInfo::exists(db::fileIn(place.folder));
+    try {
+        db::open(place);
+    } catch (const db::Error&) {
+        return false;
+    }
+    const bool library = db::hasTable("Installacio.db");
+    db::close();
+    return library;
 }
 
 namespace {

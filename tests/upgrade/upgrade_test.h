@@ -25,6 +25,10 @@ protected:
     /// to search for new versions, when it comes: the days, or nothing for "No activar".
     void upgrade(std::optional<int> offer = {});
     void expectBox(const QString& text) { expected_.push_back(text); }
+    /// Whether the alias file's place holds a library's database.
+    bool hasLibrary() const;
+    /// Removes the new database, for another run from the old folder.
+    void forgetLibrary();
 
     QStringList log;
     /// The tables that the final step put in today's form.

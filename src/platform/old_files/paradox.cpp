@@ -57,8 +57,8 @@ QString blocksFault(const QByteArray& table) {
         seen.insert(next);
         const char* start = table.constData() + header + (next - 1) * block;
         if (key) {
-            px_decrypt_db_block(reinterpret_cast<uchar*>(const_cast<char*>(start)), reinterpret_cast<uchar*>(plain.data()),
-                                key, block, next);
+            px_decrypt_db_block(reinterpret_cast<uchar*>(const_cast<char*>(start)),
+                                reinterpret_cast<uchar*>(plain.data()), key, block, next);
             start = plain.constData();
         }
         next = qFromLittleEndian<quint16>(start);
