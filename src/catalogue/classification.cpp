@@ -37,8 +37,10 @@ QString classCode(const QStringList& texts) {
 }
 
 QStringList branchPaths(const Outline& classes, const OutlinePlace& place) {
-    QStringList paths{classPath(textsAt(classes, place))};
-    addPaths(nodeAt(classes, place).children, paths.first(), paths);
+    // The branch's own path by value: adding to the list may move its first element.
+    const QString top = classPath(textsAt(classes, place));
+    QStringList paths{top};
+    addPaths(nodeAt(classes, place).children, top, paths);
     return paths;
 }
 
