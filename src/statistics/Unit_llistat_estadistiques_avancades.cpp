@@ -20,6 +20,7 @@ double indent(int level) {
 void Tform_llistat_estadistiques_avancades::print() const {
     const QString shown = movement == "Prestecs" ? "Préstecs" : movement;
     Report report{"Estadístiques avançades", counts};
+    report.jobName = "Kèlpo Estadístiques avançades";
     report.pageColumns = 2;
     report.subtitles = {"Dates de l'estudi: del " + dateText(first) + " al " + dateText(last),
                         "Dades representades: " + shown,

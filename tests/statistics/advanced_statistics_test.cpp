@@ -110,6 +110,7 @@ TEST_F(AdvancedStatistics, CountTheLoansOfThePeriodByCategoryAndAddEveryRowToThe
     EXPECT_THAT(byCategory, Has("Dades representades: Préstecs"));
     EXPECT_THAT(byCategory, Has("Adult 2 Infantil 1"));
     EXPECT_THAT(byCategory, Has("Total estadística 3"));
+    EXPECT_THAT(runTool("pdfinfo", {printed.last()}).output, Has("Kèlpo Estadístiques avançades"));
 
     // A group whose value is blank counts its rows, like the others.
     const QString bySupport = print("Prestecs", {"Anys", "Suports"});

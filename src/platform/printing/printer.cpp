@@ -93,9 +93,10 @@ QPageSize::PageSizeId Printer::defaultPaper() const {
 
 void Printer::print(const Pages& pages) const {
     const BusyCursor busy;
+    const QString& job = pages.report().jobName.isEmpty() ? pages.report().title : pages.report().jobName;
     if (const QPrinterInfo device = alwaysPdf ? QPrinterInfo() : QPrinterInfo::defaultPrinter(); !device.isNull()) {
         QPrinter printer(device, QPrinter::HighResolution);
-        printer.setDocName(pages.report().title);
+        printer.setDocName(job);
         printer.setFullPage(true);
         paintAll(pages, printer);
         if (printer.printerState() == QPrinter::Error) throw Error("La impressora no ha acceptat el document.");
@@ -104,7 +105,7 @@ void Printer::print(const Pages& pages) const {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
-    writer.setTitle(pages.report().title);
+    writer.setTitle(job);
     paintAll(pages, writer);
     wrotePdf(writeNewPdf(pdfFolder, pages.report().title, pdf.data()));
 }

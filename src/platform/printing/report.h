@@ -69,6 +69,7 @@ public:
     QSizeF printableSize() const { return pageSize().shrunkBy(margins); }
 
     QString title;
+    QString jobName;        ///< Of the print job and the PDF; the title when empty.
     QStringList subtitles;  ///< Lines under the heading.
     QImage letterhead;
     QString footer;  ///< At the foot of each page, beside its number.
