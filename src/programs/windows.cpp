@@ -1,5 +1,6 @@
 #include "programs/windows.h"
 
+#include "catalogue/labels/Unit_editor_titols_prestatges.h"
 #include "catalogue/photographs/Unit_captura_des_de_CD.h"
 #include "catalogue/photographs/Unit_comprovador_de_fotografies.h"
 #include "catalogue/register/Unit_registre_de_documents.h"
@@ -96,6 +97,7 @@ std::vector<Task> taskWindows() {
         {{"menu_comprovador_de_fotografies"}, eachClick(form_comprovador_de_fotografies)},
         {{"menu_suports"}, eachClick(form_manteniment_suport)},
         {{"menu_canvi_de_disponibilitat_massiu"}, eachClick(form_canvi_de_disponibilitat_massiu)},
+        {{"menu_editor_titols_prestatges"}, eachClick(form_editor_titols_prestatges)},
 
         // Readers.
         {{"menu_registre_de_lectors"}, findOrCreate(form_registre_de_lectors)},
