@@ -9,7 +9,7 @@ namespace {
 
 struct Word {
     QString text;
-    QPointF topLeft;  ///< In millimetres from the paper's corner.
+    QPointF topLeft, bottomRight;  ///< In millimetres from the paper's corner.
 };
 
 struct PdfPage {
@@ -23,13 +23,15 @@ std::vector<PdfPage> pagesOf(const QString& pdf) {
     const QString html = runTool("pdftotext", {"-bbox", pdf, "-"}).output;
     std::vector<PdfPage> pages;
     static const QRegularExpression tag(
-        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     for (const auto& match : tag.globalMatch(html)) {
         if (!match.captured(1).isEmpty()) {
             pages.push_back({QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) * mmPerPoint, {}});
         } else {
-            pages.back().words.push_back(
-                {match.captured(5), QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()) * mmPerPoint});
+            const auto point = [&](int x) {
+                return QPointF(match.captured(x).toDouble(), match.captured(x + 1).toDouble()) * mmPerPoint;
+            };
+            pages.back().words.push_back({match.captured(7), point(3), point(5)});
         }
     }
     return pages;
@@ -68,6 +70,8 @@ TEST_F(Envelopes, TheAddressStandsWhereTheOffsetsPutItOnAnyPaper) {
         {QPageSize::A4, 0, 0, {297, 210}},
         {QPageSize::A3, 40, 40, {420, 297}},
         {QPageSize::EnvelopeDL, 30, 15, {220, 110}},
+        // Offsets beyond the envelope bring the address back to its edges.
+        {QPageSize::EnvelopeDL, 200, 200, {220, 110}},
     };
     auto chooser = open("menu_impressio_de_sobres");
     chooser.shot();
@@ -86,8 +90,10 @@ TEST_F(Envelopes, TheAddressStandsWhereTheOffsetsPutItOnAnyPaper) {
         const QPointF name = QPointF(10, 10) + addressOffset(across, down);
         ASSERT_GE(first.words.size(), 8u);
         EXPECT_EQ(first.words[0].text, "Abad,");
-        EXPECT_NEAR(first.words[0].topLeft.x(), name.x(), 0.8);
-        EXPECT_NEAR(first.words[0].topLeft.y(), name.y(), 1.2);
+        if (across <= 150) {
+            EXPECT_NEAR(first.words[0].topLeft.x(), name.x(), 0.8);
+            EXPECT_NEAR(first.words[0].topLeft.y(), name.y(), 1.2);
+        }
         // The three address lines, 24 of the settings' units apart.
         const auto line = [&](const QString& word) {
             return std::ranges::find(first.words, word, &Word::text)->topLeft.y();
@@ -96,8 +102,8 @@ TEST_F(Envelopes, TheAddressStandsWhereTheOffsetsPutItOnAnyPaper) {
         EXPECT_NEAR(line("08500") - line("Carrer"), 2 * 6.35, 0.5);
         for (const PdfPage& page : pages)
             for (const Word& word : page.words) {
-                EXPECT_LT(word.topLeft.x(), size.width() - 10);
-                EXPECT_LT(word.topLeft.y(), size.height() - 10);
+                EXPECT_LT(word.bottomRight.x(), size.width() - 9.5);
+                EXPECT_LT(word.bottomRight.y(), size.height() - 9.5);
             }
     }
 }
