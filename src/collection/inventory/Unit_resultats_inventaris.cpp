@@ -48,6 +48,8 @@ Tform_resultats_inventaris::Tform_resultats_inventaris() : Form("form_resultats_
         legend[legend[0].size() >= resultColumns.size() / 2].push_back(
             Row{styled(each.title, Look::Strong), styled(each.legend, Look::Caption), Spacer});
     }
+    // An empty last column takes the spare width, so that the figures stay close to their titles.
+    columns.push_back({.width = 1, .text = [](const db::Record&) { return QString(); }});
     DBGrid1->show(Query1, columns);
     Query1.open();
     Query1.last();
