@@ -24,7 +24,8 @@ bool copied(const PhotographFile& file) try {
 
 void storePhotograph(const CapturedPhotograph& photograph, const QString& number) {
     const QString name = photograph.nom_imatge_automatic ? number : photograph.nom_imatge + ".jpg";
-    const bool staysInFolder = !name.contains('/') && !name.contains('\\');
+    // The series of an automatic name is typed on the card, so it is checked like a typed name.
+    if (name.contains('/') || name.contains('\\') || name.contains(':')) return warn("El nom de l'arxiu no és vàlid.");
     const auto in = [&](const QString& folder) -> QString { return folder + '\\' + name; };
     // The card names the provisional folder of the high resolution, although the file goes to the definitive one.
     const PhotographFile files[] = {
@@ -37,7 +38,7 @@ void storePhotograph(const CapturedPhotograph& photograph, const QString& number
         !confirm("Ja existeix un fitxer amb aquest nom. El voleu substituir?", No))
         return;
     for (const PhotographFile& file : files) {
-        if (staysInFolder && copied(file)) {
+        if (copied(file)) {
             db::execute("UPDATE 'Documents.db' SET " + file.column + "=:path WHERE nregistre=:nregistre",
                         {{"path", file.noted}, {"nregistre", number}});
         } else {

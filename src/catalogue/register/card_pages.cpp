@@ -1,10 +1,10 @@
 // The pages of the catalogue card, a line for each field.
 
+#include "catalogue/photographs/Unit_escanejat_imatges.h"
 #include "catalogue/pickers/Unit_seleccio_cdu.h"
 #include "catalogue/pictograms.h"
 #include "catalogue/register/Unit_registre_de_documents.h"
 #include "catalogue/register/Unit_registre_de_documents_subtitols.h"
-#include "shell/placeholders.h"
 
 namespace kelpo {
 
@@ -213,8 +213,14 @@ private:
     }
     Button* capture() {
         return &window_.make<Button>("BtnCapturar", "Capturar ...")
-                    ->enabledWhen([&card = window_.Table1] { return card.isInserting(); })
-                    .onClick([&window = window_] { window.openSubordinate(form_no_disponible, "Captura d'imatges"); });
+                    ->enabledWhen(
+                        [&window = window_] { return window.Table1.isInserting() && !window.imatge_capturada; })
+                    .onClick([&window = window_] {
+                        window.openSubordinate(form_escanejat_imatges,
+                                               [&window](std::optional<CapturedPhotograph> photograph) {
+                                                   window.imatge_capturada = std::move(photograph);
+                                               });
+                    });
     }
 
     Button* turnTo(const QString& page, const QString& words, const QString& focused) {
