@@ -3,19 +3,19 @@
 #include <libpq-fe.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 
 #include "platform/base/error.h"
 #include "support/tools.h"
 
 namespace kelpo::test {
-namespace {
 
-/// The server that tests/support/database_server started for this run, and the databases that this test made.
+/// A server that tests/support/database_server started, and the databases that this test made there.
 class TestServer {
 public:
-    TestServer() {
-        QFile state(TEST_SERVER_STATE);
+    explicit TestServer(const QString& stateFile) {
+        QFile state(stateFile);
         if (!state.open(QIODevice::ReadOnly))
             throw Error("No s'ha engegat el servidor de proves (tests/support/database_server).");
         for (const QByteArray& line : state.readAll().split('\n'))
@@ -46,7 +46,41 @@ private:
     QStringList databases_;
 };
 
+namespace {
+
+void runServerScript(const QString& action, const QString& state) {
+    QProcess script;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KELPO_ENGINE", "postgresql");
+    script.setProcessEnvironment(environment);
+    script.start(TESTS_FOLDER "/support/database_server", {action, state});
+    if (!script.waitForFinished(120'000) || script.exitCode() != 0)
+        throw Error("El servidor de proves no ha fet «" + action + "»: " + script.readAllStandardError());
+}
+
 }  // namespace
+
+OwnServer::OwnServer() {
+    control("start");
+    server_ = std::make_unique<TestServer>(folder_.filePath("state"));
+}
+
+OwnServer::~OwnServer() {
+    server_.reset();
+    try {
+        control("stop");
+    } catch (const Error&) {
+        // Its folder is a temporary one all the same.
+    }
+}
+
+QString OwnServer::newDatabase() {
+    return server_->newDatabase();
+}
+
+void OwnServer::control(const QString& action) {
+    runServerScript(action, folder_.filePath("state"));
+}
 
 bool librariesAreFiles() {
     return qEnvironmentVariable("KELPO_ENGINE") != "postgresql";
@@ -63,7 +97,7 @@ ToolResult runElsewhere(const db::Place& place, const QString& sql) {
 
 db::Place newPlace(const QString& folder, const QString& password) {
     if (librariesAreFiles()) return {folder, password};
-    static TestServer server;
+    static TestServer server(TEST_SERVER_STATE);
     return {folder, password, server.newDatabase()};
 }
 

@@ -1,8 +1,31 @@
 #pragma once
 
+#include <QTemporaryDir>
+#include <memory>
+
 #include "platform/database/place.h"
 
 namespace kelpo::test {
+
+class TestServer;
+
+/// A server of a test's own, which the test may stop and start again. It goes with this object.
+class OwnServer {
+public:
+    OwnServer();
+    ~OwnServer();
+    /// The connection string of a new empty database there.
+    QString newDatabase();
+    /// As a power cut would, ending every session.
+    void halt() { control("halt"); }
+    void resume() { control("resume"); }
+
+private:
+    void control(const QString& action);
+
+    QTemporaryDir folder_;
+    std::unique_ptr<TestServer> server_;
+};
 
 /// Where a test's new library goes: a file in the folder, or, when KELPO_ENGINE=postgresql, a new empty database on
 /// the test run's server, which goes when the test ends.

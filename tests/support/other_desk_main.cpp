@@ -1,12 +1,18 @@
 // Another running copy of the program, for the tests that kill one or set several against each other:
 //     other-desk ALIAS cycle FIRST LAST    takes those documents through their four stages, telling each as it is done
-//     other-desk ALIAS compete SEED COUNT  lends, reserves and returns the first twenty documents at random
+//     other-desk ALIAS compete SEED COUNT  lends, reserves and returns the first twenty documents at random, registers
+//     a
+//                                          reader with an automatic card number now and then, and tells at the end
+//                                          how many reservations and readers it made, and how many actions it lost
+//                                          to a server that could not be reached
 
+#include <QThread>
 #include <iostream>
 #include <random>
 
 #include "circulation/rules/lending.h"
 #include "circulation/rules/returns.h"
+#include "readers/readers.h"
 #include "shell/jumps.h"
 #include "support/desk.h"
 
@@ -47,23 +53,38 @@ void cycle(Desk& desk, int first, int last) {
 
 void compete(unsigned seed, int count) {
     std::mt19937 random(seed);
-    while (count-- > 0) {
-        const QString document = documentNumber(1 + random() % 20), card = cardNumber(1 + random() % 20);
-        const LoanQueue queue = queueOf(document);
-        try {
-            switch (random() % 4) {
-                case 0: FerReserva(card, document); break;
-                case 1:
-                    queue.empty() ? FerPrestec(card, document) : PrestarReserva(queue.front().card, document);
-                    break;
-                default:
-                    if (!queue.empty()) FerDevolucio(queue.front().id);
+    int reservations = 0, readers = 0, lost = 0;
+    while (count-- > 0) try {
+            if (count % 10 == 0) {
+                db::transaction([] {
+                    db::insert("Lectors.db", {{"dni", NumeracioAutomaticaLector(false)}, {"cognoms", "Nou"}});
+                });
+                ++readers;
             }
-        } catch (const Refusal&) {
+            const QString document = documentNumber(1 + random() % 20), card = cardNumber(1 + random() % 20);
+            const LoanQueue queue = queueOf(document);
+            try {
+                switch (random() % 4) {
+                    case 0:
+                        FerReserva(card, document);
+                        ++reservations;
+                        break;
+                    case 1:
+                        queue.empty() ? FerPrestec(card, document) : PrestarReserva(queue.front().card, document);
+                        break;
+                    default:
+                        if (!queue.empty()) FerDevolucio(queue.front().id);
+                }
+            } catch (const Refusal&) {
+            }
+            if (std::ranges::count_if(queueOf(document), [](const Loan& row) { return !row.isReservation(); }) > 1)
+                throw Error(document + " is lent twice");
+        } catch (const db::Error& error) {
+            if (error.kind != db::Error::Disconnected) throw;
+            ++lost;
+            QThread::msleep(20);
         }
-        if (std::ranges::count_if(queueOf(document), [](const Loan& row) { return !row.isReservation(); }) > 1)
-            throw Error(document + " is lent twice");
-    }
+    std::cout << reservations << ' ' << readers << ' ' << lost << std::endl;
 }
 
 }  // namespace

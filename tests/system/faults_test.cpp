@@ -40,8 +40,9 @@ protected:
         return int(stages.indexOf(state));
     }
 
-    void startOtherDesk(QProcess& desk, const QString& task, int one, int other) const {
-        desk.start(siblingProgram("other-desk"), {aliasFile(), task, QString::number(one), QString::number(other)});
+    void startOtherDesk(QProcess& desk, const QString& task, int one, int other, const QString& alias = {}) const {
+        desk.start(siblingProgram("other-desk"),
+                   {alias.isEmpty() ? aliasFile() : alias, task, QString::number(one), QString::number(other)});
     }
 
     /// Runs `act` with no room left on the disk, and expects the box that says so.
@@ -95,15 +96,23 @@ TEST_F(Faults, KilledAtAnyMomentNoConfirmedActionIsLostAndNoneIsHalfDone) {
     }
 }
 
-TEST_F(Faults, FourDesksOnTwentyDocumentsNeverLendOneTwiceNorFindTheDatabaseLocked) {
+TEST_F(Faults, EightDesksOnTwentyDocumentsNeverLendOneTwiceNorLoseAReservationNorFindTheDatabaseLocked) {
     addDocumentsAndReaders(20);
-    QProcess desks[4];
+    const int readersBefore = library.count("Lectors.db");
+    QProcess desks[8];
     for (int index = 0; QProcess & desk : desks)
-        startOtherDesk(desk, "compete", int(seed()) + ++index, rounds(1200, 10'000) / 4);
+        startOtherDesk(desk, "compete", int(seed()) + ++index, rounds(1200, 20'000) / 8);
+    int reservationsMade = 0, readersMade = 0;
     for (QProcess& desk : desks) {
         EXPECT_TRUE(desk.waitForFinished(-1) && desk.exitStatus() == QProcess::NormalExit);
         EXPECT_EQ(desk.exitCode(), 0) << desk.readAllStandardError().toStdString();
+        const QList<QByteArray> made = desk.readAllStandardOutput().trimmed().split(' ');
+        reservationsMade += made.value(0).toInt();
+        readersMade += made.value(1).toInt();
     }
+    // Card numbers are keys: two desks that took one number would have failed.
+    EXPECT_EQ(library.count("Lectors.db"), readersBefore + readersMade);
+    EXPECT_EQ(library.count("Prestecs.db", "NOT datareserv IS NULL"), reservationsMade);
     for (int number = 1; number <= 20; ++number)
         EXPECT_LE(library.count("Prestecs.db", QString::asprintf("nregistre='LLI%06d' AND retornat='No' AND NOT "
                                                                  "datapreste IS NULL",
@@ -116,6 +125,56 @@ TEST_F(Faults, FourDesksOnTwentyDocumentsNeverLendOneTwiceNorFindTheDatabaseLock
     EXPECT_GT(reserved, 20);
     RecordProperty("loans returned", returned);
     RecordProperty("reservations", reserved);
+}
+
+TEST_F(Faults, AServerThatStopsAndStartsCostsTheDesksTheActionsOfThatMomentAndNoHalfOne) {
+    if (librariesAreFiles()) GTEST_SKIP() << "the library is not on a server";
+    OwnServer server;
+    stop();
+    const QTemporaryDir folder;
+    const QString alias = folder.filePath("alias.conf");
+    QString novel, other, marta;
+    createLibrary(
+        folder.filePath("biblioteca"), alias,
+        [&] {
+            library.addUser("ANNA", "clau");
+            addDocumentsAndReaders(20);
+            novel = library.addDocument("Solitud");
+            other = library.addDocument("Pa negre");
+            marta = library.addReader("Puig", "Marta");
+        },
+        server.newDatabase());
+    db::close();
+    start(alias);
+    logInAgain();
+    QProcess rival;
+    startOtherDesk(rival, "compete", int(seed()), rounds(400, 4000), alias);
+
+    auto desk = open("menu_prestec2").scan("Edit1", marta).scan("Edit2", novel);
+    // Once the rival has registered a reader, it is at work.
+    QElapsedTimer waiting;
+    waiting.start();
+    for (; library.count("Lectors.db", "cognoms='Nou'") == 0;) {
+        ASSERT_LT(waiting.elapsed(), 60'000) << rival.readAllStandardError().toStdString();
+        QThread::msleep(20);
+    }
+    server.halt();
+    expectBox("No hi ha connexió amb el servidor");
+    desk.scan("Edit2", other);
+    EXPECT_EQ(desk.text("Edit2"), other);
+    QThread::msleep(500);
+    server.resume();
+    desk.press("Enter");
+    EXPECT_EQ(library.count("Prestecs.db", "retornat='No' AND dni=" + db::quoted(marta)), 2);
+
+    if (rival.state() != QProcess::NotRunning) rival.waitForFinished(-1);
+    EXPECT_EQ(rival.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(rival.exitCode(), 0) << rival.readAllStandardError().toStdString();
+    EXPECT_GT(rival.readAllStandardOutput().trimmed().split(' ').value(2).toInt(), 0);
+    EXPECT_EQ(library.count("Prestecs.db", "NOT datapreste IS NULL AND dataretorn IS NULL"), 0);
+    EXPECT_FALSE(
+        db::exists("SELECT nregistre FROM 'Prestecs.db' WHERE retornat='No' AND NOT datapreste IS NULL "
+                   "GROUP BY nregistre HAVING COUNT(*)>1"));
 }
 
 TEST_F(Faults, OnAFullDiskTheCardStaysAsTypedAndIsSavedOnceThereIsRoom) {

@@ -351,7 +351,7 @@ ServerDriver::ServerDriver(const QString& connection, const QString& password, M
 }
 
 bool ServerDriver::reconnectIfLost() {
-    if (PQstatus(handle()) == CONNECTION_OK) return false;
+    if (PQstatus(handle()) == CONNECTION_OK && !lost_) return false;
     if (writing_) throw undoneTransaction();
     // The server came back, or another one took its place: a new session, with nothing of the old one.
     connect();
@@ -394,7 +394,10 @@ void ServerDriver::connect() {
     values.push_back(nullptr);
     handle_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
     ++session_;
-    if (PQstatus(handle()) == CONNECTION_OK) return;
+    if (PQstatus(handle()) == CONNECTION_OK) {
+        lost_ = false;
+        return;
+    }
 
     const QString detail = QString::fromUtf8(PQerrorMessage(handle())).trimmed();
     if (detail.contains("password authentication failed") || detail.contains("no password supplied") ||
@@ -437,9 +440,12 @@ void ServerDriver::fail(const PGresult* result) const {
     const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     const QString code = state ? state : "";
     const QString detail = QString::fromUtf8(result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr);
-    if (PQstatus(handle()) != CONNECTION_OK || code.startsWith("08") || code == "57P01" || code == "57P02" ||
-        code == "57P03")
+    // An error without a state is libpq's own, and they all are of the connection.
+    if (PQstatus(handle()) != CONNECTION_OK || code.isEmpty() || code.startsWith("08") || code == "57P01" ||
+        code == "57P02" || code == "57P03") {
+        lost_ = true;
         throw Error(Error::Disconnected, lostMessage);
+    }
     if (code == "23505") throw Error(Error::DuplicateKey, "Ja existeix un registre amb aquesta clau.");
     if (code == "23502")
         throw Error(Error::BadValue, QString("Cal omplir el camp «%1».")
@@ -477,12 +483,13 @@ void ServerDriver::lockOthersOut() {
 }
 
 bool ServerDriver::inTransaction() const {
+    if (lost_) return false;
     const PGTransactionStatusType status = PQtransactionStatus(handle());
     return status == PQTRANS_INTRANS || status == PQTRANS_ACTIVE;
 }
 
 Error ServerDriver::undoneTransaction() const {
-    if (PQstatus(handle()) != CONNECTION_OK) return {Error::Disconnected, lostMessage};
+    if (PQstatus(handle()) != CONNECTION_OK || lost_) return {Error::Disconnected, lostMessage};
     return {Error::Statement, "L'operació s'ha desfet per un error i no s'ha gravat res."};
 }
 
@@ -517,7 +524,8 @@ void ServerDriver::commit(int depth) {
 void ServerDriver::rollback(int depth) {
     if (depth > 0) return execute("ROLLBACK TO inner_action; RELEASE inner_action");
     writing_ = false;
-    if (PQstatus(handle()) == CONNECTION_OK && PQtransactionStatus(handle()) != PQTRANS_IDLE) execute("ROLLBACK");
+    if (PQstatus(handle()) == CONNECTION_OK && !lost_ && PQtransactionStatus(handle()) != PQTRANS_IDLE)
+        execute("ROLLBACK");
 }
 
 qint64 ServerDriver::othersVersion() {

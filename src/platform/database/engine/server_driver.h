@@ -66,6 +66,8 @@ private:
     /// The increments of the writers' counter that are ours: committed, and in the open transaction.
     qint64 ownWrites_ = 0;
     bool writing_ = false;
+    /// Set when the server stopped answering, even where libpq still counts the session as open.
+    mutable bool lost_ = false;
 };
 
 }  // namespace kelpo::db
