@@ -4,7 +4,9 @@
 #include <malloc.h>
 #include <sqlcipher/sqlite3.h>
 
+#include "platform/system/alias.h"
 #include "programs/setup/sample.h"
+#include "support/database_place.h"
 #include "upgrade/new_library.h"
 #include "upgrade/schema.h"
 
@@ -16,8 +18,11 @@ struct Registered {
     Goal goal;
     std::function<void(Run&)> body;
     int times;
-    benchmark::UserCounters results[2];  ///< On the small sample, and on the large.
+    benchmark::UserCounters results[2][2];  ///< In the file and on the server; on the small sample, and on the large.
 };
+
+/// The server of the figures that run there, for the whole run.
+OwnServer* server = nullptr;
 
 std::deque<Registered>& figures() {
     static std::deque<Registered> all;
@@ -72,8 +77,23 @@ QString keptSample(bool large) {
     return db::fileIn(folder + "/Dades");
 }
 
-void runFigure(benchmark::State& state, Registered& figure, bool large) {
-    fprintf(stderr, "%s (%s)\n", qPrintable(figure.name), large ? "large" : "small");
+/// The sample moved onto the server, once in each run: the connection string of its database.
+QString serverSample(bool large) {
+    static QString made[2];
+    if (made[large].isEmpty()) {
+        const QString file = keptSample(large), folder = QFileInfo(file).path();
+        const QString password = Alias::read(folder + "/../alias.conf")["data_password"];
+        made[large] = server->newDatabase();
+        const double took = millisecondsOf([&] {
+            db::moveToServer({folder, password}, {folder, password, made[large]});
+        });
+        fprintf(stderr, "Moved the %s sample onto the server in %.1f s\n", large ? "large" : "small", took / 1000);
+    }
+    return made[large];
+}
+
+void runFigure(benchmark::State& state, Registered& figure, bool large, bool onServer) {
+    fprintf(stderr, "%s (%s%s)\n", qPrintable(figure.name), large ? "large" : "small", onServer ? ", server" : "");
     const QString sample = keptSample(large);
     const QTemporaryDir folder;
     createLibrary(folder.path(), folder.filePath("alias.conf"));
@@ -81,6 +101,11 @@ void runFigure(benchmark::State& state, Registered& figure, bool large) {
     const QString database = db::fileIn(folder.filePath("Dades"));
     QFile::remove(database);
     QFile::copy(sample, database);
+    if (onServer) {
+        Alias alias = Alias::read(folder.filePath("alias.conf"));
+        alias.set("data_server", server->newDatabase(serverSample(large)));
+        alias.replace(folder.filePath("alias.conf"));
+    }
 
     Run run(state, large);
     run.start(folder.filePath("alias.conf"));
@@ -90,7 +115,7 @@ void runFigure(benchmark::State& state, Registered& figure, bool large) {
     forgetPeakMemory();
     figure.body(run);
     state.counters["peak"] = peakMegabytes();
-    figure.results[large] = state.counters;
+    figure.results[onServer][large] = state.counters;
 }
 
 QString number(double value, int decimals) {
@@ -123,9 +148,11 @@ bool misses(const Goal& goal, double small, double large, double bare, double pe
 
 void printTable() {
     puts(
-        "| Figure | Goal | Small (ms) | Large (ms) | Bare engine, large (ms) | Ratio, large | Peak, large (MB) | |\n"
-        "|---|---|--:|--:|--:|--:|--:|---|");
-    for (const auto& [name, goal, body, times, results] : figures()) {
+        "| Figure | Goal | Small (ms) | Large (ms) | Bare engine, large (ms) | Ratio, large | Peak, large (MB) | | "
+        "Server, small (ms) | Server, large (ms) | Server ÷ file, large | |\n"
+        "|---|---|--:|--:|--:|--:|--:|---|--:|--:|--:|---|");
+    for (const auto& [name, goal, body, times, all] : figures()) {
+        const auto& results = all[0];
         if (results[0].empty() && results[1].empty()) continue;
         const auto value = [](const benchmark::UserCounters& counters, const char* counter) {
             return counters.contains(counter) ? std::optional(double(counters.at(counter))) : std::nullopt;
@@ -145,7 +172,15 @@ void printTable() {
             judged ? ratioText(goal, small.value_or(0), *large, bare.value_or(0)) : QString(),
             cell(peak, 0),
             judged && misses(goal, small.value_or(0), *large, bare.value_or(0), peak.value_or(0)) ? "missed" : ""};
-        puts(qPrintable("| " + row.join(" | ") + " |"));
+        // On the server a figure keeps to its goal in milliseconds, and takes at most twice the file's time.
+        const auto onServer = value(all[1][0], "median"), largeOnServer = value(all[1][1], "median");
+        const bool serverMisses =
+            large && largeOnServer &&
+            ((goal.milliseconds > 0 && *largeOnServer > goal.milliseconds) || *largeOnServer > 2 * *large);
+        const QStringList server{cell(onServer, 1), cell(largeOnServer, 1),
+                                 large && largeOnServer ? number(*largeOnServer / *large, 2) + "×" : QString(),
+                                 serverMisses ? "missed" : ""};
+        puts(qPrintable("| " + (row + server).join(" | ") + " |"));
     }
 }
 
@@ -180,6 +215,8 @@ void Run::record(const std::function<double()>& milliseconds) {
 }
 
 void Run::compareWithBareEngine(const QString& sql, int repeats) {
+    // The bare engine is the file's.
+    if (!modul_dades->alias["data_server"].isEmpty()) return;
     sqlite3* engine = nullptr;
     sqlite3_stmt* statement = nullptr;
     const QByteArray key = modul_dades->alias["data_password"].toUtf8();
@@ -210,17 +247,23 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const auto application = offScreenApplication(argc, argv);
     const bool once = QCoreApplication::arguments().contains("--once");
+    OwnServer own;
+    server = &own;
     for (Registered& figure : figures()) {
-        for (const bool large : {false, true}) {
-            if (large && once) continue;
-            const QByteArray name = figure.name.toUtf8() + (large ? "/large" : "/small");
-            benchmark::RegisterBenchmark(name.constData(), runFigure, std::ref(figure), large)
-                ->UseManualTime()
-                ->Iterations(once ? 1 : figure.times);
+        for (const bool onServer : {false, true}) {
+            for (const bool large : {false, true}) {
+                if (large && once) continue;
+                const QByteArray name =
+                    figure.name.toUtf8() + (large ? "/large" : "/small") + (onServer ? "/server" : "");
+                benchmark::RegisterBenchmark(name.constData(), runFigure, std::ref(figure), large, onServer)
+                    ->UseManualTime()
+                    ->Iterations(once ? 1 : figure.times);
+            }
         }
     }
     Silence silence;
     benchmark::RunSpecifiedBenchmarks(&silence);
     printTable();
+    server = nullptr;
     return testing::UnitTest::GetInstance()->Failed();
 }

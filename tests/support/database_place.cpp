@@ -30,9 +30,11 @@ public:
         PQfinish(admin_);
     }
 
-    QString newDatabase() {
+    QString newDatabase(const QString& copied = {}) {
         const QString name = QString("biblioteca_%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0'));
-        PGresult* result = PQexec(admin_, ("CREATE DATABASE " + name).toUtf8().constData());
+        const QString from =
+            copied.isEmpty() ? QString() : " TEMPLATE " + copied.section("dbname=", 1).section(' ', 0, 0);
+        PGresult* result = PQexec(admin_, ("CREATE DATABASE " + name + from).toUtf8().constData());
         const bool made = PQresultStatus(result) == PGRES_COMMAND_OK;
         PQclear(result);
         if (!made) throw Error("No s'ha pogut crear la base de dades de la prova: " + QString(PQerrorMessage(admin_)));
@@ -74,8 +76,8 @@ OwnServer::~OwnServer() {
     }
 }
 
-QString OwnServer::newDatabase() {
-    return server_->newDatabase();
+QString OwnServer::newDatabase(const QString& copied) {
+    return server_->newDatabase(copied);
 }
 
 void OwnServer::control(const QString& action) {

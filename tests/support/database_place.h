@@ -14,8 +14,9 @@ class OwnServer {
 public:
     OwnServer();
     ~OwnServer();
-    /// The connection string of a new empty database there.
-    QString newDatabase();
+    /// The connection string of a new database there: empty, or a copy of the one of that connection string, which
+    /// nobody may be using.
+    QString newDatabase(const QString& copied = {});
     /// As a power cut would, ending every session.
     void halt() { control("halt"); }
     void resume() { control("resume"); }
