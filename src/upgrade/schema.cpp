@@ -28,7 +28,8 @@ const std::vector<TableDefinition> tables = {
         {"clasificacio", text(16)}, {"banda_sonora", flag}, {"com_es_va_fer", flag}, {"biografies", flag},
         {"trailer", flag}, {"comentaris", flag}, {"subtitolacio", flag}, {"conservacio_neg", text(10)},
         {"conservacio_pos", text(10)}, {"Autor", text(255)}, {"isbn", text(17)}, {"signatura", text(30)}
-    }, "nregistre", {"serie, numero", "dataalta, disponibilitat", "suport"}},
+    }, "nregistre", {"serie, numero", "dataalta, disponibilitat", "suport",
+                     "UPPER(titol)", "UPPER(sub_titol)", "UPPER(sub_titol2)", "UPPER(autor)"}},
     {"Lectors.db", {
         {"DNI", text(10)}, {"COGNOMS", text(30)}, {"NOM", text(25)}, {"DNAIXEMENT", date}, {"CATEGORIA", text(25)},
         {"ADREÇA1", text(45)}, {"ADREÇA2", text(45)}, {"POBLACIO", text(25)}, {"CODIPOSTAL", text(5)},

@@ -129,7 +129,10 @@ TEST_F(Dialect, LikeOverEveryKindOfPattern) {
                   matches)
             << text << " ~ " << pattern;
     }
-    // One row read against several patterns, rows that follow with another text, and the case kept.
+    // One row read against several patterns, rows that follow with another text, and the case kept; an index for
+    // searching anywhere in a text changes no answer.
+    db::execute("CREATE INDEX ON 'Lectors.db' (UPPER(nom))");
+    EXPECT_THROW(db::execute("CREATE INDEX ON 'Lectors.db' (LOWER(nom))"), db::Error);
     check({{"WHERE UPPER(nom) LIKE '%NN%' OR UPPER(nom) LIKE 'Z%' OR UPPER(nom) LIKE '_NGEL'", "b|Ç|D"},
            {"WHERE UPPER(nom) LIKE 'Z%' OR nom LIKE '%o%'", "D"},
            {"WHERE nom LIKE '%ngel' OR nom LIKE '%NGEL' OR nom LIKE '%o_'", "Ç|D"},

@@ -62,7 +62,7 @@ public:
             expect("CREATE");
             if (accept("INDEX")) {
                 expect("ON");
-                result.body = CreateIndex{tableName(), nameList()};
+                result.body = createIndex();
             } else {
                 result.body = createTable();
             }
@@ -111,6 +111,16 @@ private:
     QString columnName() {
         const QString first = name();
         return accept(".") ? name() : first;
+    }
+
+    CreateIndex createIndex() {
+        const QString table = tableName();
+        if (peek().text != "(" || peek(1).text.compare("UPPER", Qt::CaseInsensitive) != 0) return {table, nameList()};
+        expect("(");
+        expect("UPPER");
+        const QStringList column = nameList();
+        expect(")");
+        return {table, column, true};
     }
 
     QStringList nameList() {

@@ -106,6 +106,8 @@ struct DropTable {
 struct CreateIndex {
     QString table;
     QStringList columns;
+    /// For UPPER(column) LIKE '%...%': the one column, in capitals, searched anywhere in its text.
+    bool capitals = false;
 };
 
 struct Statement {

@@ -77,7 +77,7 @@ private:
     void changeStructure(const syntax::Statement& statement);
     void create(const syntax::CreateTable& definition, const QString& name);
     void alter(const syntax::AlterTable& alteration);
-    void createIndex(const QString& table, const QStringList& columns);
+    void createIndex(const QString& table, const QStringList& columns, bool capitals);
 
     std::unique_ptr<Driver> driver_;
     std::unordered_map<QString, Parsed> statements_;

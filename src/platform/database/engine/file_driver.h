@@ -40,6 +40,8 @@ public:
     QStringList tableNames() override;
     void createTable(const QString& name, const Columns& columns, int key) override;
     void createIndex(const QString& table, const QStringList& columns) override;
+    /// The file has no index for texts searched anywhere: its search reads each row's column once.
+    void createSearchIndex(const QString&, const QString&) override {}
     std::vector<QStringList> indexesOf(const QString& table) override;
     void rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) override;
     QString rowParameter(int position) const override;

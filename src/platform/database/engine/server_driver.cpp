@@ -27,10 +27,6 @@ SELECT convert_to(regexp_replace(regexp_replace(regexp_replace(
   upper(regexp_replace(normalize(t, NFD), '[\u0300-\u036f\u00b7]', '', 'g') COLLATE "C.utf8"),
   '([^[:alnum:]])', E'\x01\\1', 'g'), '([[:digit:]])', E'\x02\\1', 'g'), '([[:alpha:]])', E'\x03\\1', 'g'), 'UTF8')
   || '\x00'::bytea || convert_to(t, 'UTF8') $$;
-CREATE FUNCTION pg_temp.capitals(t text) RETURNS text IMMUTABLE STRICT LANGUAGE sql AS $$
-SELECT upper(t COLLATE "C.utf8") $$;
-CREATE FUNCTION pg_temp.small_letters(t text) RETURNS text IMMUTABLE STRICT LANGUAGE sql AS $$
-SELECT lower(t COLLATE "C.utf8") $$;
 CREATE FUNCTION pg_temp.parsed_number(t text) RETURNS double precision IMMUTABLE LANGUAGE plpgsql AS $$
 DECLARE n double precision;
 BEGIN
@@ -139,8 +135,10 @@ public:
             .arg(int(to))
             .arg(typeName(to));
     }
-    QString upper(const QString& text) const override { return "pg_temp.capitals(" + text + ')'; }
-    QString lower(const QString& text) const override { return "pg_temp.small_letters(" + text + ')'; }
+    // Letter by letter, as the program does, whatever the database's own collation; written out, so that a search
+    // index over a column in capitals serves it.
+    QString upper(const QString& text) const override { return "upper((" + text + ") COLLATE \"C.utf8\")"; }
+    QString lower(const QString& text) const override { return "lower((" + text + ") COLLATE \"C.utf8\")"; }
     QString like(const QString& subject, const QStringList& patterns, Like kind) const override {
         const QString text = kind == Like::Capitals ? upper(subject) : subject;
         QStringList tests;
@@ -597,6 +595,17 @@ void ServerDriver::createIndex(const QString& table, const QStringList& columns)
     for (const QString& column : columns) list << quotedName(column);
     execute("CREATE INDEX IF NOT EXISTS " + quotedName(indexName(table, columns)) + " ON " + quotedName(table) + " (" +
             list.join(", ") + ')');
+}
+
+/// Trigram indexes over the column as it is, and in capitals as the statements write it, so that the planner sees it as
+/// the same expression.
+void ServerDriver::createSearchIndex(const QString& table, const QString& column) {
+    execute("CREATE EXTENSION IF NOT EXISTS pg_trgm");
+    const QString name = quotedName(column);
+    for (const auto& [kind, expression] :
+         {std::pair{"capitals", "upper(" + name + " COLLATE \"C.utf8\")"}, std::pair{"search", name}})
+        execute("CREATE INDEX IF NOT EXISTS " + quotedName(indexName(table, {kind, column})) + " ON " +
+                quotedName(table) + " USING gin ((" + expression + ") gin_trgm_ops)");
 }
 
 std::vector<QStringList> ServerDriver::indexesOf(const QString& table) {

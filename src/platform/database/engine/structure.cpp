@@ -27,7 +27,7 @@ void Connection::changeStructure(const syntax::Statement& statement) {
         } else if (const auto* alteration = std::get_if<syntax::AlterTable>(&statement.body)) {
             alter(*alteration);
         } else if (const auto* index = std::get_if<syntax::CreateIndex>(&statement.body)) {
-            createIndex(index->table, index->columns);
+            createIndex(index->table, index->columns, index->capitals);
         } else {
             driver_->dropTable(table(std::get<syntax::DropTable>(statement.body).table).name);
         }
@@ -49,11 +49,11 @@ void Connection::create(const syntax::CreateTable& definition, const QString& na
     driver_->createTable(name, columns, definition.key.isEmpty() ? -1 : columns.indexOf(definition.key));
 }
 
-void Connection::createIndex(const QString& name, const QStringList& columns) {
+void Connection::createIndex(const QString& name, const QStringList& columns, bool capitals) {
     const StoredTable& stored = table(name);
     QStringList list;
     for (const QString& column : columns) list << stored.columns[stored.columns.indexOf(column)].name;
-    driver_->createIndex(stored.name, list);
+    capitals ? driver_->createSearchIndex(stored.name, list.front()) : driver_->createIndex(stored.name, list);
 }
 
 /// The rows, the counter and the indexes whose columns remain are carried over.
