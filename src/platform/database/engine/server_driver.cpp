@@ -429,9 +429,10 @@ void ServerDriver::prepareSession(Mode mode) {
     }
 }
 
-void ServerDriver::execute(const QString& sql) {
+qint64 ServerDriver::execute(const QString& sql) {
     const ResultHandle result = owned(PQexec(handle(), sql.toUtf8().constData()));
     if (!succeeded(result.get())) fail(result.get());
+    return PQntuples(result.get()) > 0 ? QByteArray(PQgetvalue(result.get(), 0, 0)).toLongLong() : 0;
 }
 
 void ServerDriver::fail(const PGresult* result) const {
@@ -497,22 +498,28 @@ void ServerDriver::noteWrite(int changed, std::optional<qint64> lastId) {
 }
 
 void ServerDriver::begin(int depth) {
-    if (depth > 0) return execute("SAVEPOINT inner_action");
+    if (depth > 0) {
+        execute("SAVEPOINT inner_action");
+        return;
+    }
     reconnectIfLost();
-    const QString start = "BEGIN; UPDATE " + quotedName(writersTable) + " SET version = version + 1";
+    const QString start = "BEGIN; UPDATE " + quotedName(writersTable) + " SET version = version + 1 RETURNING version";
     try {
-        execute(start);
+        versionInTransaction_ = execute(start);
     } catch (const Error& error) {
         if (PQstatus(handle()) == CONNECTION_OK) PQclear(PQexec(handle(), "ROLLBACK"));
         // Nothing was done yet, so a server that restarted since the last action costs nothing.
         if (error.kind != Error::Disconnected || !reconnectIfLost()) throw;
-        execute(start);
+        versionInTransaction_ = execute(start);
     }
     writing_ = true;
 }
 
 void ServerDriver::commit(int depth) {
-    if (depth > 0) return execute("RELEASE inner_action");
+    if (depth > 0) {
+        execute("RELEASE inner_action");
+        return;
+    }
     if (!inTransaction()) throw undoneTransaction();
     execute("COMMIT");
     writing_ = false;
@@ -520,14 +527,19 @@ void ServerDriver::commit(int depth) {
 }
 
 void ServerDriver::rollback(int depth) {
-    if (depth > 0) return execute("ROLLBACK TO inner_action; RELEASE inner_action");
+    if (depth > 0) {
+        execute("ROLLBACK TO inner_action; RELEASE inner_action");
+        return;
+    }
     writing_ = false;
     if (PQstatus(handle()) == CONNECTION_OK && !lost_ && PQtransactionStatus(handle()) != PQTRANS_IDLE)
         execute("ROLLBACK");
 }
 
 qint64 ServerDriver::othersVersion() {
-    return run("SELECT version FROM " + quotedName(writersTable)).integer() - ownWrites_ - (writing_ ? 1 : 0);
+    if (writing_) return versionInTransaction_ - ownWrites_ - 1;
+    reconnectIfLost();
+    return execute("SELECT version FROM " + quotedName(writersTable)) - ownWrites_;
 }
 
 void ServerDriver::beginSnapshot() {

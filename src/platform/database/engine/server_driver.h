@@ -44,8 +44,9 @@ public:
 
     // For the statements.
     pg_conn* handle() const { return handle_.get(); }
-    /// Runs statements of the engine without parameters or rows.
-    void execute(const QString& sql);
+    /// Runs statements of the engine without parameters, in one round trip, and gives the first column of the last
+    /// one's first row as a number.
+    qint64 execute(const QString& sql);
     /// Throws the error of a failed call.
     [[noreturn]] void fail(const pg_result* result = nullptr) const;
     /// Goes up at every new session, whose prepared statements are new too.
@@ -67,6 +68,8 @@ private:
     /// The increments of the writers' counter that are ours: committed, and in the open transaction.
     qint64 ownWrites_ = 0;
     bool writing_ = false;
+    /// The writers' counter as this transaction left it: nobody else writes while it is open.
+    qint64 versionInTransaction_ = 0;
     /// Set when the server stopped answering, even where libpq still counts the session as open.
     mutable bool lost_ = false;
 };
