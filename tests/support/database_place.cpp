@@ -19,7 +19,10 @@ public:
         if (!state.open(QIODevice::ReadOnly))
             throw Error("No s'ha engegat el servidor de proves (tests/support/database_server).");
         for (const QByteArray& line : state.readAll().split('\n'))
-            if (line.startsWith("connection=")) connection_ = QString::fromUtf8(line.mid(11));
+            if (line.startsWith("connection="))
+                connection_ = QString::fromUtf8(line.mid(11));
+            else if (line.startsWith("tls="))
+                tls_ = QString::fromUtf8(line.mid(4));
         // Open to the end: at exit the library that connecting needs may be gone.
         admin_ = PQconnectdb((connection_ + " dbname=postgres").toUtf8().constData());
     }
@@ -42,8 +45,10 @@ public:
         return connection_ + " dbname=" + name;
     }
 
+    QString tls() const { return tls_; }
+
 private:
-    QString connection_;
+    QString connection_, tls_;
     PGconn* admin_;
     QStringList databases_;
 };
@@ -97,10 +102,22 @@ ToolResult runElsewhere(const db::Place& place, const QString& sql) {
                    ("BEGIN; UPDATE _kelpo_writers SET version = version + 1; " + sql + "\nCOMMIT;").toUtf8());
 }
 
+namespace {
+
+TestServer& runServer() {
+    static TestServer server(TEST_SERVER_STATE);
+    return server;
+}
+
+}  // namespace
+
 db::Place newPlace(const QString& folder, const QString& password) {
     if (librariesAreFiles()) return {folder, password};
-    static TestServer server(TEST_SERVER_STATE);
-    return {folder, password, server.newDatabase()};
+    return {folder, password, runServer().newDatabase()};
+}
+
+QString overTls(const db::Place& place) {
+    return runServer().tls() + " dbname=" + place.server.section("dbname=", 1).section(' ', 0, 0);
 }
 
 }  // namespace kelpo::test

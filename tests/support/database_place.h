@@ -34,6 +34,10 @@ db::Place newPlace(const QString& folder, const QString& password);
 /// Whether libraries are files, which some tests damage, lock or read with the plain shell.
 bool librariesAreFiles();
 
+/// The connection string of the place's database on the run's server over TLS, to "localhost" on loopback, with the
+/// server's certificate as the one to trust.
+QString overTls(const db::Place& place);
+
 struct ToolResult;
 /// Runs the engine's own SQL in another program, as one more desk: the plain shell of the file, or the server's.
 ToolResult runElsewhere(const db::Place& place, const QString& sql);

@@ -29,6 +29,19 @@ TEST_F(DatabaseServer, EachWayOfNotConnectingHasItsErrorAndCreatesNothing) {
                     testing::ThrowsMessage<db::Error>(testing::HasSubstr("sslmode=verify-full")));
     EXPECT_THROW(db::create(place), db::Error);
 
+    // Over TLS, a certificate that no trusted authority signed is refused, and the server's own is taken.
+    const QString otherAuthority = folder.filePath("other.crt");
+    runTool("openssl", {"req", "-new", "-x509", "-days", "1", "-nodes", "-subj", "/CN=localhost", "-keyout",
+                        folder.filePath("other.key"), "-out", otherAuthority});
+    db::Place refused = place, trusted = place;
+    refused.server =
+        overTls(place).replace(QRegularExpression("sslrootcert=\\S+"), "sslrootcert='" + otherAuthority + "'");
+    trusted.server = overTls(place);
+    EXPECT_THAT([&] { db::open(refused); }, testing::ThrowsMessage<db::Error>(testing::HasSubstr("certificat")));
+    db::open(trusted);
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Lectors.db'").integer(), 4);
+    db::close();
+
     const db::Place foreign = newPlace(folder.path(), "clau");
     serverShell(foreign, "CREATE TABLE comandes (numero integer);");
     EXPECT_THAT([&] { db::open(foreign); }, testing::ThrowsMessage<db::Error>(testing::HasSubstr("no és d'una")));
