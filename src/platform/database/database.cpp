@@ -81,12 +81,18 @@ bool hasTable(const QString& table) {
 }
 
 bool hasIndex(const QString& table, const QStringList& columns) {
+    const StoredTable& stored = connection().table(table);
+    if (const QString only = columns.value(0).trimmed();
+        columns.size() == 1 && only.startsWith("UPPER(", Qt::CaseInsensitive) && only.endsWith(')')) {
+        const QString column = only.mid(6).chopped(1).trimmed();
+        return connection().driver().hasSearchIndex(stored.name, stored.columns[stored.columns.indexOf(column)].name);
+    }
     const auto same = [&](const QStringList& indexed) {
         return std::ranges::equal(indexed, columns, [](const QString& a, const QString& b) {
             return a.compare(b.trimmed(), Qt::CaseInsensitive) == 0;
         });
     };
-    return std::ranges::any_of(connection().driver().indexesOf(connection().table(table).name), same);
+    return std::ranges::any_of(connection().driver().indexesOf(stored.name), same);
 }
 
 qint64 revision(const QString& table) {

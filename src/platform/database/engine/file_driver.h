@@ -42,6 +42,7 @@ public:
     void createIndex(const QString& table, const QStringList& columns) override;
     /// The file has no index for texts searched anywhere: its search reads each row's column once.
     void createSearchIndex(const QString&, const QString&) override {}
+    bool hasSearchIndex(const QString&, const QString&) override { return true; }
     std::vector<QStringList> indexesOf(const QString& table) override;
     void rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) override;
     QString rowParameter(int position) const override;

@@ -620,6 +620,14 @@ void ServerDriver::createSearchIndex(const QString& table, const QString& column
                 quotedName(table) + " USING gin ((" + expression + ") gin_trgm_ops)");
 }
 
+bool ServerDriver::hasSearchIndex(const QString& table, const QString& column) {
+    const auto found = prepare(
+        "SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema() AND indexname IN ($1::text, $2::text)");
+    found->bind(1, indexName(table, {"capitals", column}));
+    found->bind(2, indexName(table, {"search", column}));
+    return found->firstValue(Type::Integer).integer() == 2;
+}
+
 std::vector<QStringList> ServerDriver::indexesOf(const QString& table) {
     std::vector<QStringList> indexes;
     const auto list = prepare(
