@@ -64,8 +64,16 @@ std::vector<UnreadableRecord> importOldTables(
             // The catalogue's damaged records are the migration's to mend; any other table must be read whole.
             const bool isCatalogue = name.compare("Llibres.dbf", Qt::CaseInsensitive) == 0;
             createLike(*table);
+            // One statement for all the rows, so that it is parsed once.
+            QStringList columns, marks;
             db::Params row;
-            for (const db::ColumnDef& field : table->fields()) row.emplace_back(field.name, db::Value());
+            for (const db::ColumnDef& field : table->fields()) {
+                columns << '[' + field.name + ']';
+                marks << ":p" + QString::number(row.size());
+                row.emplace_back('p' + QString::number(row.size()), db::Value());
+            }
+            const QString insert =
+                "INSERT INTO " + db::quoted(name) + " (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ')';
             int done = 0;
             for (std::vector<db::Value> values; table->next(values);) {
                 if (!table->rowFault().isEmpty()) {
@@ -73,13 +81,16 @@ std::vector<UnreadableRecord> importOldTables(
                         throw old_files::damaged(
                             name, QString("el registre %1 no es pot llegir: %2").arg(done + 1).arg(table->rowFault()));
                     values = placeholder(*table, values);
+                    const auto field = [&](const QString& column) {
+                        const auto at = std::ranges::find_if(table->fields(), [&](const db::ColumnDef& each) {
+                            return each.name.compare(column, Qt::CaseInsensitive) == 0;
+                        });
+                        return at == table->fields().end() ? db::Value() : values[size_t(at - table->fields().begin())];
+                    };
+                    unreadable.push_back({field("nregistre").text(), field("numero").integer()});
                 }
                 for (size_t i = 0; i < values.size(); ++i) row[i].second = std::move(values[i]);
-                if (!table->rowFault().isEmpty()) {
-                    const db::Record record = db::Record::of(row);
-                    unreadable.push_back({record["nregistre"].text(), record["numero"].integer()});
-                }
-                db::insert(name, row);
+                db::execute(insert, row);
                 if (progress && ++done % 1000 == 0) progress(name, done, table->rowCount());
             }
             if (progress) progress(name, table->rowCount(), table->rowCount());

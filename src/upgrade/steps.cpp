@@ -323,12 +323,10 @@ const std::vector<WorkStep> steps = {
         "CREATE TABLE 'Pictogrames.db' (signatura CHAR(20), path CHAR(255), exacta BOOLEAN)"})},
     {63, "Préstecs...", {Err, "Préstecs.db"}, statements({
         "ALTER TABLE 'Prestecs.db' ADD n_avis CHAR(1), ADD data_darrer_avis DATE",
-        "UPDATE 'Prestecs.db' SET n_avis='0' WHERE avisat='False'",
-        "UPDATE 'Prestecs.db' SET n_avis='1' WHERE avisat='True'",
-        "UPDATE 'Prestecs.db' SET n_avis='2' WHERE avis2='True'",
-        "UPDATE 'Prestecs.db' SET n_avis='3' WHERE avis3='True'",
-        "UPDATE 'Prestecs.db' SET data_darrer_avis=datapreste WHERE datapreste IS NOT NULL",
-        "UPDATE 'Prestecs.db' SET data_darrer_avis=datareserv WHERE datareserv IS NOT NULL",
+        // The highest reminder wins, and a reservation's date over the loan's.
+        "UPDATE 'Prestecs.db' SET n_avis=CASE WHEN avis3='True' THEN '3' WHEN avis2='True' THEN '2' "
+        "WHEN avisat='True' THEN '1' WHEN avisat='False' THEN '0' END, "
+        "data_darrer_avis=COALESCE(datareserv, datapreste)",
         "ALTER TABLE 'Prestecs.db' DROP avisat, DROP avis2, DROP avis3"})},
     {64, "Estadístiques...", {Err, "Estadístiques.db"}, statistics64},
     {65, "Registre de lectors...", {Err, "Lectors.db"}, statements({"ALTER TABLE 'Lectors.db' ADD paraula_clau CHAR(10)"})},

@@ -365,7 +365,8 @@ void FileDriver::createIndex(const QString& table, const QStringList& columns) {
     QStringList list;
     for (const QString& column : columns) list << quotedName(column);
     const QString index = table + "_by_" + columns.join('_').toCaseFolded();
-    run("CREATE INDEX " + quotedName(index) + " ON " + quotedName(table) + " (" + list.join(", ") + ')');
+    // A table changed in place keeps its indexes.
+    run("CREATE INDEX IF NOT EXISTS " + quotedName(index) + " ON " + quotedName(table) + " (" + list.join(", ") + ')');
 }
 
 std::vector<QStringList> FileDriver::indexesOf(const QString& table) {
@@ -384,8 +385,17 @@ std::vector<QStringList> FileDriver::indexesOf(const QString& table) {
     return indexes;
 }
 
-/// The engine cannot drop a column, so the table is made anew.
+/// The engine cannot drop a column, so the table is made anew; columns that are only added go to its end in place,
+/// which on a large table is far faster.
 void FileDriver::rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) {
+    const bool onlyAdds = kept.size() == old.columns.size() && key == old.key &&
+                          std::all_of(changed.begin() + old.columns.size(), changed.end(),
+                                      [](const ColumnDef& column) { return !column.automatic; });
+    if (onlyAdds) {
+        for (int i = old.columns.size(); i < changed.size(); ++i)
+            run("ALTER TABLE " + quotedName(old.name) + " ADD COLUMN " + declaration(changed[i], false));
+        return;
+    }
     createTable("altered", changed, key);
     if (key >= 0 && changed[key].automatic) {
         const auto counter =
