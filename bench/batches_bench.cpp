@@ -50,5 +50,18 @@ std::function<void(Run&)> mailing(int count) {
 const Figure half{"reader batches: mail 500 expiring cards", 7500, mailing(500), 1};
 const Figure whole{"reader batches: mail 1,000 expiring cards", 15'000, mailing(1000), 1};
 
+/// A tenth of that on the small sample.
+const Figure bulkNotice{"bulk notices: append to 10,000 readers", 1000,
+                        [](Run& run) {
+                            const int readers = run.isLarge() ? 10'000 : 1000;
+                            run.library.update("Lectors.db", {{"publicitat", true}});
+                            run.library.update("Lectors.db", {{"publicitat", false}},
+                                               "dni<=" + db::quoted(QString::asprintf("%010d", readers)));
+                            auto window = run.open("menu_avisos_als_lectors").type("Memo1", "Tancat el dia 24.");
+                            run.measure([&] { window.press("Ctrl+G"); });
+                            EXPECT_EQ(run.library.count("Lectors.db", "avisos LIKE '%dia 24.'"), readers);
+                        },
+                        1};
+
 }  // namespace
 }  // namespace kelpo::bench
