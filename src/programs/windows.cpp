@@ -17,6 +17,7 @@
 #include "circulation/desk/Unit_consultes_sala.h"
 #include "circulation/desk/Unit_devolucio.h"
 #include "circulation/desk/Unit_prestec2.h"
+#include "circulation/services/Unit_gestio_de_serveis.h"
 #include "collection/acquisitions/Unit_adquisicions.h"
 #include "collection/inventory/Unit_finalitzar_un_inventari.h"
 #include "collection/inventory/Unit_iniciar_un_inventari.h"
@@ -115,6 +116,7 @@ std::vector<Task> taskWindows() {
         {{"menu_prestec2"}, findOrCreate(form_prestec2)},
         {{"menu_devolucio"}, findOrCreate(form_devolucio)},
         {{"menu_consultes_sala"}, findOrCreate(form_consultes_sala)},
+        {{"menu_gestio_de_serveis"}, findOrCreate(form_gestio_de_serveis)},
 
         // Searches and statistics.
         {{"menu_consulta_de_documents", "menu2_consultes"}, findOrCreate(form_consulta_de_documents)},

@@ -2,6 +2,7 @@
 
 #include "shell/cover/Unit_caratula.h"
 #include "shell/jumps.h"
+#include "shell/services.h"
 #include "shell/settings.h"
 
 namespace kelpo {
@@ -43,14 +44,14 @@ void showInventoryMode(bool running) {
 void warnOfEndingServices() {
     for (const db::Record& booking :
          db::all("SELECT * FROM 'Serveis.db' WHERE data=:data AND hora_inici<>'0:00:00'", {{"data", today()}})) {
-        const int minutesLeft = now().time().secsTo(booking["hora_final"].time()) / 60;
+        const int left = minutesLeft(booking["data"].date(), booking["hora_final"].time(), now());
         const QString subject =
             "El servei:  '" + booking["nomservei"].text() + "'  del lector:  '" + booking["lector"].text();
         const db::Params row{{"autoindex", booking["autoindex"]}};
-        if (minutesLeft < 1 && !booking["avis2"].flag()) {
+        if (left < 1 && !booking["avis2"].flag()) {
             ask({.text = subject + "',  ha finalitzat.", .icon = QMessageBox::Critical, .title = confirmationTitle()});
             db::execute("UPDATE 'Serveis' SET avis2='True', avis1='True' WHERE autoindex=:autoindex", row);
-        } else if (minutesLeft <= settings::preavis_serveis() && !booking["avis1"].flag()) {
+        } else if (left <= settings::preavis_serveis() && !booking["avis1"].flag()) {
             ask({.text = subject + "',  està apunt de finalitzar.", .title = confirmationTitle()});
             db::execute("UPDATE 'Serveis' SET avis1='True' WHERE autoindex=:autoindex", row);
         }

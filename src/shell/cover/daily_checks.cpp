@@ -10,6 +10,7 @@
 #include "shell/readers_due.h"
 #include "shell/reservations_due.h"
 #include "shell/rights.h"
+#include "shell/services.h"
 #include "shell/settings.h"
 #include "shell/version/versions.h"
 #include "upgrade/schema.h"

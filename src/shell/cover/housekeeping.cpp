@@ -65,18 +65,4 @@ void carryOverAgenda() {
     });
 }
 
-void freePastServices() {
-    db::transaction([] {
-        db::execute(
-            "INSERT INTO 'Historial_serveis.db' (dni, nomservei, data, hora_inici, grup) "
-            "SELECT dni, nomservei, data, hora_inici, grup FROM 'Serveis.db' "
-            "WHERE data<:today AND hora_inici<>'0:00:00' ORDER BY nomservei",
-            {{"today", today()}});
-        db::execute(
-            "UPDATE 'Serveis.db' SET data=:today, lector=NULL, dni=NULL, hora_inici='0:00:00', hora_final='0:00:00', "
-            "queda=0, avis1=false, avis2=false WHERE data<>:today",
-            {{"today", today()}});
-    });
-}
-
 }  // namespace kelpo

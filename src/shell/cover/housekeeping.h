@@ -10,7 +10,5 @@ void renewYearlyHolidays();
 void forgetPastHolidays();
 /// Brings every user's undone entries to today, with the day that they were for in front of their text.
 void carryOverAgenda();
-/// Records the bookings left from earlier days in the history, and frees their services.
-void freePastServices();
 
 }  // namespace kelpo
