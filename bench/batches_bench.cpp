@@ -63,5 +63,25 @@ const Figure bulkNotice{"bulk notices: append to 10,000 readers", 1000,
                         },
                         1};
 
+/// The sample's most frequent theme, from the start of the wizard to its ranked list.
+const Figure suggestions{"reading suggestions: a theme", 300, [](Run& run) {
+                             const QString theme =
+                                 db::first(
+                                     "SELECT principal, COUNT(principal) AS n FROM 'Descriptors.db' GROUP BY principal "
+                                     "ORDER BY n DESC")["principal"]
+                                     .text();
+                             auto wizard = run.open("menu_que_llegir");
+                             const Handler toLanguage = [&] {
+                                 wizard.click("BtnSeguent").click("BtnSeguent");
+                                 wizard.type("ComboBox1", theme).click("BtnSeguent").click("BtnSeguent");
+                             };
+                             toLanguage();
+                             run.measure([&] { wizard.click("BtnSeguent"); },
+                                         [&] {
+                                             wizard.click("BtnCancellar");
+                                             toLanguage();
+                                         });
+                         }};
+
 }  // namespace
 }  // namespace kelpo::bench

@@ -37,6 +37,7 @@
 #include "programs/openers.h"
 #include "readers/Unit_avisos.h"
 #include "readers/Unit_avisos_als_lectors.h"
+#include "readers/Unit_que_llegir.h"
 #include "readers/Unit_registre_de_lectors.h"
 #include "readers/batches/Unit_avis_de_carnet_caducat.h"
 #include "readers/batches/Unit_canvi_de_categoria.h"
@@ -105,6 +106,7 @@ std::vector<Task> taskWindows() {
         {{"menu_registre_de_lectors"}, findOrCreate(form_registre_de_lectors)},
         {{"menu_avis_de_carnet_caducat"}, eachClick(form_avis_de_carnet_caducat)},
         {{"menu_avisos_als_lectors"}, eachClick(form_avisos_als_lectors)},
+        {{"menu_que_llegir", "menu2_que_llegir"}, eachClick(form_que_llegir)},
         {{"menu_felicitacions_aniversari"}, eachClick(form_felicitacions_aniversari)},
         // Several may be open, each over its own readers.
         {{"menu_canvi_de_categoria"}, {[] { return open(form_canvi_de_categoria); }, false}},

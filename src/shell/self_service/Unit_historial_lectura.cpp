@@ -3,6 +3,7 @@
 #include "shell/Unit_kelpo.h"
 #include "shell/ranking.h"
 #include "shell/self_service/Unit_la_meva_fitxa.h"
+#include "shell/self_service/own_record.h"
 
 namespace kelpo {
 namespace {
@@ -79,7 +80,8 @@ void Tform_historial_lectura::CarregarFitxaLectura() {
 
 bool Tform_historial_lectura::findReader(const QString& card, const QString& keyword) {
     Query2.close();
-    Query2.open({{"dni", card}, {"paraula_clau", keyword}, {"is_staff", !form_kelpo->isReaderMode()}});
+    if (!unlocksOwnRecord(card, keyword)) return false;
+    Query2.open({{"dni", card}});
     return !Query2.isEmpty();
 }
 

@@ -21,7 +21,7 @@ private:
     db::Query Query2{
         "SELECT A.dni, A.avisos, B.maximvolums, A.cognoms + ', ' + A.nom AS nom, A.categoria, A.datasancio,",
         "A.deshabilit, A.dataalta, A.datarenova FROM 'Lectors.db' A, 'Categories.db' B",
-        "WHERE A.dni=:dni AND B.categoria=A.categoria AND (:is_staff OR A.paraula_clau=:paraula_clau)"};
+        "WHERE A.dni=:dni AND B.categoria=A.categoria"};
     db::Query Query1{"SELECT B.titol, A.datapreste, A.d_retornat, A.dni, A.dataretorn",
                      "FROM 'Prestecs.db' A, 'Documents.db' B WHERE A.dni=:dni AND B.nregistre=A.nregistre",
                      "ORDER BY A.datapreste"};
