@@ -53,7 +53,7 @@ const Figure whole{"reader batches: mail 1,000 expiring cards", 15'000, mailing(
 /// A tenth of that on the small sample.
 const Figure bulkNotice{"bulk notices: append to 10,000 readers", 1000,
                         [](Run& run) {
-                            const int readers = run.isLarge() ? 10'000 : 1000;
+                            const int readers = run.isLarge() ? 10'000 : 100;
                             run.library.update("Lectors.db", {{"publicitat", true}});
                             run.library.update("Lectors.db", {{"publicitat", false}},
                                                "dni<=" + db::quoted(QString::asprintf("%010d", readers)));

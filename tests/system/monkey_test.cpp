@@ -148,8 +148,9 @@ private:
     }
 
     void checkOrder() {
-        static const QStringList publicWindows{"form_paraula_acces", "form_no_disponible", "form_consulta_de_documents",
-                                               "form_historial_lectura", "form_cartes_al_director"};
+        static const QStringList publicWindows{"form_paraula_acces",         "form_no_disponible",
+                                               "form_consulta_de_documents", "form_historial_lectura",
+                                               "form_cartes_al_director",    "form_que_llegir"};
         const QList<Form*>& forms = Desktop::instance()->forms();
         EXPECT_TRUE(form_kelpo->menuBar()->isEnabled() && !QApplication::overrideCursor() && !db::inTransaction());
         for (const Form* form : forms) {
