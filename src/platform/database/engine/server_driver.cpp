@@ -195,7 +195,8 @@ bool succeeded(const PGresult* result) {
 /// the order of their first use, since the server refuses a statement that skips one.
 class ServerPrepared : public Prepared {
 public:
-    ServerPrepared(ServerDriver& driver, const QString& sql) : driver_(driver), result_(nullptr, PQclear) {
+    ServerPrepared(ServerDriver& driver, const QString& sql)
+        : driver_(driver), driverLifetime_(driver.lifetime()), result_(nullptr, PQclear) {
         static const QRegularExpression placeholder(R"('(?:[^']|'')*'|"(?:[^"]|"")*"|\$(\d+))");
         QString renumbered;
         qsizetype done = 0;
@@ -214,8 +215,8 @@ public:
     }
 
     ~ServerPrepared() override {
-        if (!name_.isEmpty() && session_ == driver_.session() && PQstatus(driver_.handle()) == CONNECTION_OK &&
-            PQtransactionStatus(driver_.handle()) == PQTRANS_IDLE)
+        if (!driverLifetime_.expired() && !name_.isEmpty() && session_ == driver_.session() &&
+            PQstatus(driver_.handle()) == CONNECTION_OK && PQtransactionStatus(driver_.handle()) == PQTRANS_IDLE)
             PQclear(PQexec(driver_.handle(), "DEALLOCATE " + name_));
     }
 
@@ -306,6 +307,7 @@ private:
     }
 
     ServerDriver& driver_;
+    std::weak_ptr<const bool> driverLifetime_;
     QByteArray sql_, name_;
     int session_ = 0;
     bool isInsert_ = false;

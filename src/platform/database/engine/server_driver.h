@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 
 #include "platform/database/engine/driver.h"
@@ -52,6 +53,8 @@ public:
     [[noreturn]] void fail(const pg_result* result = nullptr) const;
     /// Goes up at every new session, whose prepared statements are new too.
     int session() const { return session_; }
+    /// Expires with the driver, so that a statement that outlives it leaves the server alone.
+    std::weak_ptr<const bool> lifetime() const { return lifetime_; }
     int nextStatementNumber() { return ++statements_; }
     void noteWrite(int changed, std::optional<qint64> lastId);
     /// Outside a transaction, connects again to a server that was lost, and says whether it had to. Throws when it
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> handle_;
     QString connection_, password_;
     int session_ = 0, statements_ = 0, changed_ = 0;
+    std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
     qint64 lastId_ = 0;
     /// The increments of the writers' counter that are ours: committed, and in the open transaction.
     qint64 ownWrites_ = 0;
