@@ -2,16 +2,43 @@
 
 #include <QFileInfo>
 
+#include "platform/forms/dialogs.h"
 #include "platform/system/files.h"
 #include "upgrade/new_library.h"
 #include "upgrade/schema.h"
+#include "upgrade/sealed_settings.h"
 
 namespace kelpo {
+namespace {
+
+/// A library from before sealed passwords gets its key now. Without a writable alias file it still opens, since only
+/// e-mail needs the key: a clear password keeps working, and a new one cannot be saved until the file takes the key.
+Alias withSealingKey(const QString& file) {
+    Alias alias = Alias::read(file);
+    try {
+        giveSealingKey(alias, file);
+    } catch (const Error&) {
+        warn(QString("No s'ha pogut escriure a l'arxiu d'àlies %1 la clau que segella les contrasenyes desades a la "
+                     "base de dades. Fins que s'hi pugui escriure, la contrasenya del correu electrònic no es pot "
+                     "desar segellada.")
+                 .arg(file));
+    }
+    return alias;
+}
+
+}  // namespace
 
 Tmodul_dades::Tmodul_dades(const QString& file)
-    : aliasFile(QFileInfo(file).absoluteFilePath()), alias(Alias::read(file)) {
+    : aliasFile(QFileInfo(file).absoluteFilePath()), alias(withSealingKey(file)) {
     db::open(libraryPlace(alias));
     createMissingIndexes();
+    if (const QString key = alias[sealingKeyLine]; !key.isEmpty()) {
+        try {
+            sealClearSettings(key);
+        } catch (const Error&) {
+            // A library that may only be read, or a key that is none: the clear password works meanwhile.
+        }
+    }
     reloadSettings();
     modul_dades = this;
 }

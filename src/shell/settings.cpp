@@ -2,6 +2,7 @@
 
 #include "shell/Unit_kelpo.h"
 #include "shell/Unit_modul_dades.h"
+#include "upgrade/sealed_settings.h"
 
 namespace kelpo {
 
@@ -15,6 +16,22 @@ void saveSettings(const db::Params& columns) {
     for (const auto& [column, value] : columns) row.set(column, value);
     row.post();
     modul_dades->reloadSettings();
+}
+
+QString mailPassword() {
+    const std::optional<QString> password = openSetting("e_correu_password", storedSetting("e_correu_password").text(),
+                                                        modul_dades->alias[sealingKeyLine]);
+    if (!password)
+        throw UnreadablePassword(
+            "La contrasenya del correu electrònic no es pot llegir amb la clau d'aquest lloc de treball (" +
+            sealingKeyLine + " a l'arxiu d'àlies " + modul_dades->aliasFile +
+            "): la base de dades pot venir d'una altra instal·lació, o la clau pot haver canviat.\n\n"
+            "Torneu a escriure la contrasenya a Configuració, Correu electrònic. No s'ha enviat cap missatge.");
+    return *password;
+}
+
+QString sealedSettingPassword(const QString& column, const QString& typed) {
+    return sealSetting(column, typed, modul_dades->alias[sealingKeyLine]);
 }
 
 db::Value storedPreference(const QString& column) {

@@ -17,6 +17,16 @@ T readAs(const db::Value& value) {
 const db::Value& storedSetting(const QString& column);
 /// Writes columns of the settings row, and has the data module read it again.
 void saveSettings(const db::Params& columns);
+/// A password that the settings row keeps sealed cannot be opened with this desk's key.
+struct UnreadablePassword : Error {
+    using Error::Error;
+};
+/// The e-mail account's password, opened with the alias file's key. Throws UnreadablePassword, which says to type it
+/// again, when the row holds one that this key did not seal.
+QString mailPassword();
+/// What the settings row keeps for a password typed for one of its columns.
+QString sealedSettingPassword(const QString& column, const QString& typed);
+
 /// A column of the current user's preferences; blank for the master and in the reader mode.
 db::Value storedPreference(const QString& column);
 
@@ -35,7 +45,7 @@ struct Preference {
     T operator()() const { return readAs<T>(storedPreference(column)); }
 };
 
-/// The columns of Configuracio.db: settings::diesreserv() is an int.
+/// The columns of Configuracio.db: settings::diesreserv() is an int. The e-mail password is mailPassword().
 namespace settings {
 
 inline constexpr Setting<bool> autocontr1{"autocontr1"}, autocontr2{"autocontr2"}, autocontr3{"autocontr3"},
@@ -78,7 +88,7 @@ inline constexpr Setting<QTime> hora_inici_cp{"hora_inici_cp"}, hora_final_cp{"h
 
 inline constexpr Setting<QString> path{"path"}, path2{"path2"}, nom_biblioteca{"nom_biblioteca"},
     capcalera{"capçalera"}, anvers{"anvers"}, revers{"revers"}, puntllibre{"puntllibre"}, cdu{"cdu"},
-    signatura{"signatura"}, e_correu_host{"e_correu_host"}, e_correu_password{"e_correu_password"},
+    signatura{"signatura"}, e_correu_host{"e_correu_host"},
     e_correu_adreca_remitent{"e_correu_adreça_remitent"}, e_correu_nom_remitent{"e_correu_nom_remitent"},
     foto_dir_br{"foto_dir_br"}, foto_dir_ar_provisional{"foto_dir_ar_provisional"},
     foto_dir_ar_definitiu{"foto_dir_ar_definitiu"}, e_correu_id_usuari{"e_correu_id_usuari"};

@@ -11,6 +11,7 @@
 #include "upgrade/Unit_llistat.h"
 #include "upgrade/new_library.h"
 #include "upgrade/old_folder.h"
+#include "upgrade/sealed_settings.h"
 
 namespace kelpo {
 
@@ -27,6 +28,12 @@ Tform_actualitzador::Tform_actualitzador(const QString& aliasFile)
     Memo1->setFocusPolicy(Qt::NoFocus);
 
     run.supportAddress = alias_["support_address"];
+    try {
+        giveSealingKey(alias_, aliasFile);
+    } catch (const Error&) {
+        // The main program says so when it opens the library, and seals the clear passwords once it can.
+    }
+    run.sealingKey = alias_[sealingKeyLine];
 
     setLeastSize(720, 0);
     setContent(Column{

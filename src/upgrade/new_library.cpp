@@ -7,7 +7,9 @@
 #include "platform/system/alias.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
+#include "platform/system/secrets.h"
 #include "upgrade/schema.h"
+#include "upgrade/sealed_settings.h"
 
 namespace kelpo {
 namespace {
@@ -139,6 +141,7 @@ void createLibrary(const QString& place, const QString& aliasFile, const std::fu
     Alias alias = Alias::read(installationFolder() + "/alias.template");
     alias.set("data_folder", data);
     if (!server.isEmpty()) alias.set("data_server", server);
+    alias.set(sealingKeyLine, newSealingKey());
     const db::Place where = libraryPlace(alias);
     // A server that cannot be reached, or whose database is not empty, refuses before anything is made.
     if (!where.isFile()) db::create(where);

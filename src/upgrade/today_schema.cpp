@@ -3,6 +3,7 @@
 #include "platform/database/database.h"
 #include "platform/system/secrets.h"
 #include "upgrade/schema.h"
+#include "upgrade/sealed_settings.h"
 
 namespace kelpo {
 namespace {
@@ -72,7 +73,7 @@ void hashOldPasswords() {
 
 }  // namespace
 
-SchemaChanges bringToTodaysSchema() {
+SchemaChanges bringToTodaysSchema(const QString& sealingKey) {
     SchemaChanges changes;
     QStringList& unchanged = changes.unchanged;
     for (const TableDefinition& table : schema()) {
@@ -106,6 +107,11 @@ SchemaChanges bringToTodaysSchema() {
         hashOldPasswords();
     } catch (const std::exception&) {
         unchanged << "Seguretat.db";
+    }
+    try {
+        if (!sealingKey.isEmpty()) sealClearSettings(sealingKey);
+    } catch (const std::exception&) {
+        if (!unchanged.contains("Configuracio.db")) unchanged << "Configuracio.db";
     }
     return changes;
 }

@@ -110,7 +110,7 @@ QString UpgradeRun::recordNewBuild() {
     // The settings of an old folder name the folder that it had on its own computer.
     if (fromOldFolder && !applicationFolder.isEmpty())
         db::execute("UPDATE 'Configuracio.db' SET path=:path", {{"path", applicationFolder}});
-    const SchemaChanges changes = bringToTodaysSchema();
+    const SchemaChanges changes = bringToTodaysSchema(sealingKey);
     remade = changes.remade;
     for (const QString& table : changes.unchanged)
         for (const QString& line : failureLines(224, {StepFailure::Err, table})) log(line);

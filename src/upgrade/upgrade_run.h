@@ -64,6 +64,8 @@ public:
     QString applicationFolder;
     /// Where the library writes to when something goes wrong.
     QString supportAddress;
+    /// The alias file's key, under which the final step seals the passwords of the settings.
+    QString sealingKey;
 
 private:
     void runWorkStep(int number);

@@ -1,10 +1,12 @@
 #include <QDir>
 
+#include "platform/system/alias.h"
 #include "platform/system/files.h"
 #include "platform/system/secrets.h"
 #include "support/tools.h"
 #include "upgrade/old_folder.h"
 #include "upgrade/schema.h"
+#include "upgrade/sealed_settings.h"
 #include "upgrade/upgrade_test.h"
 
 namespace kelpo::test {
@@ -99,6 +101,11 @@ TEST_P(FromEachBuild, EndsInTodaysStructureWithTheOldRows) {
     }
     EXPECT_EQ(settings["anvers"].text(), "D:\\Carnets\\anvers.bmp");
     EXPECT_TRUE(matchesHash(db::scalar("SELECT password2 FROM 'Seguretat.db' WHERE codi='MERCE'").text(), "clau"));
+    if (build >= 3408) {
+        // Sealed under the key that the run gave the alias file.
+        const QString key = Alias::read(aliasFile())[sealingKeyLine];
+        EXPECT_EQ(unseal(settings["e_correu_password"].text(), key, "e_correu_password"), "s3cret");
+    }
     EXPECT_EQ(db::scalar("SELECT data_comp_ini FROM 'Personalitzacio.db'").date(), QDate(2025, 3, 9));
     if (build < 3691) {
         EXPECT_EQ(db::scalar("SELECT temporitzador FROM 'Personalitzacio.db'").integer(), 0);

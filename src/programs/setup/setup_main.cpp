@@ -3,9 +3,11 @@
 #include <iostream>
 
 #include "platform/database/database.h"
+#include "platform/system/secrets.h"
 #include "programs/setup/backups.h"
 #include "programs/setup/sample.h"
 #include "upgrade/new_library.h"
+#include "upgrade/sealed_settings.h"
 
 namespace {
 
@@ -50,7 +52,14 @@ QString moveLibrary(const QString& aliasFile, const QString& server) {
     const db::Place file = libraryPlace(alias);
     if (!file.isFile()) throw Error("Aquesta biblioteca ja és en un servidor.");
     if (db::isInUse(file)) throw Error("Cal tancar Kèlpo a tots els llocs de treball abans de moure la biblioteca.");
-    const qint64 rows = db::moveToServer(file, {file.folder, file.password, server, alias["data_server_password"]});
+    const db::Place onServer{file.folder, file.password, server, alias["data_server_password"]};
+    const qint64 rows = db::moveToServer(file, onServer);
+    // The sealed passwords go as they are, and the alias keeps their key; a clear one is sealed before any desk uses
+    // the server.
+    if (alias[sealingKeyLine].isEmpty()) alias.set(sealingKeyLine, newSealingKey());
+    db::open(onServer);
+    sealClearSettings(alias[sealingKeyLine]);
+    db::close();
     alias.set("data_server", server);
     alias.replace(aliasFile);
     return QString("S'han copiat %1 files al servidor, i %2 ja hi apunta. L'arxiu de dades queda com era.")

@@ -18,6 +18,9 @@ bool MailRun::perform(const QString& subject, Receipt receipt, QLabel* status,
         run.ConfigurarCorreu(subject, receipt);
         batch(run);
         return true;
+    } catch (const UnreadablePassword& error) {
+        showError(error.message());
+        return false;
     } catch (const Error& error) {
         showError("No hi ha connexió. Comproveu la connexió de la xarxa\n\n" + error.message());
         return false;
@@ -27,6 +30,8 @@ bool MailRun::perform(const QString& subject, Receipt receipt, QLabel* status,
 void MailRun::ConfigurarCorreu(const QString& subject, Receipt receipt) {
     using namespace settings;
     tell("Carregant configuració...");
+    // Before connecting, so that a password that cannot be read stops the run with its own message.
+    if (e_correu_autentificacio()) password_ = mailPassword();
     message_ = {.senderName = e_correu_nom_remitent(),
                 .senderAddress = e_correu_adreca_remitent(),
                 .subject = subject,
@@ -43,7 +48,7 @@ void MailRun::connect() {
     using namespace settings;
     tell("Connectant...");
     client_.emplace(SmtpAccount{e_correu_host(), e_correu_port(), e_correu_autentificacio(), e_correu_id_usuari(),
-                                e_correu_password()});
+                                password_});
     tell("Connectat.");
 }
 

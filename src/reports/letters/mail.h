@@ -37,6 +37,7 @@ private:
     QLabel* status_;
     std::optional<SmtpClient> client_;
     MailMessage message_;
+    QString password_;
     int sent_ = 0;
 };
 

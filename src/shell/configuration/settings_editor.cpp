@@ -4,6 +4,7 @@
 
 #include "shell/calendar.h"
 #include "shell/configuration/parts.h"
+#include "platform/system/secrets.h"
 #include "shell/settings.h"
 
 namespace kelpo {
@@ -95,11 +96,7 @@ QWidget* SettingsEditor::control(const SettingLine& line) {
         case SettingLine::FixedFlag: return &bound<CheckBox>(line, line.caption)->enabledWhen([] { return false; });
         case SettingLine::Text:
         case SettingLine::Folder: return bound<Edit>(line);
-        case SettingLine::Password: {
-            Edit* edit = &bound<Edit>(line)->password();
-            edit->setPlaceholderText(line.hint);
-            return edit;
-        }
+        case SettingLine::Password: return password(line);
         case SettingLine::Digits: return &bound<Edit>(line)->digitsOnly().maxLength(5).characters(6);
         case SettingLine::OptionalDate: return &bound<Edit>(line)->characters(10);
         case SettingLine::Number: return number(line);
@@ -119,6 +116,13 @@ QWidget* SettingsEditor::control(const SettingLine& line) {
         }
     }
     Q_UNREACHABLE();
+}
+
+/// The stored password is sealed, and never shown: the box stays empty, and what is typed there replaces it.
+Edit* SettingsEditor::password(const SettingLine& line) {
+    Edit* edit = &form_.make<Edit>(nameOf(line))->password().maxLength(largestSealedSecret);
+    edit->setPlaceholderText(Query1[line.column].isBlank() ? line.hint : "Desada: escriviu-ne una altra per canviar-la");
+    return passwords_[line.column] = edit;
 }
 
 Spin* SettingsEditor::number(const SettingLine& line) {
@@ -187,11 +191,14 @@ bool SettingsEditor::closesEveryWeekday() const {
 
 void SettingsEditor::checkTypedValues() const {
     for (const db::ColumnDef& column : Query1.columns()) checkValue(Query1.current(), column);
+    for (const auto& [column, edit] : passwords_.asKeyValueRange()) sealedSettingPassword(column, edit->text());
 }
 
 void SettingsEditor::save() {
     const auto restore = [this](const QString& column) { Query1.set(column, Query1.original()[column]); };
     if (closesEveryWeekday()) std::ranges::for_each(closedWeekdayColumns, restore);
+    for (const auto& [column, edit] : passwords_.asKeyValueRange())
+        if (!edit->text().isEmpty()) Query1.set(column, sealedSettingPassword(column, edit->text()));
     for (const db::ColumnDef& column : Query1.columns()) {
         try {
             checkValue(Query1.current(), column);

@@ -17,7 +17,7 @@ public:
     bool showPicture(const QString& column);
 
     bool closesEveryWeekday() const;
-    /// Throws when something typed is no value for its column.
+    /// Throws when something typed is no value for its column, or a password that cannot be sealed.
     void checkTypedValues() const;
     /// Writes what the user changed and what was empty, but for changes that cannot stand.
     void save();
@@ -27,6 +27,7 @@ private:
     Item chooser(const SettingLine& line);
     template <class Kind, class... Arguments>
     Kind* bound(const SettingLine& line, Arguments&&... arguments);
+    Edit* password(const SettingLine& line);
     Spin* number(const SettingLine& line);
     QWidget* yesOrNo(const SettingLine& line);
     QWidget* colour(const SettingLine& line);
@@ -38,6 +39,7 @@ private:
     db::Query Query1{"SELECT * FROM 'Configuracio.db'"};
     Picture* Image1 = form_.make<Picture>("Image1");
     QHash<QString, Spin*> numbers_;
+    QHash<QString, Edit*> passwords_;
 };
 
 }  // namespace kelpo

@@ -1,5 +1,6 @@
 #include "platform/system/files.h"
 #include "platform/system/launcher.h"
+#include "platform/system/secrets.h"
 #include "platform/system/single_instance.h"
 #include "support/program_test.h"
 
@@ -40,6 +41,34 @@ TEST(Launcher, HandsTheFileOverAsOneArgumentOrSaysThatNothingOpensIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(opened).size() > 0; }, 30'000));
     EXPECT_EQ(readTextFile(opened), file + '|');
     qputenv("PATH", path);
+}
+
+TEST(SealedSecrets, OpenOnlyUnderTheirKeyAndPurposeAndHideTheSecretAndItsLength) {
+    const QString key = newSealingKey(), secret = "Pr€stec s3cret", sealed = seal(secret, key, "e_correu_password");
+    EXPECT_TRUE(isSealed(sealed));
+    EXPECT_FALSE(isSealed(secret));
+    EXPECT_THAT(sealed, Not(Has("s3cret")));
+    EXPECT_NE(seal(secret, key, "e_correu_password"), sealed);
+    EXPECT_EQ(unseal(sealed, key, "e_correu_password"), secret);
+
+    QString altered = sealed;
+    altered[40] = altered[40] == 'A' ? 'B' : 'A';
+    for (const auto& [text, withKey, purpose] : {std::tuple{sealed, newSealingKey(), "e_correu_password"},
+                                                 {sealed, key, "ftp_password"},
+                                                 {altered, key, "e_correu_password"},
+                                                 {sealed.chopped(4), key, "e_correu_password"},
+                                                 {secret, key, "e_correu_password"},
+                                                 {sealed, "no és una clau", "e_correu_password"}})
+        EXPECT_EQ(unseal(text, withKey, purpose), std::nullopt) << text.toStdString() << ' ' << purpose;
+
+    // Padded to whole blocks, up to the longest secret, which still fits its column.
+    EXPECT_EQ(seal("a", key, "p").size(), seal(QString(15, 'a'), key, "p").size());
+    const QString longest = seal(QString(largestSealedSecret, 'a'), key, "p");
+    EXPECT_EQ(longest.size(), longestSealedText);
+    EXPECT_EQ(unseal(longest, key, "p"), QString(largestSealedSecret, 'a'));
+    EXPECT_EQ(unseal(seal({}, key, "p"), key, "p"), "");
+    EXPECT_THROW(seal(QString(largestSealedSecret / 2 + 1, QChar(0xE0)), key, "p"), Error);
+    EXPECT_THROW(seal(secret, "no és una clau", "p"), Error);
 }
 
 TEST(SingleInstance, ALaterCopySummonsTheFirstAndTakesOverOnceItEnds) {

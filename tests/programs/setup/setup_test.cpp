@@ -1,10 +1,12 @@
 #include "platform/base/text.h"
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
+#include "platform/system/secrets.h"
 #include "support/database_place.h"
 #include "support/sample_test.h"
 #include "upgrade/new_library.h"
 #include "upgrade/schema.h"
+#include "upgrade/sealed_settings.h"
 
 namespace kelpo::test {
 namespace {
@@ -130,6 +132,13 @@ TEST(SetupServer, NewAndMovePutALibraryOnAnEmptyServerDatabaseOnlyAndLeaveTheFil
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("altra")));
 
     ASSERT_EQ(setUp({"new", inFile, "--sample", "small"}).exitCode, 0);
+    // A library from before sealed passwords, whose alias file has no key yet.
+    Alias old = Alias::read(inFile + "/alias.conf");
+    db::open(libraryPlace(old));
+    db::execute("UPDATE 'Configuracio.db' SET e_correu_password='s3cret'");
+    db::close();
+    old.set(sealingKeyLine, {});
+    old.replace(inFile + "/alias.conf");
     const QByteArray before = readFile(db::fileIn(inFile + "/Dades"));
     EXPECT_EQ(setUp({"move", inFile, empty.server}).exitCode, 1);
     EXPECT_EQ(Alias::read(inFile + "/alias.conf")["data_server"], "");
@@ -138,7 +147,12 @@ TEST(SetupServer, NewAndMovePutALibraryOnAnEmptyServerDatabaseOnlyAndLeaveTheFil
     EXPECT_TRUE(readFile(db::fileIn(inFile + "/Dades")) == before);
 
     for (const QString& library : {onServer, inFile}) {
-        db::open(libraryPlace(Alias::read(library + "/alias.conf")));
+        const Alias alias = Alias::read(library + "/alias.conf");
+        db::open(libraryPlace(alias));
+        const QString password = db::scalar("SELECT e_correu_password FROM 'Configuracio.db'").text();
+        EXPECT_EQ(openSetting("e_correu_password", password, alias[sealingKeyLine]),
+                  library == inFile ? "s3cret" : "");
+        EXPECT_EQ(isSealed(password), library == inFile);
         EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Documents.db'").integer(), 2000);
         const qint64 last = db::scalar("SELECT MAX(autoindex) FROM 'Prestecs.db'").integer();
         EXPECT_GT(db::insert("Prestecs.db", {{"nregistre", "LLI000001"}}), last);

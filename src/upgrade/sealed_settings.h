@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+namespace kelpo {
+
+class Alias;
+
+/// The alias line of the key that seals the passwords of the settings row. Every desk of a library has the same one.
+inline const QString sealingKeyLine = "sealing_key";
+
+/// Gives the alias file a fresh sealing key when it has none. Throws when the file cannot be written, and then leaves
+/// the alias without one, since a password sealed under a key that is not kept could never be read again.
+void giveSealingKey(Alias& alias, const QString& file);
+
+/// The settings that hold a password. The row keeps them sealed under the alias file's key, so that whoever can read
+/// the database, on a server too, cannot read them.
+inline const QStringList passwordSettings{"e_correu_password"};
+
+/// What the row keeps for a password typed for that setting; blank for none. Throws without a valid key.
+QString sealSetting(const QString& column, const QString& password, const QString& key);
+/// The password that a stored value holds, a clear one from before too; none when the key cannot open it.
+std::optional<QString> openSetting(const QString& column, const QString& stored, const QString& key);
+/// Seals each password setting that the row still keeps in the clear, once: a desk that sealed it meanwhile wins.
+void sealClearSettings(const QString& key);
+
+}  // namespace kelpo
