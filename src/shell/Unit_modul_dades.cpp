@@ -19,8 +19,8 @@ Alias withSealingKey(const QString& file) {
         giveSealingKey(alias, file);
     } catch (const Error&) {
         warn(QString("No s'ha pogut escriure a l'arxiu d'àlies %1 la clau que segella les contrasenyes desades a la "
-                     "base de dades. Fins que s'hi pugui escriure, la contrasenya del correu electrònic no es pot "
-                     "desar segellada.")
+                     "base de dades. Fins que s'hi pugui escriure, la contrasenya del correu electrònic queda com era, "
+                     "sense segellar, i no se'n pot desar cap de nova.")
                  .arg(file));
     }
     return alias;

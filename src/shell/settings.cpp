@@ -19,8 +19,8 @@ void saveSettings(const db::Params& columns) {
 }
 
 QString mailPassword() {
-    const std::optional<QString> password = openSetting("e_correu_password", storedSetting("e_correu_password").text(),
-                                                        modul_dades->alias[sealingKeyLine]);
+    const std::optional<QString> password =
+        openSetting("e_correu_password", storedSetting("e_correu_password").text(), modul_dades->alias[sealingKeyLine]);
     if (!password)
         throw UnreadablePassword(
             "La contrasenya del correu electrònic no es pot llegir amb la clau d'aquest lloc de treball (" +

@@ -88,10 +88,10 @@ inline constexpr Setting<QTime> hora_inici_cp{"hora_inici_cp"}, hora_final_cp{"h
 
 inline constexpr Setting<QString> path{"path"}, path2{"path2"}, nom_biblioteca{"nom_biblioteca"},
     capcalera{"capçalera"}, anvers{"anvers"}, revers{"revers"}, puntllibre{"puntllibre"}, cdu{"cdu"},
-    signatura{"signatura"}, e_correu_host{"e_correu_host"},
-    e_correu_adreca_remitent{"e_correu_adreça_remitent"}, e_correu_nom_remitent{"e_correu_nom_remitent"},
-    foto_dir_br{"foto_dir_br"}, foto_dir_ar_provisional{"foto_dir_ar_provisional"},
-    foto_dir_ar_definitiu{"foto_dir_ar_definitiu"}, e_correu_id_usuari{"e_correu_id_usuari"};
+    signatura{"signatura"}, e_correu_host{"e_correu_host"}, e_correu_adreca_remitent{"e_correu_adreça_remitent"},
+    e_correu_nom_remitent{"e_correu_nom_remitent"}, foto_dir_br{"foto_dir_br"},
+    foto_dir_ar_provisional{"foto_dir_ar_provisional"}, foto_dir_ar_definitiu{"foto_dir_ar_definitiu"},
+    e_correu_id_usuari{"e_correu_id_usuari"};
 
 }  // namespace settings
 

@@ -17,7 +17,9 @@ protected:
     MailPassword() {
         server.becomeTheLibrarysServer();
         saveSettings({{"e_correu_autentificacio", true}, {"e_correu_id_usuari", "biblioteca"}});
-        open("menu_configuracio").choose("ListBox1", "Correu electrònic").type("e_correu_password", password)
+        open("menu_configuracio")
+            .choose("ListBox1", "Correu electrònic")
+            .type("e_correu_password", password)
             .press("Ctrl+F4");
     }
 
@@ -64,7 +66,9 @@ TEST_F(MailPassword, AKeyThatDidNotSealItAsksToTypeItAgainAndSendsNothing) {
     EXPECT_FALSE(sends());
     EXPECT_EQ(server.connections(), 0);
 
-    open("menu_configuracio").choose("ListBox1", "Correu electrònic").type("e_correu_password", password)
+    open("menu_configuracio")
+        .choose("ListBox1", "Correu electrònic")
+        .type("e_correu_password", password)
         .press("Ctrl+F4");
     EXPECT_TRUE(sends());
     EXPECT_EQ(server.received().size(), 1u);

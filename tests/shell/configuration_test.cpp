@@ -63,11 +63,11 @@ TEST_F(Configuration, ClosingWritesOnlyWhatWasChangedOrEmpty) {
     EXPECT_FALSE(settings::e_correu_activat());
 
     config.press("Ctrl+F4");
-    const db::Params expected{{"e_correu_activat", true}, {"e_correu_port", 587},
-                              {"copia_seguretat2", 3},    {"diespreprorroga", -3},           {"reservaprorroga", false},
-                              {"titolcolor", 0x030201},   {"foto_dir_br", "/fotos"},         {"diesreserv", 1},
-                              {"ranquing_compara", -1},   {"horaprorroga", QTime(0, 0)},     {"data_versio", today()},
-                              {"duplicats_max", 200},     {"felicitats", date("13/03/2025")}};
+    const db::Params expected{{"e_correu_activat", true},        {"e_correu_port", 587},     {"copia_seguretat2", 3},
+                              {"diespreprorroga", -3},           {"reservaprorroga", false}, {"titolcolor", 0x030201},
+                              {"foto_dir_br", "/fotos"},         {"diesreserv", 1},          {"ranquing_compara", -1},
+                              {"horaprorroga", QTime(0, 0)},     {"data_versio", today()},   {"duplicats_max", 200},
+                              {"felicitats", date("13/03/2025")}};
     for (const auto& [column, value] : expected) EXPECT_EQ(storedSetting(column), value) << column.toStdString();
     EXPECT_TRUE(form_kelpo->Timer4.isRunning());
     EXPECT_EQ(mailPassword(), "secret");
@@ -78,9 +78,10 @@ TEST_F(Configuration, TheMailPasswordIsNeverShownAndStaysUntilAnotherIsTyped) {
     const QString sealed = storedSetting("e_correu_password").text();
     EXPECT_THAT(sealed, Not(Has("secret")));
 
-    auto config = openAt("Correu electrònic");
+    auto config = openAt("Correu electrònic").shot("stored password");
     EXPECT_EQ(config.text("e_correu_password"), "");
-    EXPECT_EQ(config.control<Edit>("e_correu_password").placeholderText(), "Desada: escriviu-ne una altra per canviar-la");
+    EXPECT_EQ(config.control<Edit>("e_correu_password").placeholderText(),
+              "Desada: escriviu-ne una altra per canviar-la");
     config.type("e_correu_nom_remitent", "Biblioteca de Vic").press("Ctrl+F4");
     EXPECT_EQ(storedSetting("e_correu_password"), sealed);
     EXPECT_EQ(mailPassword(), "secret");
@@ -88,7 +89,8 @@ TEST_F(Configuration, TheMailPasswordIsNeverShownAndStaysUntilAnotherIsTyped) {
     openAt("Correu electrònic").type("e_correu_password", "altra").press("Ctrl+F4");
     EXPECT_EQ(mailPassword(), "altra");
     expectBox("massa llarga");
-    EXPECT_TRUE(openAt("Correu electrònic").type("e_correu_password", QString(70, QChar(0xE0))).press("Ctrl+F4").isOpen());
+    EXPECT_TRUE(
+        openAt("Correu electrònic").type("e_correu_password", QString(70, QChar(0xE0))).press("Ctrl+F4").isOpen());
 }
 
 TEST_F(Configuration, SanctionLimitsStayOrderedAndFollowTheirSwitch) {

@@ -15,6 +15,17 @@ const QString sealedMark = "segellat1:";
 /// Padded to whole blocks, so that the sealed text tells little of the secret's length.
 constexpr size_t paddingBlock = 16;
 
+constexpr qsizetype nonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES,
+                    tagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
+
+unsigned char* bytesOf(QByteArray& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+const unsigned char* bytesOf(const QByteArray& bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.constData());
+}
+
 std::optional<QByteArray> keyBytes(const QString& key) {
     QByteArray bytes = QByteArray::fromBase64(key.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (bytes.size() != crypto_aead_xchacha20poly1305_ietf_KEYBYTES) return {};
@@ -55,7 +66,7 @@ unsigned secureRandom(unsigned bound) {
 QString newSealingKey() {
     startSodium();
     QByteArray key(crypto_aead_xchacha20poly1305_ietf_KEYBYTES, Qt::Uninitialized);
-    crypto_aead_xchacha20poly1305_ietf_keygen(reinterpret_cast<unsigned char*>(key.data()));
+    crypto_aead_xchacha20poly1305_ietf_keygen(bytesOf(key));
     const QString text = QString::fromLatin1(key.toBase64());
     sodium_memzero(key.data(), key.size());
     return text;
@@ -76,20 +87,16 @@ QString seal(const QString& secret, const QString& key, const QString& purpose) 
     const size_t length = plain.size();
     plain.resize(qsizetype(length + paddingBlock));
     size_t padded = 0;
-    sodium_pad(&padded, reinterpret_cast<unsigned char*>(plain.data()), length, paddingBlock, plain.size());
-    const QByteArray context = purpose.toUtf8();
+    sodium_pad(&padded, bytesOf(plain), length, paddingBlock, plain.size());
 
-    QByteArray sealed(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + qsizetype(padded) +
-                          crypto_aead_xchacha20poly1305_ietf_ABYTES,
-                      Qt::Uninitialized);
-    auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
-    randombytes_buf(nonce, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
+    // The nonce, then the cipher text with its tag.
+    QByteArray sealed(nonceSize + qsizetype(padded) + tagSize, Qt::Uninitialized);
+    unsigned char* nonce = bytesOf(sealed);
+    randombytes_buf(nonce, nonceSize);
+    const QByteArray context = purpose.toUtf8();
     unsigned long long written = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(
-        nonce + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, &written,
-        reinterpret_cast<const unsigned char*>(plain.constData()), padded,
-        reinterpret_cast<const unsigned char*>(context.constData()), context.size(), nullptr, nonce,
-        reinterpret_cast<const unsigned char*>(keyed->constData()));
+    crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + nonceSize, &written, bytesOf(plain), padded, bytesOf(context),
+                                               context.size(), nullptr, nonce, bytesOf(*keyed));
     sodium_memzero(plain.data(), plain.size());
     return sealedMark + QString::fromLatin1(sealed.toBase64());
 }
@@ -98,27 +105,22 @@ std::optional<QString> unseal(const QString& sealed, const QString& key, const Q
     startSodium();
     const std::optional<QByteArray> keyed = keyBytes(key);
     if (!keyed || !isSealed(sealed)) return {};
-    const QByteArray bytes = QByteArray::fromBase64(sealed.mid(sealedMark.size()).toLatin1(),
-                                                    QByteArray::AbortOnBase64DecodingErrors);
-    constexpr qsizetype overhead = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES +
-                                   crypto_aead_xchacha20poly1305_ietf_ABYTES;
-    if (bytes.size() < overhead + qsizetype(paddingBlock)) return {};
-    const auto* nonce = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const QByteArray bytes =
+        QByteArray::fromBase64(sealed.mid(sealedMark.size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (bytes.size() < nonceSize + tagSize + qsizetype(paddingBlock)) return {};
+    const unsigned char* nonce = bytesOf(bytes);
     const QByteArray context = purpose.toUtf8();
-    QByteArray plain(bytes.size() - overhead, Qt::Uninitialized);
+    QByteArray plain(bytes.size() - nonceSize - tagSize, Qt::Uninitialized);
     unsigned long long length = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
-            reinterpret_cast<unsigned char*>(plain.data()), &length, nullptr,
-            nonce + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES,
-            bytes.size() - crypto_aead_xchacha20poly1305_ietf_NPUBBYTES,
-            reinterpret_cast<const unsigned char*>(context.constData()), context.size(), nonce,
-            reinterpret_cast<const unsigned char*>(keyed->constData())) != 0)
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(bytesOf(plain), &length, nullptr, nonce + nonceSize,
+                                                   bytes.size() - nonceSize, bytesOf(context), context.size(), nonce,
+                                                   bytesOf(*keyed)) != 0)
         return {};
     size_t unpadded = 0;
-    if (sodium_unpad(&unpadded, reinterpret_cast<const unsigned char*>(plain.constData()), length, paddingBlock) != 0)
-        return {};
-    const QString secret = QString::fromUtf8(plain.constData(), qsizetype(unpadded));
+    const bool whole = sodium_unpad(&unpadded, bytesOf(plain), length, paddingBlock) == 0;
+    const QString secret = whole ? QString::fromUtf8(plain.constData(), qsizetype(unpadded)) : QString();
     sodium_memzero(plain.data(), plain.size());
+    if (!whole) return {};
     return secret;
 }
 

@@ -47,8 +47,8 @@ void MailRun::preparing() {
 void MailRun::connect() {
     using namespace settings;
     tell("Connectant...");
-    client_.emplace(SmtpAccount{e_correu_host(), e_correu_port(), e_correu_autentificacio(), e_correu_id_usuari(),
-                                password_});
+    client_.emplace(
+        SmtpAccount{e_correu_host(), e_correu_port(), e_correu_autentificacio(), e_correu_id_usuari(), password_});
     tell("Connectat.");
 }
 

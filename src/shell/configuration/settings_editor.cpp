@@ -2,9 +2,9 @@
 
 #include <list>
 
+#include "platform/system/secrets.h"
 #include "shell/calendar.h"
 #include "shell/configuration/parts.h"
-#include "platform/system/secrets.h"
 #include "shell/settings.h"
 
 namespace kelpo {
@@ -121,7 +121,8 @@ QWidget* SettingsEditor::control(const SettingLine& line) {
 /// The stored password is sealed, and never shown: the box stays empty, and what is typed there replaces it.
 Edit* SettingsEditor::password(const SettingLine& line) {
     Edit* edit = &form_.make<Edit>(nameOf(line))->password().maxLength(largestSealedSecret);
-    edit->setPlaceholderText(Query1[line.column].isBlank() ? line.hint : "Desada: escriviu-ne una altra per canviar-la");
+    edit->setPlaceholderText(Query1[line.column].isBlank() ? line.hint
+                                                           : "Desada: escriviu-ne una altra per canviar-la");
     return passwords_[line.column] = edit;
 }
 

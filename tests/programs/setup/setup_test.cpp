@@ -150,8 +150,7 @@ TEST(SetupServer, NewAndMovePutALibraryOnAnEmptyServerDatabaseOnlyAndLeaveTheFil
         const Alias alias = Alias::read(library + "/alias.conf");
         db::open(libraryPlace(alias));
         const QString password = db::scalar("SELECT e_correu_password FROM 'Configuracio.db'").text();
-        EXPECT_EQ(openSetting("e_correu_password", password, alias[sealingKeyLine]),
-                  library == inFile ? "s3cret" : "");
+        EXPECT_EQ(openSetting("e_correu_password", password, alias[sealingKeyLine]), library == inFile ? "s3cret" : "");
         EXPECT_EQ(isSealed(password), library == inFile);
         EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Documents.db'").integer(), 2000);
         const qint64 last = db::scalar("SELECT MAX(autoindex) FROM 'Prestecs.db'").integer();
