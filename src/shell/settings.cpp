@@ -26,7 +26,9 @@ QString mailPassword() {
             "La contrasenya del correu electrònic no es pot llegir amb la clau d'aquest lloc de treball (" +
             sealingKeyLine + " a l'arxiu d'àlies " + modul_dades->aliasFile +
             "): la base de dades pot venir d'una altra instal·lació, o la clau pot haver canviat.\n\n"
-            "Torneu a escriure la contrasenya a Configuració, Correu electrònic. No s'ha enviat cap missatge.");
+            "Torneu a escriure la contrasenya a Configuració, Correu electrònic; però si la biblioteca té diversos "
+            "llocs de treball i en algun el correu funciona, copieu-ne abans la línia " +
+            sealingKeyLine + " a aquest arxiu d'àlies i torneu a obrir el programa. No s'ha enviat cap missatge.");
     return *password;
 }
 
