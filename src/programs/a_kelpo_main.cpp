@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
     program.screen.show();
     // The window shows before the first table is read, so that a long import paints its progress.
     QTimer::singleShot(0, &program.screen, [&program] { program.start(); });
-    return Application::exec();
+    const int status = Application::exec();
+    return status == 0 && program.completed ? 0 : 1;
 }

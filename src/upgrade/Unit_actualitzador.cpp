@@ -182,7 +182,9 @@ void Tform_actualitzador::Timer1Timer() {
 
 void Tform_actualitzador::finalStep() {
     try {
-        if (const QString trouble = run.recordNewBuild(); !trouble.isEmpty()) showError(trouble);
+        const QString trouble = run.recordNewBuild();
+        completed = true;
+        if (!trouble.isEmpty()) showError(trouble);
         Label4->clear();
         Label3->clear();
         try {

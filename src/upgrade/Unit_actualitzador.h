@@ -17,6 +17,8 @@ public:
     void begin();
 
     UpgradeRun run;
+    /// Whether the run has recorded the new build.
+    bool completed = false;
 
 private:
     RunDisplay display();

@@ -4,10 +4,12 @@
 
 #include "platform/base/outline.h"
 #include "platform/database/database.h"
+#include "platform/old_files/old_table.h"
 #include "platform/system/alias.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/secrets.h"
+#include "upgrade/old_folder.h"
 #include "upgrade/schema.h"
 #include "upgrade/sealed_settings.h"
 
@@ -130,9 +132,13 @@ db::Place libraryPlace(const Alias& alias) {
             alias["data_server_password"]};
 }
 
-void createLibrary(const QString& place, const QString& aliasFile, const std::function<void()>& fill,
-                   const QString& server) {
-    const QString folder = QDir::cleanPath(QDir(place).absolutePath()), data = folder + "/Dades";
+namespace {
+
+/// The alias of a new application folder, which it makes with its files but without a database. A library already
+/// there, or a server that cannot be reached or whose database is not empty, refuses before anything is made; the
+/// server's database is then left open.
+Alias makeApplicationFolder(const QString& folder, const QString& aliasFile, const QString& server) {
+    const QString data = folder + "/Dades";
     // A library on a server has a data folder too, for its pictures.
     for (const QString& existing : {data, aliasFile})
         if (QFileInfo::exists(existing))
@@ -143,12 +149,20 @@ void createLibrary(const QString& place, const QString& aliasFile, const std::fu
     if (!server.isEmpty()) alias.set("data_server", server);
     alias.set(sealingKeyLine, newSealingKey());
     const db::Place where = libraryPlace(alias);
-    // A server that cannot be reached, or whose database is not empty, refuses before anything is made.
     if (!where.isFile()) db::create(where);
     copyFolder(installationFolder(), folder);
     QFile::remove(folder + "/alias.template");
     for (const char* subfolder : {"/Dades", "/Fotos", "/Fotos_ar"}) makeFolder(folder + subfolder);
+    return alias;
+}
 
+}  // namespace
+
+void createLibrary(const QString& place, const QString& aliasFile, const std::function<void()>& fill,
+                   const QString& server) {
+    const QString folder = QDir::cleanPath(QDir(place).absolutePath()), data = folder + "/Dades";
+    const Alias alias = makeApplicationFolder(folder, aliasFile, server);
+    const db::Place where = libraryPlace(alias);
     if (where.isFile()) db::create(where);
     try {
         db::transaction([&] {
@@ -164,6 +178,34 @@ void createLibrary(const QString& place, const QString& aliasFile, const std::fu
         if (server.isEmpty()) QFile::remove(db::fileIn(data));
         throw;
     }
+}
+
+int prepareUpgrade(const QString& place, const QString& aliasFile, const QString& oldFolder, const QString& server) {
+    if (!holdsOldTables(oldFolder))
+        throw Error(QString("La carpeta %1 no té les taules d'una instal·lació anterior (hi falta Installacio.db). "
+                            "No s'ha fet res.")
+                        .arg(oldFolder));
+    const QString folder = QDir::cleanPath(QDir(place).absolutePath()), data = folder + "/Dades";
+    const Alias alias = makeApplicationFolder(folder, aliasFile, server);
+    // The upgrade program takes an empty database on the server for its own.
+    db::close();
+    // Each table with its memo and index files, whatever their case; the old folder is only read.
+    QStringList tables;
+    for (const QString& table : old_files::oldTablesIn(oldFolder)) tables << QFileInfo(table).completeBaseName();
+    int copied = 0;
+    for (const QFileInfo& file : QDir(oldFolder).entryInfoList(QDir::Files)) {
+        if (!tables.contains(file.completeBaseName(), Qt::CaseInsensitive) ||
+            file.fileName() == QFileInfo(db::fileIn(oldFolder)).fileName())
+            continue;
+        if (!QFile::copy(file.filePath(), data + '/' + file.fileName())) {
+            QDir(data).removeRecursively();
+            throw Error(QString("No s'ha pogut copiar %1 a %2. No s'hi ha deixat res.").arg(file.filePath(), data));
+        }
+        copied += file.suffix().compare("db", Qt::CaseInsensitive) == 0 ||
+                  file.suffix().compare("dbf", Qt::CaseInsensitive) == 0;
+    }
+    alias.writeNew(aliasFile);
+    return copied;
 }
 
 }  // namespace kelpo

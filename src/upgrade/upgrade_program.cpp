@@ -17,6 +17,7 @@ UpgradeProgram::UpgradeProgram(const QString& aliasFile) : desktop_(new Desktop)
     window->closed.connect(&screen, [this, window] {
         log = window->run.lines;
         remade = window->run.remade;
+        completed = window->completed;
         ended();
     });
 }

@@ -22,6 +22,8 @@ public:
     /// The run's log, once it has ended.
     QStringList log;
     QStringList remade;
+    /// Whether the library has reached today's build.
+    bool completed = false;
 
 private:
     Desktop* desktop_;

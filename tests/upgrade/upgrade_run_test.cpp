@@ -3,6 +3,8 @@
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
 #include "platform/system/secrets.h"
+#include "support/database_place.h"
+#include "support/printers.h"
 #include "support/tools.h"
 #include "upgrade/old_folder.h"
 #include "upgrade/schema.h"
@@ -138,6 +140,52 @@ INSTANTIATE_TEST_SUITE_P(OldBuilds, FromEachBuild, testing::ValuesIn(oldBuilds()
                          [](const testing::TestParamInfo<int>& build) {
                              return "build" + std::to_string(build.param);
                          });
+
+/// Every file of a folder, by name.
+std::map<QString, QByteArray> filesIn(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) files[name] = readFile(folder + '/' + name);
+    return files;
+}
+
+/// A library that comes from an old installation gets in by commands alone: the setup puts its tables where the new
+/// alias file looks, and the upgrade brings them in.
+TEST_F(OldInstallation, TheSetupPutsAnOldFolderInPlaceForTheUpgrade) {
+    const QTemporaryDir folder;
+    const QString old = folder.filePath("Antiga/Dades"), library = folder.filePath("Biblioteca");
+    makeFolder(old);
+    writeOldFolder(old, 3567);
+    writeFile(old + "/Notes de la bibliotecària.txt", "No és cap taula.");
+    const auto before = filesIn(old);
+    const auto setUp = [](const QStringList& arguments) { return runTool(siblingProgram("kelpo-setup"), arguments); };
+
+    makeFolder(folder.filePath("Buida"));
+    const ToolResult empty = setUp({"new", folder.filePath("Res"), "--from", folder.filePath("Buida")});
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_THAT(empty.errors, Has("no té les taules d'una instal·lació anterior"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("Res")));
+
+    QStringList arguments{"new", library, "--from", old};
+    if (const QString server = newPlace(library + "/Dades", {}).server; !server.isEmpty())
+        arguments << "--server" << server;
+    const ToolResult made = setUp(arguments);
+    ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
+    EXPECT_THAT(made.output, Has("KELPO_ALIAS=" + library + "/alias.conf"));
+    const ToolResult again = setUp(arguments);
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_THAT(again.errors, Has("Ja hi ha una biblioteca"));
+    EXPECT_FALSE(QFileInfo::exists(library + "/Dades/Notes de la bibliotecària.txt"));
+
+    useAlias(library + "/alias.conf");
+    upgrade();
+    EXPECT_EQ(db::scalar("SELECT c FROM 'Installacio.db'").integer(), 3692);
+    EXPECT_EQ(db::scalar("SELECT titol FROM 'Documents.db' WHERE nregistre='LLI000001'").text(), "L'ombra del vent");
+    EXPECT_EQ(db::scalar("SELECT notes FROM 'Lectors.db' WHERE dni='0000000001'").text(),
+              "Prefereix novel·la històrica.\nTé dues filles.");
+    EXPECT_EQ(db::scalar("SELECT path FROM 'Configuracio.db'").text(), library);
+    EXPECT_TRUE(filesIn(old) == before);
+    EXPECT_THAT(readTextFile(library + "/Auxiliar/Historial instal·lacions.txt"), Has("Actualització finalitzada."));
+}
 
 TEST_F(OldInstallation, ALibraryAtTheLastBuildGetsTheFinalStepAloneAndItsReceipt) {
     writeOldFolder(dataFolder(), 3692);

@@ -19,7 +19,9 @@ protected:
 
     QString dataFolder() const { return folder_.filePath("Kelpo/Dades"); }
     QString applicationFolder() const { return folder_.filePath("Kelpo"); }
-    QString aliasFile() const { return folder_.filePath("alias.conf"); }
+    QString aliasFile() const { return otherAlias_.isEmpty() ? folder_.filePath("alias.conf") : otherAlias_; }
+    /// For a library that the setup made elsewhere.
+    void useAlias(const QString& file) { otherAlias_ = file; }
 
     /// Runs the upgrade program to its end and leaves its database open for the checks. `offer` answers the offer
     /// to search for new versions, when it comes: the days, or nothing for "No activar".
@@ -41,6 +43,7 @@ private:
     Answer answer(const Message& box) override;
 
     QTemporaryDir folder_;
+    QString otherAlias_;
     QStringList expected_;
 };
 

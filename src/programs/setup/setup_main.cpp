@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "platform/database/database.h"
+#include "platform/system/alias.h"
+#include "platform/system/files.h"
 #include "platform/system/secrets.h"
 #include "programs/setup/backups.h"
 #include "programs/setup/sample.h"
@@ -30,6 +32,9 @@ const char* const usage = R"(Ús: kelpo-setup ORDRE CARPETA [opcions]
   --sample small|large   Amb new, hi afegeix una biblioteca inventada de 2.000 o de 200.000 documents.
   --server CONNEXIÓ      Amb new, posa les taules a la base de dades buida d'un servidor PostgreSQL en lloc d'un
                          arxiu. CONNEXIÓ és com la de libpq: "host=... dbname=... user=... sslmode=verify-full".
+  --from CARPETA_ANTIGA  Amb new, en lloc d'una base de dades nova, copia a la carpeta de dades les taules de la
+                         carpeta de dades d'una instal·lació anterior, perquè A_Kelpo les actualitzi. La carpeta
+                         antiga només es llegeix.
   --help                 Mostra aquest text.
 )";
 
@@ -45,6 +50,16 @@ QString makeLibrary(const QString& folder, const QString& alias, const QString& 
                               ? "El codi i la clau de l'usuari mestre són a " + alias
                               : QString("Entreu-hi amb el codi %1 i la clau %2").arg(sampleUser, samplePassword);
     return QString("S'ha creat la biblioteca a %1\n%2").arg(folder, login);
+}
+
+QString prepareLibrary(const QString& folder, const QString& alias, const QString& oldFolder, const QString& server) {
+    const int tables = prepareUpgrade(folder, alias, oldFolder, server);
+    const QString program = siblingProgram("A_Kelpo");
+    return QString(
+               "S'han copiat %1 taules de la instal·lació anterior a %2/Dades\n"
+               "Per passar-les a aquesta versió, executeu: %3")
+        .arg(tables)
+        .arg(folder, alias == Alias::defaultFile() ? program : "KELPO_ALIAS=" + alias + ' ' + program);
 }
 
 QString moveLibrary(const QString& aliasFile, const QString& server) {
@@ -72,8 +87,11 @@ QString moveLibrary(const QString& aliasFile, const QString& server) {
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.addOptions(
-        {{"alias", {}, "file"}, {"sample", {}, "size"}, {"server", {}, "connection"}, {QStringList{"h", "help"}, ""}});
+    parser.addOptions({{"alias", {}, "file"},
+                       {"sample", {}, "size"},
+                       {"server", {}, "connection"},
+                       {"from", {}, "folder"},
+                       {QStringList{"h", "help"}, ""}});
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet("help")) {
         std::cout << usage;
@@ -85,7 +103,8 @@ int main(int argc, char** argv) {
                   sample = parser.value("sample");
     const bool sampleFits = !parser.isSet("sample") || (command == "new" && (sample == "small" || sample == "large"));
     const bool serverFits = !parser.isSet("server") || (command == "new" && !parser.value("server").isEmpty());
-    if (!parsed || words.size() != (command == "move" ? 3 : 2) || !sampleFits || !serverFits ||
+    const bool fromFits = !parser.isSet("from") || (command == "new" && !parser.isSet("sample"));
+    if (!parsed || words.size() != (command == "move" ? 3 : 2) || !sampleFits || !serverFits || !fromFits ||
         !QStringList{"new", "backup", "restore", "move"}.contains(command)) {
         std::cerr << usage;
         return 2;
@@ -95,7 +114,9 @@ int main(int argc, char** argv) {
     const QString alias = parser.isSet("alias") ? parser.value("alias") : usualAlias;
     try {
         QString outcome;
-        if (command == "new") {
+        if (command == "new" && parser.isSet("from")) {
+            outcome = prepareLibrary(folder, alias, QDir(parser.value("from")).absolutePath(), parser.value("server"));
+        } else if (command == "new") {
             outcome = makeLibrary(folder, alias, sample, parser.value("server"));
         } else if (command == "move") {
             outcome = moveLibrary(alias, words[2]);
