@@ -3,6 +3,8 @@
 // pxlib's header does not say that it is C.
 extern "C" {
 #include <paradox.h>
+// Left out of pxlib's header, as its decrypting twin is.
+void px_encrypt_mb_block(unsigned char* source, unsigned char* target, unsigned long key, unsigned long size);
 }
 
 #include <QFile>
@@ -58,6 +60,19 @@ long paradoxDay(const QDate& date) {
     return PX_GregorianToSdn(date.year(), date.month(), date.day()) - 1721425;
 }
 
+void encryptMemos(const QString& path, unsigned long key) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) throw std::runtime_error("cannot open " + path.toStdString());
+    // pxlib leaves the last block short; the old programs wrote whole blocks of 4 KB.
+    QByteArray memos = file.readAll();
+    memos.append((4096 - memos.size() % 4096) % 4096, '\0');
+    QByteArray encrypted(memos.size(), '\0');
+    px_encrypt_mb_block(reinterpret_cast<uchar*>(memos.data()), reinterpret_cast<uchar*>(encrypted.data()), key,
+                        size_t(encrypted.size()));
+    if (!file.seek(0) || file.write(encrypted) != encrypted.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
 }  // namespace
 
 void writeParadox(const QString& path, const std::vector<OldField>& fields, const std::vector<OldRow>& rows,
@@ -89,8 +104,8 @@ void writeParadox(const QString& path, const std::vector<OldField>& fields, int 
     PX_set_parameter(document, "password", "morvesta");
     document->px_head->px_doscodepage = 1252;
     const bool memos = std::ranges::any_of(fields, [](const OldField& field) { return field.type.startsWith("BLOB"); });
+    const QString memoPath = QFileInfo(path).path() + '/' + QFileInfo(path).completeBaseName() + ".mb";
     if (memos) {
-        const QString memoPath = QFileInfo(path).path() + '/' + QFileInfo(path).completeBaseName() + ".mb";
         QFile::remove(memoPath);
         pxblob_t* blob = PX_new_blob(document);
         PX_create_blob_file(blob, QFile::encodeName(memoPath).constData());
@@ -130,8 +145,11 @@ void writeParadox(const QString& path, const std::vector<OldField>& fields, int 
         }
         PX_put_record(document, record.data());
     }
+    const unsigned long key = document->px_head->px_encryption;
     PX_close(document);
     PX_delete(document);
+    // pxlib writes the memos in the clear; the old programs encrypted their file whole, as pxlib reads it.
+    if (memos) encryptMemos(memoPath, key);
 }
 
 void writeDbase(const QString& path, const std::vector<OldField>& fields, const std::vector<OldRow>& rows) {

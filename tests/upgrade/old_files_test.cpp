@@ -35,6 +35,10 @@ TEST(OldFiles, EachKindReadsBackEveryTypeWithItsAccents) {
     for (const QString name : {"Llibres.dbf", "Documents.db"}) {
         SCOPED_TRACE(name.toStdString());
         writeOldTable(folder.filePath(name), everyType, rows, name.endsWith(".db"));
+        // Behind the data password, a Paradox table's memos are encrypted too.
+        if (name.endsWith(".db")) {
+            EXPECT_FALSE(readFile(folder.filePath("Documents.mb")).contains(windows1252("Primera línia")));
+        }
         const auto table = openOldTable(folder.filePath(name));
         EXPECT_EQ(table->name(), name);
         ASSERT_EQ(table->fields().size(), everyType.size());

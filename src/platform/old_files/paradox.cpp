@@ -1,5 +1,6 @@
 // Paradox tables, through pxlib, read from memory. pxlib's own reading of the .mb memo files overruns its stack, so
-// the memos are read here: each memo field ends in ten bytes that say where its text lies in the .mb file.
+// the memos are read here: each memo field ends in ten bytes that say where its text lies in the .mb file. Behind the
+// data password, the .mb file is encrypted whole, 256 bytes at a time, each piece alike wherever it lies.
 
 // pxlib's header does not say that it is C.
 extern "C" {
@@ -7,6 +8,8 @@ extern "C" {
 // pxlib decrypts the blocks of a table behind a password with this, which its header leaves out.
 void px_decrypt_db_block(unsigned char* source, unsigned char* target, unsigned long key, unsigned long size,
                          unsigned long block);
+// And the memo files' pieces with this one.
+void px_decrypt_mb_block(unsigned char* source, unsigned char* target, unsigned long key, unsigned long size);
 }
 
 #include <QtEndian>
@@ -66,6 +69,16 @@ QString blocksFault(const QByteArray& table) {
     return {};
 }
 
+/// The memo file of a table behind the data password, in the clear. A piece cut short at its end is no memo's.
+QByteArray decryptedMemos(const QByteArray& memos, unsigned long key) {
+    constexpr qsizetype piece = 256;
+    QByteArray plain(memos.size() / piece * piece, '\0');
+    if (!plain.isEmpty())
+        px_decrypt_mb_block(reinterpret_cast<uchar*>(const_cast<char*>(memos.constData())),
+                            reinterpret_cast<uchar*>(plain.data()), key, size_t(plain.size()));
+    return plain;
+}
+
 /// Days from 1 January of year 1, which day 1 is.
 QDate dayOf(long days) {
     return QDate(1, 1, 1).addDays(days - 1);
@@ -87,6 +100,7 @@ public:
         if (head.px_numfields <= 0 || head.px_recordsize <= 0)
             throw damaged(name, "la capçalera no correspon als registres");
         codePage_.emplace(head.px_doscodepage > 0 ? head.px_doscodepage : 1252);
+        if (head.px_encryption != 0) memos_ = decryptedMemos(memos, head.px_encryption);
 
         int offset = 0;
         for (int i = 0; i < head.px_numfields; ++i) {
