@@ -201,7 +201,10 @@ void writeDbase(const QString& path, const std::vector<OldField>& fields, int co
         table += descriptor;
     }
     table += '\x0D';
-    table.reserve(table.size() + qsizetype(count) * recordSize + 1);
+    // Row by row to the file, as a large catalogue would not fit in memory twice.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(table) != table.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
     for (int index = 0; index < count; ++index) {
         const OldRow row = makeRow(index);
         QByteArray record = " ";
@@ -229,18 +232,15 @@ void writeDbase(const QString& path, const std::vector<OldField>& fields, int co
             }
             record += field;
         }
-        table += record;
+        if (file.write(record) != record.size()) throw std::runtime_error("cannot write " + path.toStdString());
     }
-    table += '\x1A';
+    if (file.write("\x1A") != 1) throw std::runtime_error("cannot write " + path.toStdString());
     qToLittleEndian<quint32>(quint32(memoFile.size() / 512), memoFile.data());
-
-    const auto write = [](const QString& name, const QByteArray& bytes) {
-        QFile file(name);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            throw std::runtime_error("cannot write " + name.toStdString());
-    };
-    write(path, table);
-    if (memos) write(QFileInfo(path).path() + '/' + QFileInfo(path).completeBaseName() + ".dbt", memoFile);
+    if (memos) {
+        QFile memo(QFileInfo(path).path() + '/' + QFileInfo(path).completeBaseName() + ".dbt");
+        if (!memo.open(QIODevice::WriteOnly | QIODevice::Truncate) || memo.write(memoFile) != memoFile.size())
+            throw std::runtime_error("cannot write " + memo.fileName().toStdString());
+    }
 }
 
 void writeOldTable(const QString& path, const std::vector<OldField>& fields, const std::vector<OldRow>& rows,

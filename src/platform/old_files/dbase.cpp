@@ -1,5 +1,6 @@
 // dBase III and IV tables, with their .dbt memos: a header, one descriptor per field, then fixed-width records.
 
+#include <QBuffer>
 #include <QtEndian>
 
 #include "platform/old_files/code_page.h"
@@ -30,44 +31,45 @@ struct Field {
 
 class DbaseTable : public OldTable {
 public:
-    DbaseTable(const QString& name, const QByteArray& table, const QByteArray& memos)
-        : table_(table), memos_(memos), codePage_(table.size() > 29 ? codePageOf(uchar(table[29])) : 1252) {
+    /// The table is read from its device as the rows go, a piece at a time.
+    DbaseTable(const QString& name, std::unique_ptr<QIODevice> table, const QByteArray& memos)
+        : table_(std::move(table)), memos_(memos) {
         name_ = name;
-        const auto byte = [&](int at) { return uchar(table_[at]); };
-        if (table_.size() < 32) throw damaged(name, "és massa curt per ser una taula de dBase");
+        const QByteArray start = table_->read(32);
+        if (start.size() < 32) throw damaged(name, "és massa curt per ser una taula de dBase");
+        const auto byte = [&](int at) { return uchar(start.at(at)); };
         if (!QList<uchar>{0x03, 0x04, 0x05, 0x83, 0x8B, 0x8E, 0x30, 0xF5}.contains(byte(0)))
             throw damaged(name, "no és una taula de dBase");
-        const qint64 records = qFromLittleEndian<quint32>(table_.constData() + 4);
-        headerSize_ = qFromLittleEndian<quint16>(table_.constData() + 8);
-        recordSize_ = qFromLittleEndian<quint16>(table_.constData() + 10);
+        codePage_.emplace(codePageOf(byte(29)));
+        const qint64 records = qFromLittleEndian<quint32>(start.constData() + 4), size = table_->size();
+        headerSize_ = qFromLittleEndian<quint16>(start.constData() + 8);
+        recordSize_ = qFromLittleEndian<quint16>(start.constData() + 10);
+        const QByteArray header = start + table_->read(std::max(0, headerSize_ - 32));
 
         int offset = 1;
-        for (int at = 32; at + 32 <= headerSize_ && at < table_.size() && byte(at) != 0x0D; at += 32) {
-            if (at + 32 > table_.size()) throw damaged(name, "la capçalera és incompleta");
-            const char* descriptor = table_.constData() + at;
-            const QString field = codePage_.decode({descriptor, qstrnlen(descriptor, 11)});
+        for (int at = 32; at + 32 <= headerSize_ && at < header.size() && uchar(header.at(at)) != 0x0D; at += 32) {
+            if (at + 32 > header.size()) throw damaged(name, "la capçalera és incompleta");
+            const char* descriptor = header.constData() + at;
+            const QString field = codePage_->decode({descriptor, qstrnlen(descriptor, 11)});
             const Field each{descriptor[11], offset, uchar(descriptor[16]), uchar(descriptor[17])};
             fields_.push_back(column(field, each));
             layout_.push_back(each);
             offset += each.length;
         }
         if (fields_.empty()) throw damaged(name, "no té cap camp");
-        if (offset != recordSize_ || headerSize_ > table_.size())
-            throw damaged(name, "la capçalera no correspon als registres");
-        if (headerSize_ + records * recordSize_ > table_.size())
-            throw damaged(name, "és incomplet: hi falten registres");
+        if (offset != recordSize_ || headerSize_ > size) throw damaged(name, "la capçalera no correspon als registres");
+        if (headerSize_ + records * recordSize_ > size) throw damaged(name, "és incomplet: hi falten registres");
         records_ = int(records);
-        for (int record = 0; record < records_; ++record)
-            rowCount_ += table_[headerSize_ + record * recordSize_] != '*';
+        for (int record = 0; record < records_; ++record) rowCount_ += *recordAt(record) != '*';
         memoBlock_ = byte(0) == 0x8B && memos_.size() >= 22 ? qFromLittleEndian<quint16>(memos_.constData() + 20) : 0;
         if (memoBlock_ < 64) memoBlock_ = 512;
     }
 
     bool next(std::vector<db::Value>& row) override {
         // Deleted records stay in the file until it is packed; nobody sees them.
-        while (current_ < records_ && table_[headerSize_ + current_ * recordSize_] == '*') ++current_;
+        while (current_ < records_ && *recordAt(current_) == '*') ++current_;
         if (current_ >= records_) return false;
-        const char* record = table_.constData() + headerSize_ + qsizetype(current_++) * recordSize_;
+        const char* record = recordAt(current_++);
         row.assign(fields_.size(), {});
         rowFault_.clear();
         for (size_t i = 0; i < layout_.size(); ++i) {
@@ -103,7 +105,7 @@ private:
         const QString trimmed = QString::fromLatin1(bytes.data(), qsizetype(bytes.size())).trimmed();
         bool number = true;
         switch (field.kind) {
-            case 'C': return codePage_.decode(bytes);
+            case 'C': return codePage_->decode(bytes);
             case 'N':
             case 'F': {
                 if (trimmed.isEmpty()) return {};
@@ -143,19 +145,39 @@ private:
         } else if (const void* end = memchr(start, 0x1A, size_t(length))) {
             length = static_cast<const char*>(end) - start;
         }
-        return codePage_.decode({start, size_t(length)});
+        return codePage_->decode({start, size_t(length)});
     }
 
-    QByteArray table_, memos_;
-    CodePage codePage_;
+    /// A record, from the piece of the file that holds it: a megabyte's worth of records, read when first needed.
+    const char* recordAt(int record) {
+        if (record < first_ || record >= first_ + int(piece_.size() / recordSize_)) {
+            const int count = std::min(records_ - record, std::max(1, (1 << 20) / recordSize_));
+            if (!table_->seek(headerSize_ + qint64(record) * recordSize_)) throw damaged(name_, table_->errorString());
+            piece_ = table_->read(qint64(count) * recordSize_);
+            if (piece_.size() != qint64(count) * recordSize_) throw damaged(name_, "és incomplet: hi falten registres");
+            first_ = record;
+        }
+        return piece_.constData() + qsizetype(record - first_) * recordSize_;
+    }
+
+    std::unique_ptr<QIODevice> table_;
+    QByteArray memos_, piece_;
+    std::optional<CodePage> codePage_;
     std::vector<Field> layout_;
-    int headerSize_ = 0, recordSize_ = 0, records_ = 0, current_ = 0, memoBlock_ = 512;
+    int headerSize_ = 0, recordSize_ = 0, records_ = 0, current_ = 0, first_ = 0, memoBlock_ = 512;
 };
 
 }  // namespace
 
+std::unique_ptr<OldTable> readDbase(const QString& name, std::unique_ptr<QIODevice> table, const QByteArray& memos) {
+    return std::make_unique<DbaseTable>(name, std::move(table), memos);
+}
+
 std::unique_ptr<OldTable> readDbase(const QString& name, const QByteArray& table, const QByteArray& memos) {
-    return std::make_unique<DbaseTable>(name, table, memos);
+    auto bytes = std::make_unique<QBuffer>();
+    bytes->setData(table);
+    bytes->open(QIODevice::ReadOnly);
+    return readDbase(name, std::move(bytes), memos);
 }
 
 }  // namespace kelpo::old_files

@@ -25,14 +25,17 @@ QByteArray memosOf(const QFileInfo& table, const QString& extension) {
 
 std::unique_ptr<OldTable> openOldTable(const QString& path) {
     const QFileInfo file(path);
+    if (file.suffix().compare("dbf", Qt::CaseInsensitive) == 0) {
+        auto table = std::make_unique<QFile>(path);
+        if (!table->open(QIODevice::ReadOnly)) throw damaged(file.fileName(), table->errorString());
+        return readDbase(file.fileName(), std::move(table), memosOf(file, "dbt"));
+    }
     QByteArray bytes;
     try {
         bytes = readFile(path);
     } catch (const Error& error) {
         throw damaged(file.fileName(), error.message());
     }
-    if (file.suffix().compare("dbf", Qt::CaseInsensitive) == 0)
-        return readDbase(file.fileName(), bytes, memosOf(file, "dbt"));
     return readParadox(file.fileName(), bytes, memosOf(file, "mb"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <memory>
 
 #include "platform/database/value.h"
@@ -38,6 +39,8 @@ protected:
 /// the table when it is not one of its kind, or is damaged or cut short.
 std::unique_ptr<OldTable> readParadox(const QString& name, const QByteArray& table, const QByteArray& memos);
 std::unique_ptr<OldTable> readDbase(const QString& name, const QByteArray& table, const QByteArray& memos);
+/// The same, read from the device as the rows go, so that a large catalogue is never held whole.
+std::unique_ptr<OldTable> readDbase(const QString& name, std::unique_ptr<QIODevice> table, const QByteArray& memos);
 
 /// Opens a .db or a .dbf file, with its memo file if there is one.
 std::unique_ptr<OldTable> openOldTable(const QString& path);

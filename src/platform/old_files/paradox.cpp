@@ -30,7 +30,10 @@ void noteError(pxdoc_t*, int, const char* message, void* data) {
 struct MemoryFile {
     explicit MemoryFile(const QByteArray& bytes)
         : bytes(bytes),
-          file(bytes.isEmpty() ? nullptr : fmemopen(this->bytes.data(), size_t(this->bytes.size()), "rb")) {}
+          // Only read, so the bytes are not copied.
+          file(bytes.isEmpty()
+                   ? nullptr
+                   : fmemopen(const_cast<char*>(this->bytes.constData()), size_t(this->bytes.size()), "rb")) {}
     ~MemoryFile() {
         if (file) std::fclose(file);
     }
