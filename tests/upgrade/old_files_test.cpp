@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <set>
 
 #include "platform/old_files/old_table.h"
 #include "platform/system/files.h"
@@ -85,6 +86,32 @@ TEST(OldFiles, ADbaseTableLeavesOutItsDeletedRecords) {
     const auto table = openOldTable(path);
     EXPECT_EQ(table->rowCount(), 2);
     EXPECT_EQ(readAll(*table), (std::vector<OldRow>{{QDate(2006, 1, 6)}, {QDate(2006, 6, 24)}}));
+}
+
+/// A large table is read from its file a piece at a time; records deleted at a piece's edges stay out.
+TEST(OldFiles, ALargeDbaseTableComesWholeAcrossThePiecesOfItsFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Llibres.dbf");
+    const int count = 10'000, recordSize = 1 + 9 + 250 + 9, perPiece = (1 << 20) / recordSize;
+    writeDbase(path, {{"nregistre", "CHAR(9)"}, {"títol", "CHAR(250)"}, {"numero", "INTEGER"}}, count, [](int i) {
+        return OldRow{QString("LLI%1").arg(i, 6, 10, QChar('0')), QString("Títol %1").arg(i), i};
+    });
+    const std::set<int> deleted{0, perPiece - 1, perPiece, 2 * perPiece + 1, count - 1};
+    QByteArray bytes = readFile(path);
+    const int header = 32 + 3 * 32 + 1;
+    for (int record : deleted) bytes[header + record * recordSize] = '*';
+    writeFile(path, bytes);
+
+    const auto table = openOldTable(path);
+    EXPECT_EQ(table->rowCount(), count - int(deleted.size()));
+    std::vector<int> numbers, expected;
+    for (OldRow row; table->next(row);) {
+        numbers.push_back(int(row[2].integer()));
+        if (row[1].text() != QString("Títol %1").arg(row[2].integer())) ADD_FAILURE() << row[1].text().toStdString();
+    }
+    for (int i = 0; i < count; ++i)
+        if (!deleted.contains(i)) expected.push_back(i);
+    EXPECT_EQ(numbers, expected);
 }
 
 /// Each damage must be refused with the file's name, before a single row is given.
