@@ -142,24 +142,45 @@ TEST_F(Dialect, LikeOverEveryKindOfPattern) {
 }
 
 TEST_F(Dialect, ASortedQueryKeepsTheEnginesDictionaryOrder) {
-    // With a key of text, the whole order is texts, which a query sorts itself.
-    db::execute("CREATE TABLE 'Noms.db' (id CHAR(4), nom CHAR(20), cognom CHAR(20), PRIMARY KEY (id))");
+    // An order with a text in it, which a query sorts itself, ends with the key: a text, or a number in the table
+    // without a key of its own.
+    db::execute(
+        "CREATE TABLE 'Noms.db' (id CHAR(4), nom CHAR(20), cognom CHAR(20), data DATE, punts NUMERIC, soci BOOLEAN, "
+        "PRIMARY KEY (id))");
+    db::execute(
+        "CREATE TABLE 'Altres noms.db' (nom CHAR(20), cognom CHAR(20), data DATE, punts INTEGER, soci BOOLEAN)");
     const QStringList names{"col·lecció", "collecció",    "Col·lecció",   "coll",       "Àngel",    "angel",
                             "ANGEL",      "Ángel",        "ángel",        "9 vides",    "10 vides", "-guió",
                             "Œuvre",      "oeuvre",       "Ñandú",        "nandu",      "Zoe",      "zoé",
                             "",           "d'Or",         "Dor",          "Émile",      "émile",    "Ελένη",
                             "Élena",      "l'Hospitalet", "L'Hospitalet", "lhospitalet"};
     int id = 9999;
-    for (const QString& name : names)
-        for (const char* surname : {"Puig", "puig", "Pérez"})
-            db::insert("Noms.db", {{"id", QString::number(id--)}, {"nom", name}, {"cognom", surname}});
-    for (const QString order : {"nom", "cognom, nom", "nom, cognom"}) {
-        SCOPED_TRACE(order.toStdString());
-        const QString select = "SELECT nom, cognom FROM 'Noms.db' ORDER BY " + order;
-        db::Query sortedHere{select};
-        sortedHere.open();
-        // A LIMIT leaves the sorting to the engine and its collation.
-        EXPECT_EQ(shown(sortedHere.records()), shown(db::all(select + " LIMIT 1000")));
+    for (const QString& name : names) {
+        for (const char* surname : {"Puig", "puig", "Pérez"}) {
+            // Blanks among the dates and numbers, and ties that the texts settle.
+            const db::Value day = id % 4 ? db::Value(QDate(2025, 3, 1 + id % 3)) : db::Value();
+            const db::Value points = id % 5 ? db::Value(id % 3 - 1.5) : db::Value();
+            db::insert("Noms.db", {{"id", QString::number(id--)},
+                                   {"nom", name},
+                                   {"cognom", surname},
+                                   {"data", day},
+                                   {"punts", points},
+                                   {"soci", id % 2 == 0}});
+            db::insert(
+                "Altres noms.db",
+                {{"nom", name}, {"cognom", surname}, {"data", day}, {"punts", id % 7 - 3}, {"soci", id % 3 == 0}});
+        }
+    }
+    for (const QString order : {"nom", "cognom, nom", "nom, cognom", "nom DESC", "data, nom", "data DESC, cognom",
+                                "punts DESC, nom", "soci, cognom DESC, nom", "punts, data DESC, nom"}) {
+        for (const char* table : {"'Noms.db'", "'Altres noms.db'"}) {
+            const QString select = QString("SELECT nom, data FROM %1 WHERE NOT nom='x' ORDER BY ").arg(table) + order;
+            SCOPED_TRACE(select.toStdString());
+            db::Query sortedHere{select};
+            sortedHere.open();
+            // A LIMIT leaves the sorting to the engine and its collation.
+            EXPECT_EQ(shown(sortedHere.records()), shown(db::all(select + " LIMIT 1000")));
+        }
     }
 }
 

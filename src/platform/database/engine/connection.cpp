@@ -1,6 +1,7 @@
 #include "platform/database/engine/connection.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/base/text.h"
 #include "platform/database/dialect/lexer.h"
@@ -46,20 +47,30 @@ std::optional<std::vector<RowId>> idsIfInKeyOrder(Prepared& statement) {
     return ids;
 }
 
-/// Sorts the ids by the texts that follow each. The engine would take several times as long, since it unpacks both rows
-/// at every comparison.
-std::vector<RowId> sortedIds(Prepared& statement, int textsInRow) {
+/// Sorts the ids by the terms that follow each: texts in the dictionary order, numbers by their value, and dates,
+/// times and flags by their stored form, which both engines write in order. A blank comes first, or last when
+/// descending. The engine would take several times as long, since it orders texts row by row through our own order.
+std::vector<RowId> sortedIds(Prepared& statement, const std::vector<Plan::SortTerm>& terms) {
     struct Entry {
         RowId id;
-        size_t firstText;
+        size_t first;
     };
+    const auto isNumeric = [](Type type) { return type == Type::Integer || type == Type::Number; };
     std::vector<Entry> entries;
     std::string texts;
     std::vector<size_t> bounds{0};
+    std::vector<double> numbers;
     statement.forEachRow([&] {
-        entries.push_back({statement.integer(0), bounds.size() - 1});
-        for (int column = 1; column <= textsInRow; ++column) {
-            texts += statement.bytes(column);
+        entries.push_back({statement.integer(0), numbers.size()});
+        for (int column = 1; column <= int(terms.size()); ++column) {
+            const Type type = terms[column - 1].type;
+            if (isNumeric(type)) {
+                const Value value = statement.value(column, type);
+                numbers.push_back(value.isBlank() ? -std::numeric_limits<double>::infinity() : value.number());
+            } else {
+                numbers.push_back(0);
+                texts += statement.bytes(column);
+            }
             bounds.push_back(texts.size());
         }
         return true;
@@ -67,10 +78,16 @@ std::vector<RowId> sortedIds(Prepared& statement, int textsInRow) {
     const auto text = [&](size_t index) {
         return std::string_view(texts.data() + bounds[index], bounds[index + 1] - bounds[index]);
     };
+    const auto compare = [&](size_t a, size_t b, Type type) {
+        if (isNumeric(type)) return numbers[a] < numbers[b] ? -1 : numbers[a] > numbers[b] ? 1 : 0;
+        const std::string_view left = text(a), right = text(b);
+        if (left == right) return 0;
+        return type == Type::Text ? dictionaryCompare(left, right) : left < right ? -1 : 1;
+    };
     const auto less = [&](const Entry& a, const Entry& b) {
-        for (int column = 0; column < textsInRow; ++column) {
-            const std::string_view left = text(a.firstText + column), right = text(b.firstText + column);
-            if (left != right) return dictionaryCompare(left, right) < 0;
+        for (size_t term = 0; term < terms.size(); ++term) {
+            const int order = compare(a.first + term, b.first + term, terms[term].type);
+            if (order != 0) return terms[term].descending ? order > 0 : order < 0;
         }
         return false;
     };
@@ -176,7 +193,7 @@ std::vector<RowId> Connection::fetchIds(const Bound& bound) {
         if (auto ids = idsIfInKeyOrder(statement)) return std::move(*ids);
         ready(bound.compiled->rowIds, bound.plan().rowIdsSql, bound);
     }
-    if (bound.plan().sortTexts > 0) return sortedIds(statement, bound.plan().sortTexts);
+    if (!bound.plan().sortTerms.empty()) return sortedIds(statement, bound.plan().sortTerms);
     std::vector<RowId> ids;
     statement.forEachRow([&] {
         ids.push_back(statement.integer(0));

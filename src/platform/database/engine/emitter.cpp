@@ -53,8 +53,9 @@ struct Selection {
     std::vector<Output> outputs;
     QString head, from, where, groups, order, limit;
     std::optional<Range> plainRange;  ///< Set when each result row is one row of this table.
-    QStringList sortTexts;            ///< The texts of the whole order, when it is made of ascending texts.
-    QString distinctlyCounted;        ///< The column of a lone COUNT(DISTINCT column), which is counted apart.
+    QStringList sortTerms;            ///< The terms of the whole order, when the caller sorts by them.
+    std::vector<Plan::SortTerm> sortTypes;
+    QString distinctlyCounted;  ///< The column of a lone COUNT(DISTINCT column), which is counted apart.
 };
 
 /// A selection of nothing but COUNT(DISTINCT column) over its rows.
@@ -109,14 +110,14 @@ public:
         plan.table = range.table->name;
         plan.rowSql = "SELECT " + list.join(", ") + s.from + " WHERE " + range.rowId() + " = " +
                       words_.parameter(int(plan.slotList.size()) + 1, Type::Integer);
-        plan.sortTexts = int(s.sortTexts.size());
-        if (plan.sortTexts == 0) {
+        plan.sortTerms = s.sortTypes;
+        if (plan.sortTerms.empty()) {
             plan.rowIdsSql = assemble(s, {range.rowId()});
             return;
         }
-        plan.rowIdsSql = "SELECT " + range.rowId() + ", " + s.sortTexts.join(", ") + s.from + s.where;
+        plan.rowIdsSql = "SELECT " + range.rowId() + ", " + s.sortTerms.join(", ") + s.from + s.where;
         // Every order ends with the key, so a lone text is that.
-        plan.readsKeyIndex = plan.sortTexts == 1 && s.where.isEmpty();
+        plan.readsKeyIndex = plan.sortTerms.size() == 1 && !plan.sortTerms.front().descending && s.where.isEmpty();
         if (plan.readsKeyIndex) plan.rowIdsSql += " ORDER BY " + range.column(range.table->key).sql;
     }
 
@@ -230,9 +231,16 @@ private:
             s.distinctlyCounted = sql(term(select.items.front().expression->operands.front()));
         if (plain && scope.ranges.size() == 1) {
             s.plainRange = scope.ranges.front();
-            const auto isAscendingText = [this](const QString& term) { return textsOrdered_.contains(term); };
-            if (!select.limit && std::ranges::all_of(order, isAscendingText))
-                for (const QString& term : order) s.sortTexts << textsOrdered_[term];
+            // The engine would order texts through our function or collation, row by row.
+            const auto known = [this](const QString& term) { return orderTerms_.contains(term); };
+            const auto isText = [this](const QString& term) { return orderTerms_[term].type == Type::Text; };
+            if (!select.limit && std::ranges::all_of(order, known) && std::ranges::any_of(order, isText)) {
+                for (const QString& term : order) {
+                    const RawTerm& raw = orderTerms_[term];
+                    s.sortTerms << raw.sql;
+                    s.sortTypes.push_back({raw.type, raw.descending});
+                }
+            }
         }
         scopes_.pop_back();
         return s;
@@ -257,14 +265,20 @@ private:
     /// Key order, else insertion order. The plus keeps the planner from giving up an index for the sake of that order.
     QString naturalOrder(const Range& range, const Select& select) {
         const Term key = range.table->key < 0 ? Term{range.rowId(), Type::Integer} : range.column(range.table->key);
-        return key.type == Type::Text ? ordered(key.sql, key.type) : select.where ? words_.unindexed(key.sql) : key.sql;
+        const QString written = key.type == Type::Text ? ordered(key.sql, key.type)
+                                : select.where         ? words_.unindexed(key.sql)
+                                                       : key.sql;
+        orderTerms_.insert(written + words_.direction(false), {key.sql, key.type, false});
+        return written;
     }
 
     QStringList ordering(const Select& select, const std::vector<Output>& outputs, const QStringList& ties) {
         QStringList order;
         for (const auto& [expression, descending] : select.order) {
             const Term by = outputOrTerm(expression, outputs);
-            if (!by.constant) order << ordered(by.sql, by.type) + words_.direction(descending);
+            if (by.constant) continue;
+            order << ordered(by.sql, by.type) + words_.direction(descending);
+            orderTerms_.insert(order.last(), {by.sql, by.type, descending});
         }
         for (const QString& tie : ties)
             if (!order.contains(tie + words_.direction(false)) && !order.contains(tie + words_.direction(true)))
@@ -297,12 +311,7 @@ private:
     // Conversions
 
     /// A term in the dictionary order when it is a text.
-    QString ordered(const QString& sql, Type type) {
-        if (type != Type::Text) return sql;
-        QString result = words_.ordered(sql);
-        textsOrdered_.insert(result + words_.direction(false), sql);
-        return result;
-    }
+    QString ordered(const QString& sql, Type type) { return type == Type::Text ? words_.ordered(sql) : sql; }
 
     QString constantSql(const Expression& constant, Type type, int size) {
         if (constant.kind == Expression::Literal) return words_.literal(literalAs(constant.value, type, size));
@@ -594,8 +603,13 @@ private:
     const std::vector<Type>& parameterTypes_;
     const Catalog& catalog_;
     const Words& words_;
-    /// Each text in the dictionary order, and the text itself.
-    QHash<QString, QString> textsOrdered_;
+    /// A term of an order as it is written for the engine, and as the caller sorts by it.
+    struct RawTerm {
+        QString sql;
+        Type type = Type::Blank;
+        bool descending = false;
+    };
+    QHash<QString, RawTerm> orderTerms_;
     std::deque<Scope> scopes_;
     int rangeCount_ = 0;
 };

@@ -23,9 +23,15 @@ struct Plan {
 
     /// The ids of the rows that it selects, updates or deletes; empty when its rows are not those of one table.
     QString rowIdsSql;
-    /// `rowIdsSql` gives that many texts after each id, and leaves the sorting by them to the caller, who is faster.
-    int sortTexts = 0;
-    /// The only such text is the key, and the rows come in its byte order.
+    /// A term of the order, whose value `rowIdsSql` gives after each id.
+    struct SortTerm {
+        Type type;
+        bool descending;
+    };
+    /// When the order has texts, `rowIdsSql` gives the terms after each id and leaves the sorting to the caller, who
+    /// is faster.
+    std::vector<SortTerm> sortTerms;
+    /// The only such term is the key, a text, and the rows come in its byte order.
     bool readsKeyIndex = false;
     /// The selected columns of the row whose id is the parameter after the slots.
     QString rowSql;
