@@ -66,5 +66,26 @@ TEST_F(DatabaseFile, AnInnerTransactionIsUndoneAloneAndAnOuterOneUndoesAll) {
     EXPECT_EQ(shown(db::all("SELECT dies FROM 'Prestecs.db'")), "7|30|10");
 }
 
+TEST_F(DatabaseFile, ARowThatFailsAmongManyUndoesItsActionAndSaysWhy) {
+    // Long runs of rows go to a server in batches, whose answers come later.
+    const auto addReaders = [](int duplicateAt) {
+        for (int i = 0; i < 300; ++i)
+            db::execute("INSERT INTO 'Lectors.db' (dni, nom) VALUES (:dni, 'nou')",
+                        {{"dni", i == duplicateAt ? QString("D") : QString::number(i)}});
+    };
+    for (const int at : {10, 299}) {
+        EXPECT_THAT([&] { db::transaction([&] { addReaders(at); }); }, failsAs(db::Error::DuplicateKey));
+        EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Lectors.db'").integer(), 4);
+    }
+    db::transaction([&] {
+        const int first = db::insert("Prestecs.db", {{"dni", "E"}});
+        EXPECT_THAT([&] { db::transaction([&] { addReaders(150); }); }, failsAs(db::Error::DuplicateKey));
+        db::execute("INSERT INTO 'Prestecs.db' (dni) VALUES ('F')");
+        EXPECT_EQ(db::insert("Prestecs.db", {{"dni", "G"}}), first + 2);
+    });
+    EXPECT_EQ(shown(db::all("SELECT dni FROM 'Prestecs.db'")), "D|A|D|E|F|G");
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Lectors.db'").integer(), 4);
+}
+
 }  // namespace
 }  // namespace kelpo::test

@@ -32,7 +32,7 @@ public:
     virtual void lockOthersOut() = 0;
     virtual int changedRows() const = 0;
     /// Of the last row inserted: its automatic number, else its hidden id.
-    virtual qint64 lastRowId() const = 0;
+    virtual qint64 lastRowId() = 0;
     /// False once the engine has undone an open transaction by itself.
     virtual bool inTransaction() const = 0;
     /// Why an open transaction was undone by the engine.

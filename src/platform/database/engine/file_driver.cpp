@@ -421,7 +421,7 @@ int FileDriver::changedRows() const {
     return sqlite3_changes(handle());
 }
 
-qint64 FileDriver::lastRowId() const {
+qint64 FileDriver::lastRowId() {
     return sqlite3_last_insert_rowid(handle());
 }
 

@@ -23,7 +23,7 @@ public:
     void checkpoint();
     void lockOthersOut() override;
     int changedRows() const override;
-    qint64 lastRowId() const override;
+    qint64 lastRowId() override;
     bool inTransaction() const override;
     Error undoneTransaction() const override;
     sqlite3* handle() const { return handle_.get(); }

@@ -212,6 +212,9 @@ public:
         sql_ = (renumbered + sql.mid(done)).toUtf8();
         values_.resize(positions_.size());
         isInsert_ = sql_.startsWith("INSERT");
+        static const QRegularExpression oneRow(
+            R"(^INSERT INTO ("(?:[^"]|"")*") (?:\((?1)(?:, (?1))*\) VALUES \(|DEFAULT VALUES))");
+        addsOneRow_ = oneRow.match(QString::fromUtf8(sql_)).hasMatch();
     }
 
     ~ServerPrepared() override {
@@ -278,6 +281,8 @@ private:
 
     void executeOnce() {
         PGconn* handle = driver_.handle();
+        const bool queued = addsOneRow_ && driver_.mayQueue();
+        if (!queued || name_.isEmpty() || session_ != driver_.session()) driver_.settle();
         if (name_.isEmpty() || session_ != driver_.session()) {
             session_ = driver_.session();
             name_ = "k" + QByteArray::number(driver_.nextStatementNumber());
@@ -289,6 +294,11 @@ private:
         }
         std::vector<const char*> values;
         for (const std::optional<QByteArray>& value : values_) values.push_back(value ? value->constData() : nullptr);
+        if (queued) {
+            driver_.queue(name_, values);
+            rows_ = 0;
+            return;
+        }
         result_ = owned(PQexecPrepared(handle, name_, int(values.size()), values.data(), nullptr, nullptr, 0));
         if (!succeeded(result_.get())) {
             const ResultHandle failed = std::move(result_);
@@ -310,7 +320,7 @@ private:
     std::weak_ptr<const bool> driverLifetime_;
     QByteArray sql_, name_;
     int session_ = 0;
-    bool isInsert_ = false;
+    bool isInsert_ = false, addsOneRow_ = false;
     std::vector<int> positions_;
     std::vector<std::optional<QByteArray>> values_;
     ResultHandle result_;
@@ -432,6 +442,7 @@ void ServerDriver::prepareSession(Mode mode) {
 }
 
 qint64 ServerDriver::execute(const QString& sql) {
+    settle();
     const ResultHandle result = owned(PQexec(handle(), sql.toUtf8().constData()));
     if (!succeeded(result.get())) fail(result.get());
     return PQntuples(result.get()) > 0 ? QByteArray(PQgetvalue(result.get(), 0, 0)).toLongLong() : 0;
@@ -499,6 +510,45 @@ void ServerDriver::noteWrite(int changed, std::optional<qint64> lastId) {
     if (lastId) lastId_ = *lastId;
 }
 
+/// A long run of rows goes in batches: the server's answers wait in the socket until they are read, and must not
+/// fill it.
+constexpr int mostQueued = 256;
+
+void ServerDriver::queue(const QByteArray& name, const std::vector<const char*>& values) {
+    PGconn* handle = this->handle();
+    if (queued_ == 0 && !PQenterPipelineMode(handle)) fail();
+    if (!PQsendQueryPrepared(handle, name, int(values.size()), values.data(), nullptr, nullptr, 0)) {
+        settle();
+        fail();
+    }
+    ++queued_;
+    noteWrite(1, std::nullopt);
+    if (queued_ >= mostQueued) settle();
+}
+
+void ServerDriver::settle() {
+    if (queued_ == 0) return;
+    PGconn* handle = this->handle();
+    const int sent = std::exchange(queued_, 0);
+    ResultHandle failure = owned(nullptr);
+    if (PQpipelineSync(handle)) {
+        for (int statement = 0; statement < sent; ++statement) {
+            while (PGresult* answer = PQgetResult(handle)) {
+                ResultHandle result = owned(answer);
+                if (PQresultStatus(answer) == PGRES_TUPLES_OK && PQntuples(answer) > 0)
+                    lastId_ = QByteArray(PQgetvalue(answer, 0, 0)).toLongLong();
+                else if (PQresultStatus(answer) == PGRES_FATAL_ERROR && !failure)
+                    failure = std::move(result);
+            }
+        }
+        // The end of the batch.
+        PQclear(PQgetResult(handle));
+    }
+    const bool ended = PQexitPipelineMode(handle);
+    if (failure) fail(failure.get());
+    if (!ended || PQstatus(handle) != CONNECTION_OK) fail();
+}
+
 void ServerDriver::begin(int depth) {
     if (depth > 0) {
         execute("SAVEPOINT inner_action");
@@ -529,6 +579,11 @@ void ServerDriver::commit(int depth) {
 }
 
 void ServerDriver::rollback(int depth) {
+    try {
+        settle();
+    } catch (const Error&) {
+        // The rows that were queued go with the action.
+    }
     if (depth > 0) {
         execute("ROLLBACK TO inner_action; RELEASE inner_action");
         return;

@@ -21,7 +21,10 @@ public:
     QString integrityVerdict() override;
     void lockOthersOut() override;
     int changedRows() const override { return changed_; }
-    qint64 lastRowId() const override { return lastId_; }
+    qint64 lastRowId() override {
+        settle();
+        return lastId_;
+    }
     bool inTransaction() const override;
     Error undoneTransaction() const override;
 
@@ -57,6 +60,14 @@ public:
     std::weak_ptr<const bool> lifetime() const { return lifetime_; }
     int nextStatementNumber() { return ++statements_; }
     void noteWrite(int changed, std::optional<qint64> lastId);
+    /// Whether a write that adds one row may go without waiting for its answer: inside an action, whose commit
+    /// reads the answers and fails if any of them did.
+    bool mayQueue() const { return writing_ && !lost_; }
+    /// Sends a prepared statement of that kind, whose answers are read together later.
+    void queue(const QByteArray& name, const std::vector<const char*>& values);
+    /// Reads the answers of the queued statements, and throws the error of the first that failed. Every other call to
+    /// the server comes after it.
+    void settle();
     /// Outside a transaction, connects again to a server that was lost, and says whether it had to. Throws when it
     /// cannot, or inside a transaction, which the lost session has undone.
     bool reconnectIfLost();
@@ -72,6 +83,8 @@ private:
     qint64 lastId_ = 0;
     /// The increments of the writers' counter that are ours: committed, and in the open transaction.
     qint64 ownWrites_ = 0;
+    /// The statements sent since the last answers were read.
+    int queued_ = 0;
     bool writing_ = false;
     /// The writers' counter as this transaction left it: nobody else writes while it is open.
     qint64 versionInTransaction_ = 0;
