@@ -24,6 +24,9 @@ TEST_F(DatabaseServer, EachWayOfNotConnectingHasItsErrorAndCreatesNothing) {
     EXPECT_THAT([&] { db::open(with(place, "password=una_altra")); }, failsAs(db::Error::Unreadable));
     EXPECT_THAT([&] { db::open(with(place, "dbname=cap_biblioteca")); }, failsAs(db::Error::Missing));
     EXPECT_THAT([&] { db::open(with(place, "host=/no/hi/es")); }, failsAs(db::Error::Disconnected));
+    // A connection string that is not one is no lost server.
+    for (const char* malformed : {"sslmode", "sslmod=require", "host='/tmp"})
+        EXPECT_THAT([&] { db::open(with(place, malformed)); }, failsAs(db::Error::Unreadable));
     for (const char* insecure : {"host=biblioteca.example sslmode=require", "hostaddr=192.0.2.1 sslmode=verify-full"})
         EXPECT_THAT([&] { db::open(with(place, insecure)); },
                     testing::ThrowsMessage<db::Error>(testing::HasSubstr("sslmode=verify-full")));

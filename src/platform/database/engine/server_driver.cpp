@@ -375,11 +375,18 @@ ServerDriver::~ServerDriver() = default;
 /// the library's data travel in the clear, nor to an impostor.
 void requireSafeRoute(const QByteArray& connection) {
     QHash<QString, QString> settings;
-    if (PQconninfoOption* options = PQconninfoParse(connection.constData(), nullptr)) {
-        for (const PQconninfoOption* option = options; option->keyword; ++option)
-            if (option->val) settings[option->keyword] = QString::fromUtf8(option->val);
-        PQconninfoFree(options);
+    char* fault = nullptr;
+    PQconninfoOption* options = PQconninfoParse(connection.constData(), &fault);
+    if (!options) {
+        // Not a lost server: trying again would not help.
+        const QString detail = fault ? QString::fromUtf8(fault).trimmed() : QString();
+        PQfreemem(fault);
+        throw Error(Error::Unreadable,
+                    "L'arxiu d'àlies no diu bé com arribar al servidor de la base de dades (data_server): " + detail);
     }
+    for (const PQconninfoOption* option = options; option->keyword; ++option)
+        if (option->val) settings[option->keyword] = QString::fromUtf8(option->val);
+    PQconninfoFree(options);
     const QStringList hosts = (settings["host"] + ',' + settings["hostaddr"]).split(',', Qt::SkipEmptyParts);
     const bool remote = std::ranges::any_of(hosts, [](const QString& host) {
         return !host.startsWith('/') && !QStringList{"localhost", "127.0.0.1", "::1"}.contains(host);
