@@ -213,6 +213,23 @@ Record Connection::fetchRow(const Bound& select, RowId id) {
     return record;
 }
 
+std::vector<std::pair<RowId, Record>> Connection::fetchRows(const Bound& select, std::span<const RowId> ids) {
+    std::vector<std::pair<RowId, Record>> rows;
+    const int slots = int(select.plan().slotList.size()), idColumn = int(select.plan().columns->size());
+    for (size_t first = 0; first < ids.size(); first += Plan::rowsAtOnce) {
+        Prepared& statement = ready(select.compiled->rows, select.plan().rowsSql, select);
+        for (int id = 0; id < Plan::rowsAtOnce; ++id) {
+            const size_t index = first + id;
+            statement.bind(slots + id + 1, index < ids.size() ? Value(ids[index]) : Value());
+        }
+        statement.forEachRow([&] {
+            rows.emplace_back(statement.integer(idColumn), readRow(statement, select.plan().columns));
+            return true;
+        });
+    }
+    return rows;
+}
+
 bool Connection::writeRow(const QString& name, const QString& sql, const Params& values, std::optional<RowId> id) {
     checkTransactionAlive();
     if (id) beforeChange[name]({*id});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <unordered_map>
 
 #include "platform/base/signal.h"
@@ -14,7 +15,7 @@ using RowId = qint64;
 /// A plan with the engine's statements, each prepared when it is first used.
 struct Compiled {
     Plan plan;
-    std::unique_ptr<Prepared> whole, anyRow, rowIds, row;
+    std::unique_ptr<Prepared> whole, anyRow, rowIds, row, rows;
 };
 
 /// A statement and the values of its parameters, ready to run any number of times.
@@ -38,6 +39,8 @@ public:
     std::vector<RowId> fetchIds(const Bound& statement);
     /// A missing record when the row is gone.
     Record fetchRow(const Bound& select, RowId id);
+    /// The rows of those ids that are still there, read a few dozen at a time.
+    std::vector<std::pair<RowId, Record>> fetchRows(const Bound& select, std::span<const RowId> ids);
 
     // Single rows of a stored table, for data sets. They are false when the row is gone.
     RowId insertRow(const QString& table, const Params& values);

@@ -110,6 +110,11 @@ public:
         plan.table = range.table->name;
         plan.rowSql = "SELECT " + list.join(", ") + s.from + " WHERE " + range.rowId() + " = " +
                       words_.parameter(int(plan.slotList.size()) + 1, Type::Integer);
+        QStringList ids;
+        for (int id = 1; id <= Plan::rowsAtOnce; ++id)
+            ids << words_.parameter(int(plan.slotList.size()) + id, Type::Integer);
+        plan.rowsSql = "SELECT " + list.join(", ") + ", " + range.rowId() + s.from + " WHERE " + range.rowId() +
+                       " IN (" + ids.join(", ") + ')';
         plan.sortTerms = s.sortTypes;
         if (plan.sortTerms.empty()) {
             plan.rowIdsSql = assemble(s, {range.rowId()});

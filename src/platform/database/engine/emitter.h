@@ -35,6 +35,9 @@ struct Plan {
     bool readsKeyIndex = false;
     /// The selected columns of the row whose id is the parameter after the slots.
     QString rowSql;
+    /// The selected columns and the id of the rows whose ids are the `rowsAtOnce` parameters after the slots.
+    QString rowsSql;
+    static constexpr int rowsAtOnce = 50;
     /// For each selected column the table's column that it is, or empty when it is computed.
     QStringList origins;
 };

@@ -18,7 +18,10 @@ Result::Result(Bound select, Kind kind) : connection_(&connection()), select_(st
     ids_ = connection_->fetchIds(select_);
     if (kind == Current) return;
     if (ids_.size() <= smallResult) {
-        for (const RowId id : ids_) kept_[id] = reread(id);
+        for (auto& [id, record] : connection_->fetchRows(select_, ids_)) kept_[id] = std::move(record);
+        // Those that another desk deleted meanwhile.
+        for (const RowId id : ids_)
+            if (!kept_.contains(id)) kept_[id] = Record();
         return;
     }
     watching_ = true;
@@ -33,7 +36,20 @@ Result::~Result() {
 Record Result::at(int index) {
     if (!hasIds()) return records_[index];
     const auto kept = kept_.constFind(ids_[index]);
-    return kept != kept_.cend() ? *kept : reread(ids_[index]);
+    if (kept != kept_.cend()) return *kept;
+    if (!watching_) return reread(ids_[index]);
+    if (!ahead_.contains(ids_[index])) readAhead(index);
+    return ahead_.value(ids_[index]);
+}
+
+void Result::readAhead(int index) {
+    ahead_.clear();
+    if (!connection_) return;
+    std::vector<RowId> wanted;
+    for (int at = index; at < size() && wanted.size() < size_t(Plan::rowsAtOnce); ++at)
+        if (!kept_.contains(ids_[at])) wanted.push_back(ids_[at]);
+    for (const RowId id : wanted) ahead_[id] = Record();
+    for (auto& [id, record] : connection_->fetchRows(select_, wanted)) ahead_[id] = std::move(record);
 }
 
 int Result::indexOf(RowId id) const {
@@ -47,8 +63,11 @@ Record Result::reread(RowId id) {
 
 void Result::keep(const std::vector<RowId>& changing) {
     const QSet<RowId> wanted(changing.begin(), changing.end());
-    for (const RowId id : ids_)
-        if (wanted.contains(id) && !kept_.contains(id)) kept_[id] = reread(id);
+    for (const RowId id : ids_) {
+        if (!wanted.contains(id) || kept_.contains(id)) continue;
+        const auto read = ahead_.constFind(id);
+        kept_[id] = read != ahead_.cend() ? *read : reread(id);
+    }
 }
 
 }  // namespace kelpo::db

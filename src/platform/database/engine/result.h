@@ -31,12 +31,16 @@ public:
 
 private:
     void keep(const std::vector<RowId>& changing);
+    /// Reads the rows from that index on that are not kept yet, as many as one reading takes, into `ahead_`.
+    void readAhead(int index);
 
     QPointer<Connection> connection_;
     Bound select_;
     Records records_;
     std::vector<RowId> ids_;
     QHash<RowId, Record> kept_;
+    /// Of a snapshot too large to keep whole: the rows read last, which a grid shows next.
+    QHash<RowId, Record> ahead_;
     bool watching_ = false;
 };
 
