@@ -134,7 +134,7 @@ Item Tform_consulta_de_documents::statusLine() {
     Label* Label7 = &make<Label>("Label7")->elide().shows([this] { return shown_.text; });
     const auto caption = [](const char* text) { return styled(text, Look::Caption); };
     // Copying a few thousand documents is over at once.
-    Gauge1->visibleWhen([this] { return copying_ && Query1.count() > 20'000; }).setFixedWidth(160);
+    Gauge1->visibleWhen([this] { return isWorking() && Query1.count() > 20'000; }).setFixedWidth(160);
     return Row{caption("Nº de docs.:"),
                &Label3->characters(15),
                caption("Ordenats per:"),
@@ -258,21 +258,21 @@ void Tform_consulta_de_documents::chooseColumns() {
 /// The whole catalogue can be on the list, so each column is looked up once, the text grows in place, and a long
 /// copy shows how far it has got.
 void Tform_consulta_de_documents::copyList() {
-    const BusyCursor busy;
     std::vector<std::pair<QString, int>> columns;
     for (const GridColumn& column : DBGrid1->columns())
         columns.emplace_back(column.title + ": ", Query1.columns().indexOf(column.field));
-    copying_ = true;
-    const auto copied = qScopeGuard([this] { copying_ = false; });
-    Gauge1->start(Query1.count());
     QString text;
-    constexpr int rowsPerStep = 1000;  // Moving the gauge is dear, and a thousand rows are a moment.
-    for (int index = 0; index < Query1.count(); ++index) {
-        if (index % rowsPerStep == rowsPerStep - 1) Gauge1->advance(rowsPerStep);
-        const db::Record row = Query1.at(index);
-        for (const auto& [caption, field] : columns) text.append(caption).append(row.at(field).text()).append("\r\n");
-        text.append("\r\n");
-    }
+    work([&] {
+        Gauge1->start(Query1.count());
+        constexpr int rowsPerStep = 1000;  // Moving the gauge is dear, and a thousand rows are a moment.
+        for (int index = 0; index < Query1.count(); ++index) {
+            if (index % rowsPerStep == rowsPerStep - 1) Gauge1->advance(rowsPerStep);
+            const db::Record row = Query1.at(index);
+            for (const auto& [caption, field] : columns)
+                text.append(caption).append(row.at(field).text()).append("\r\n");
+            text.append("\r\n");
+        }
+    });
     QGuiApplication::clipboard()->setText(text);
     Query1.last();
 }

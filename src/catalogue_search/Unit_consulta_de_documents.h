@@ -54,7 +54,6 @@ private:
     int total_documents = 0;
     const int max_historial;
     bool hasHistory_ = false;
-    bool copying_ = false;
 
     db::Query Query1{"SELECT *", "FROM 'Documents.db'", ""};
     db::Query Query3{historyRows};

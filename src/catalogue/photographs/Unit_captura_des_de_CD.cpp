@@ -16,7 +16,7 @@ const QStringList lowResolutionChoices{"La mateixa ruta de captura", "Generar un
 }  // namespace
 
 Tform_captura_des_de_CD::Tform_captura_des_de_CD() : Form("form_captura_des_de_CD", "Captura ràpida des de CD") {
-    const Condition idle = [this] { return !capturing_; };
+    const Condition idle = notWorking();
     Edit1->readOnly();
     BitBtn2->small().icon("folder-open").hint("Carpeta d'origen").onClick([this] {
         if (const auto folder = chooseFolder("Carpeta d'origen", QDir::rootPath())) Edit1->setText(*folder);
@@ -90,18 +90,14 @@ void Tform_captura_des_de_CD::capture() {
     requireCapturable(run);
     {
         // Whatever stops the run, the window is usable again before anything is said.
-        const BusyCursor busy;
-        capturing_ = true;
-        const auto ended = qScopeGuard([this] {
-            capturing_ = false;
-            Image1->setImage({});
-        });
-        updateStates();
-        capturePhotographs(run, [this](const CapturedFile& file) {
-            Label13->setText(file.path);
-            Image1->setImage(file.preview);
-            if (!file.number.isEmpty()) Label5->setText(file.number);
-            keepPainting();
+        const auto ended = qScopeGuard([this] { Image1->setImage({}); });
+        work([&] {
+            capturePhotographs(run, [this](const CapturedFile& file) {
+                Label13->setText(file.path);
+                Image1->setImage(file.preview);
+                if (!file.number.isEmpty()) Label5->setText(file.number);
+                keepPainting();
+            });
         });
     }
     inform("Procés finalitzat");

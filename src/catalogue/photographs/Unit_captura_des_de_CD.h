@@ -16,7 +16,6 @@ private:
     void chooseSeries();
     void capture();
 
-    bool capturing_ = false;
     Edit* Edit1 = make<Edit>("Edit1");
     Button* BitBtn2 = make<Button>("BitBtn2");
     CheckBox* CheckBox5 = make<CheckBox>("CheckBox5", "Incloure Sub-carpetes");

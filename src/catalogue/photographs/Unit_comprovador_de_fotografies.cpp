@@ -1,18 +1,15 @@
 #include "catalogue/photographs/Unit_comprovador_de_fotografies.h"
 
 #include <QScopeGuard>
-#include "catalogue/photographs/capture.h"
 
-#include "platform/forms/application.h"
+#include "catalogue/photographs/capture.h"
 
 namespace kelpo {
 
 Tform_comprovador_de_fotografies::Tform_comprovador_de_fotografies()
     : Form("form_comprovador_de_fotografies", "Comprobador de fotografies") {
-    BtnVist->caption("Comprovar").hint("Comprovar").enabledWhen([this] { return !checking_; }).onClick([this] {
-        check();
-    });
-    BtnSortir->enabledWhen([this] { return !checking_; });
+    BtnVist->caption("Comprovar").hint("Comprovar").enabledWhen(notWorking()).onClick([this] { check(); });
+    BtnSortir->enabledWhen(notWorking());
     Label1->setText("Nregistre");
     Memo1->readOnly();
 
@@ -27,17 +24,14 @@ Tform_comprovador_de_fotografies::Tform_comprovador_de_fotografies()
 }
 
 void Tform_comprovador_de_fotografies::check() {
-    const BusyCursor busy;
-    checking_ = true;
-    const auto finished = qScopeGuard([this] {
-        checking_ = false;
-        CGauge1->start(1);
-    });
-    updateStates();
-    const auto lost = findLostPhotographs([this](const QString& number, int done, int count) {
-        if (done == 0) CGauge1->start(count);
-        Label1->setText(number);
-        CGauge1->advance();
+    const auto finished = qScopeGuard([this] { CGauge1->start(1); });
+    std::vector<LostPhotograph> lost;
+    work([&] {
+        lost = findLostPhotographs([this](const QString& number, int done, int count) {
+            if (done == 0) CGauge1->start(count);
+            Label1->setText(number);
+            CGauge1->advance();
+        });
     });
     QStringList lines;
     for (const LostPhotograph& photograph : lost) lines << photograph.number + "   ->   " + photograph.path;

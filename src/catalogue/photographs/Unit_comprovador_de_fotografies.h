@@ -12,7 +12,6 @@ public:
 private:
     void check();
 
-    bool checking_ = false;
     ToolButton* BtnVist = make<ToolButton>("BtnVist");
     ToolButton* BtnSortir = make<ToolButton>("BtnSortir");
     Label* Label1 = make<Label>("Label1");

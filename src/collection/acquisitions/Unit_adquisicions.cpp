@@ -1,14 +1,12 @@
 #include "collection/acquisitions/Unit_adquisicions.h"
 
-#include <QScopeGuard>
-
 #include "collection/acquisitions/acquisitions.h"
 #include "reports/Unit_llistat_adquisicions.h"
 
 namespace kelpo {
 
 Tform_adquisicions::Tform_adquisicions() : Form("form_adquisicions", "Adquisicions") {
-    const Condition idle = [this] { return !calculating_; };
+    const Condition idle = notWorking();
     BtnVist->caption("Calcular").hint("Calcular [Ctrl+G]").enabledWhen(idle).onClick([this] { calculate(); });
     BtnImprimir->hint("Imprimir [Ctrl+I]").enabledWhen(idle).onClick([] {
         Tform_llistat_adquisicions{db::all("SELECT * FROM 'Adquisicions.db'")}.print();
@@ -34,30 +32,29 @@ Tform_adquisicions::Tform_adquisicions() : Form("form_adquisicions", "Adquisicio
 }
 
 void Tform_adquisicions::calculate() {
-    calculating_ = true;
-    const BusyCursor busy;
-    // A failed calculation is shown, and the window is usable again.
-    const auto done = qScopeGuard([this] { calculating_ = false; });
-    keepPainting();
     CGauge1->start(1);
     CGauge2->start(1);
     const AcquisitionsKind kinds[] = {AcquisitionsKind::MainTerms, AcquisitionsKind::DetailsOfOne,
                                       AcquisitionsKind::AllDetailed};
-    computeAcquisitions({.kind = kinds[std::max(0, RadioGroup1->index())],
-                         .mainTerm = ComboBox1->text(),
-                         .keepsWithoutDocuments = CheckBox1->isChecked(),
-                         .keepsWithoutLoans = CheckBox2->isChecked()},
-                        {.mainTerms =
-                             [this](int finished, int of) {
-                                 CGauge1->setMaximum(of);
-                                 CGauge1->advance(finished - CGauge1->value());
-                             },
-                         .details =
-                             [this](int finished, int of) {
-                                 CGauge2->setMaximum(std::max(1, of));
-                                 CGauge2->advance(finished - CGauge2->value());
-                             }});
-    CGauge1->advance(CGauge1->maximum() - CGauge1->value());
+    // A failed calculation is shown, and the window is usable again.
+    work([&] {
+        computeAcquisitions({.kind = kinds[std::max(0, RadioGroup1->index())],
+                             .mainTerm = ComboBox1->text(),
+                             .keepsWithoutDocuments = CheckBox1->isChecked(),
+                             .keepsWithoutLoans = CheckBox2->isChecked()},
+                            {.mainTerms =
+                                 [this](int finished, int of) {
+                                     CGauge1->setMaximum(of);
+                                     CGauge1->advance(finished - CGauge1->value());
+                                 },
+                             .details =
+                                 [this](int finished, int of) {
+                                     CGauge2->setMaximum(std::max(1, of));
+                                     CGauge2->advance(finished - CGauge2->value());
+                                 }});
+    });
+    // A calculation of the main terms alone has no details: both gauges end full.
+    for (Gauge* gauge : {CGauge1, CGauge2}) gauge->advance(gauge->maximum());
 }
 
 }  // namespace kelpo

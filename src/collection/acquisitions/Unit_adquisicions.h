@@ -12,7 +12,6 @@ public:
 private:
     void calculate();
 
-    bool calculating_ = false;
     RadioGroup* RadioGroup1 = make<RadioGroup>("RadioGroup1");
     Combo* ComboBox1 = make<Combo>("ComboBox1");
     CheckBox* CheckBox1 = make<CheckBox>("CheckBox1", "Descriptors sense existencies");

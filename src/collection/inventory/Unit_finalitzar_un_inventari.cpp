@@ -11,7 +11,7 @@ namespace kelpo {
 
 Tform_finalitzar_un_inventari::Tform_finalitzar_un_inventari()
     : Form("form_finalitzar_un_inventari", "Finalitzar un inventari") {
-    const Condition idle = [this] { return !working_; };
+    const Condition idle = notWorking();
     BtnVist->primary().hint("Finalitzar l'inventari [Ctrl+G]").enabledWhen(idle).onClick([this] { finish(); });
     BtnCancellar->hint("Sortir [Ctrl+F4]").shortcut("Esc").enabledWhen(idle).onClick([this] { close(); });
     Label3->look(Look::Caption);
@@ -26,17 +26,15 @@ Tform_finalitzar_un_inventari::Tform_finalitzar_un_inventari()
 }
 
 void Tform_finalitzar_un_inventari::finish() {
-    working_ = true;
-    const BusyCursor busy;
-    // A failed finish writes nothing, and the window is usable again.
-    const auto done = qScopeGuard([this] {
-        working_ = false;
-        Label3->clear();
-    });
     CGauge1->start(finishSteps);
-    const std::optional<db::Record> results = finishInventory([this](const QString& step) {
-        Label3->setText(step);
-        CGauge1->advance();
+    // A failed finish writes nothing, and the window is usable again.
+    const auto done = qScopeGuard([this] { Label3->clear(); });
+    std::optional<db::Record> results;
+    work([&] {
+        results = finishInventory([this](const QString& step) {
+            Label3->setText(step);
+            CGauge1->advance();
+        });
     });
     if (!results) return warn("No hi ha cap inventari iniciat.");
     modul_dades->reloadSettings();

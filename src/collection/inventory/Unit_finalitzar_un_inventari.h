@@ -14,7 +14,6 @@ private:
     void finish();
     void closing() override;
 
-    bool working_ = false;
     Gauge* CGauge1 = make<Gauge>("CGauge1");
     Label* Label3 = make<Label>("Label3");
     Button* BtnVist = make<Button>("BtnVist", "Finalitzar");

@@ -1,15 +1,13 @@
 #include "collection/weeding/Unit_esporga_proposta.h"
 
-#include <QScopeGuard>
-
 #include "collection/weeding/Unit_llistat_esporga_proposta.h"
 
 namespace kelpo {
 
 Tform_esporga_proposta::Tform_esporga_proposta() : Form("form_esporga_proposta", "Proposta d'esporga") {
-    const Condition idle = [this] { return !calculating_; };
+    const Condition idle = notWorking();
     BtnVist->caption("Cacular").hint("Calcular").enabledWhen(idle).onClick([this] { calculate(); });
-    BtnImprimir->hint("Imprimir [Ctrl+I]").enabledWhen([this] { return printable_ && !calculating_; }).onClick([this] {
+    BtnImprimir->hint("Imprimir [Ctrl+I]").enabledWhen([this] { return printable_ && !isWorking(); }).onClick([this] {
         print();
     });
     BtnSortir->enabledWhen(idle);
@@ -71,16 +69,14 @@ WeedingCriteria Tform_esporga_proposta::criteria() const {
 }
 
 void Tform_esporga_proposta::calculate() {
-    calculating_ = true;
     printable_ = false;
-    const BusyCursor busy;
-    // A failed calculation is shown, and the window is usable again.
-    const auto done = qScopeGuard([this] { calculating_ = false; });
     Label1->setText("Calculan....");
-    keepPainting();
-    const int found = proposeForWeeding(criteria());
-    Label1->setText("S'han localitzat " + QString::number(found) + " documents esporgables");
-    printable_ = true;
+    // A failed calculation is shown, and the window is usable again.
+    work([this] {
+        const int found = proposeForWeeding(criteria());
+        Label1->setText("S'han localitzat " + QString::number(found) + " documents esporgables");
+        printable_ = true;
+    });
 }
 
 void Tform_esporga_proposta::print() {

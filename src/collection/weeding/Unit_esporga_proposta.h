@@ -15,7 +15,7 @@ private:
     void calculate();
     void print();
 
-    bool calculating_ = false, printable_ = false;
+    bool printable_ = false;
     Label* Label1 = make<Label>("Label1", "Seleccioneu els criteris");
     CheckBox* CheckBox7 = make<CheckBox>("CheckBox7");
     CheckBox* CheckBox8 = make<CheckBox>("CheckBox8");

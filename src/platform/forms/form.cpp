@@ -158,6 +158,14 @@ void Form::updateStates() {
     for (size_t i = 0; i < controls_.size() && !closed_; ++i) controls_[i]->updateState();
 }
 
+void Form::work(const Handler& task) {
+    const BusyCursor busy;
+    const QScopedValueRollback working(working_, true);
+    updateStates();
+    keepPainting();
+    task();
+}
+
 // Activation and focus
 
 void Form::activate() {

@@ -60,6 +60,14 @@ public:
     QWidget* focusedControl() const { return focused_; }
     void updateStates();
 
+    /// Work that the user waits for: the hourglass shows, the window keeps painting, and `notWorking` is false until
+    /// the work ends, however it ends.
+    void work(const Handler& task);
+    bool isWorking() const { return working_; }
+    Condition notWorking() const {
+        return [this] { return !working_; };
+    }
+
     /// A new control of this window, which its handlers and the tests know by that name.
     template <class Kind, class... Arguments>
     Kind* make(const QString& name, Arguments&&... arguments) {
@@ -127,7 +135,7 @@ private:
     QSize leastSize_;
     int holds_ = 0;
     bool modal_ = false, onTop_ = false, placedByUser_ = false, maximised_ = false;
-    bool isClosing_ = false, closed_ = false, forced_ = false;
+    bool isClosing_ = false, closed_ = false, forced_ = false, working_ = false;
 };
 
 namespace detail {

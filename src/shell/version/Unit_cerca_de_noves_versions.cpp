@@ -12,7 +12,7 @@ namespace kelpo {
 Tform_cerca_de_noves_versions::Tform_cerca_de_noves_versions()
     : Form("form_cerca_de_noves_versions", "Cerca de noves versions") {
     BtnVist->caption("Cercar").icon("system-software-update").hint("Iniciar la comprovació [Ctrl+G]");
-    BtnVist->enabledWhen([this] { return !checking_; }).onClick([this] { check(); });
+    BtnVist->enabledWhen(notWorking()).onClick([this] { check(); });
     CGauge1->hint("progres de la cerca");
 
     const Condition hasNewer = [this] { return finding_ == Finding::NewerBuild; };
@@ -48,16 +48,10 @@ void Tform_cerca_de_noves_versions::check() {
 }
 
 Tform_cerca_de_noves_versions::Finding Tform_cerca_de_noves_versions::compareVersions() try {
-    const BusyCursor busy;
-    checking_ = true;
-    updateStates();
     // There is no telling how long the server will take, so the gauge only shows that the wait goes on.
     CGauge1->setRange(0, 0);
-    const auto rest = qScopeGuard([this] {
-        checking_ = false;
-        CGauge1->start(1);
-    });
-    published_ = downloadPublishedVersion();
+    const auto rest = qScopeGuard([this] { CGauge1->start(1); });
+    work([this] { published_ = downloadPublishedVersion(); });
     return published_.isNewerThan(installed_) ? Finding::NewerBuild : Finding::UpToDate;
 } catch (const Error&) {
     return Finding::Failure;

@@ -18,7 +18,6 @@ private:
     void startUpdate();
 
     Finding finding_ = Finding::Nothing;
-    bool checking_ = false;
     Version installed_, published_;
     ToolButton* BtnVist = make<ToolButton>("BtnVist");
     ToolButton* BtnSortir = make<ToolButton>("BtnSortir");
