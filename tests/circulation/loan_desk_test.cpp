@@ -1,4 +1,4 @@
-#include "circulation_test.h"
+#include "circulation/circulation_test.h"
 #include "platform/forms/controls/banner.h"
 #include "shell/jumps.h"
 
@@ -231,13 +231,15 @@ TEST_F(LoanDesk, RenewalCountsFromTheDueDateRestartsRemindersAndIsUndoneExactly)
     EXPECT_FALSE(desk.isEnabled("BtnDesfer"));
 }
 
-TEST_F(LoanDesk, DeletingTakesTheButtonAndTheRight) {
+TEST_F(LoanDesk, DeletingTakesTheButtonOrItsKeyAndTheRight) {
     library.lend(novel, marta);
     library.lend(poems, marta);
+    expectBox("sense deixar rastre en l'historial de lectura?", No);
     auto desk = deskFor(marta).row("DBGrid1", novel).press("Ctrl+Del");
+    EXPECT_THAT(listed(desk), ElementsAre(novel, poems));
     expectBox("sense deixar rastre en l'historial de lectura?", Yes);
     expectBox("refer les estadistiques des del dia 10/03/2025");
-    desk.click("BtnMenys");
+    desk.row("DBGrid1", novel).click("BtnMenys");
     EXPECT_THAT(listed(desk), ElementsAre(poems));
 
     library.update("Seguretat.db", {{"eliminar_prestecs", false}});
@@ -298,6 +300,25 @@ TEST_F(LoanDesk, ItClearsItselfWhenLeftAloneButNeverUnderAnAction) {
 
     desk.scan("Edit1", marta).type("Edit1", "0");
     EXPECT_THAT(listed(desk), IsEmpty()) << "the first key of another card";
+}
+
+TEST_F(LoanDesk, EveryButtonOfTheDesksHasAKeyAndTheReadersNoticesAndLimitsTooWork) {
+    for (const char* item : {"menu_prestec2", "menu_devolucio", "menu_consultes_sala"}) {
+        auto desk = open(item);
+        for (const ToolButton* button : desk.form().findChildren<ToolButton*>())
+            EXPECT_NE(button->key(), QKeyCombination()) << item << ": " << button->objectName().toStdString();
+        desk.press("Ctrl+F4");
+    }
+
+    changeReader(marta, {{"avisos", "Té una jaqueta aquí"}});
+    auto desk = deskFor(marta);
+    expectWindow("form_avisos", [](Window notices) {
+        EXPECT_EQ(notices.text("DBMemo1"), "Té una jaqueta aquí");
+        notices.click("BtnSortir");
+    });
+    desk.press("Ctrl+N").press("Ctrl+L");
+    EXPECT_THAT(desk.control<ListBox>("ListBox1").items(), testing::Contains("8   Llibre"));
+    EXPECT_FALSE(desk.press("Ctrl+L").isVisible("ListBox1"));
 }
 
 TEST_F(LoanDesk, PickerAndJumpLoadAReader) {

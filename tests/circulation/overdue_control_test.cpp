@@ -1,4 +1,4 @@
-#include "circulation_test.h"
+#include "circulation/circulation_test.h"
 #include "platform/system/files.h"
 #include "shell/cover/Unit_caratula.h"
 #include "shell/overdue.h"

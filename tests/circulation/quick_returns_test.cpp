@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "circulation_test.h"
+#include "circulation/circulation_test.h"
 #include "shell/cover/pending_tasks.h"
 
 namespace kelpo::test {

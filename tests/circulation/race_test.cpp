@@ -1,7 +1,7 @@
 #include <iostream>
 
+#include "circulation/circulation_test.h"
 #include "circulation/rules/lending.h"
-#include "circulation_test.h"
 
 namespace kelpo::test {
 namespace {

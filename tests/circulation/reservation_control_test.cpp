@@ -1,4 +1,4 @@
-#include "circulation_test.h"
+#include "circulation/circulation_test.h"
 #include "support/mail_server.h"
 
 namespace kelpo::test {

@@ -1,7 +1,7 @@
+#include "circulation/circulation_test.h"
 #include "circulation/rules/lending.h"
 #include "circulation/rules/renewals.h"
 #include "circulation/rules/returns.h"
-#include "circulation_test.h"
 
 namespace kelpo::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "circulation_test.h"
+#include "circulation/circulation_test.h"
 #include "shell/Unit_kelpo.h"
 
 namespace kelpo::test {

@@ -69,7 +69,11 @@ void Tform_prestec2::declareButtons() {
     BtnCarnet->enabledWhen([this] { return reader_ && jumps::ObrirFitxaLector.isAvailable(); }).onClick([this] {
         jumps::ObrirFitxaLector(QString(reader_->card));
     });
-    BtnAvisos->caption("Avisos").icon("view-pim-notes").hint("Avisos pendents").enabledWhen(hasReader);
+    BtnAvisos->caption("Avisos")
+        .icon("view-pim-notes")
+        .hint("Avisos pendents")
+        .shortcut("Ctrl+N")
+        .enabledWhen(hasReader);
     BtnAvisos->blinksWhen([this] { return noticesUnseen_; }).onClick([this] {
         noticesUnseen_ = false;
         attend([this] { editNotices(reader_->card); });
@@ -88,7 +92,7 @@ void Tform_prestec2::declareButtons() {
     BtnProrrogar->enabledWhen([this] { return isOnARow() && !reader_->isBarred(); }).onClick([this] {
         serve([this] { PrepararProrroga(selectedRow()); });
     });
-    BtnMenys->hint("Eliminar volum [Ctrl+Del]").shortcut({});
+    BtnMenys->hint("Eliminar volum [Ctrl+Del]");
     BtnMenys->enabledWhen([this, allowed = rights::eliminar_prestecs()] { return allowed && isOnARow(); });
     BtnMenys->onClick([this] { serve([this] { deleteRow(); }); });
     BtnDesfer->hint("Desfer lúltima acció [Ctrl+Z]");
@@ -157,6 +161,8 @@ Item Tform_prestec2::readerPanel() {
     DBText1->characters(2);
     Label4->look(Look::Link).hint("Detall de limits de préstecs").onClick([this] { toggleLimits(); });
     Label4->enabledWhen([this] { return reader_.has_value(); });
+    addShortcut(
+        "Ctrl+L", [this] { toggleLimits(); }, [this] { return reader_.has_value(); });
     Label9->look(Look::Warning).shows(ofReader(std::mem_fn(&Borrower::statusText)));
     Label12->look(Look::Caption).elide().align(Qt::AlignRight);
     DBText2->setMinimumHeight(30);

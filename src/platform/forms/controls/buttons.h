@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QPushButton>
 #include <QToolButton>
 
-#include <QBasicTimer>
 #include "platform/forms/control.h"
 #include "platform/forms/theme.h"
 
@@ -25,6 +25,7 @@ public:
     }
     /// For a key that the hint does not show; empty for none.
     Self& shortcut(const QString& key) { return this->assign(key_, keyNamed(key)); }
+    QKeyCombination key() const { return key_; }
     /// By its name in the Breeze theme.
     Self& icon(const QString& name) {
         return this->with([&] { this->setIcon(theme::icon(name)); });
