@@ -1,6 +1,6 @@
 #include <QClipboard>
 
-#include "query_test.h"
+#include "catalogue_search/query_test.h"
 #include "support/sample_test.h"
 
 namespace kelpo::test {

@@ -1,5 +1,5 @@
+#include "catalogue_search/query_test.h"
 #include "catalogue_search/search.h"
-#include "query_test.h"
 
 namespace kelpo::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/database/engine/connection.h"
-#include "small_database.h"
+#include "platform/database/small_database.h"
 
 namespace kelpo::test {
 namespace {

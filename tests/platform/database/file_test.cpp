@@ -1,6 +1,6 @@
 #include "platform/database/engine/connection.h"
+#include "platform/database/small_database.h"
 #include "platform/system/files.h"
-#include "small_database.h"
 
 namespace kelpo::test {
 namespace {

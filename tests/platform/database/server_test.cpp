@@ -1,4 +1,4 @@
-#include "small_database.h"
+#include "platform/database/small_database.h"
 
 namespace kelpo::test {
 namespace {
