@@ -74,7 +74,8 @@ Tform_escanejat_imatges::Tform_escanejat_imatges(std::function<void(std::optiona
                                   {"Destí de la versió AR definitiu:", Edit4}},
                            Spacer, Row{Spacer, BtnFinalitzar}});
 
-    setLeastSize(640, 0);
+    // The destinations are paths, which deserve room beside their long captions.
+    setLeastSize(820, 0);
     setContent(Column{
         Toolbar{styled("Escanejat / Captura d'imatge", Look::Heading), Spacer, BtnCancellar},
         Notebook1,
