@@ -7,11 +7,12 @@ namespace kelpo {
 void Tform_llistat_resultats::print() const {
     Report report{"Resultats estadístics"};
     report.orientation = QPageLayout::Landscape;
-    // The page number takes the foot of the page.
-    const double height = report.printableSize().height() - 12;
-    report.titleBand = {height, [line = chart, height](Canvas& canvas, const At&) {
-                            canvas.chart({0, 0, canvas.width(), height}, line);
-                        }};
+    report.takesLetterhead = false;
+    // The chart fills what the heading and the page number leave.
+    const double height = report.printableSize().height() - report.heading().height - 12;
+    report.summary = {height, [line = chart, height](Canvas& canvas, const At&) {
+                          canvas.chart({0, 2, canvas.width(), height - 2}, line);
+                      }};
     previewOrPrint(report, false);
 }
 

@@ -10,7 +10,7 @@ QImage letterhead() {
 }
 
 bool previewOrPrint(Report& report, bool previews) {
-    if (!report.titleBand) report.letterhead = letterhead();
+    if (!report.titleBand && report.takesLetterhead) report.letterhead = letterhead();
     report.footer = settings::nom_biblioteca();
     const Pages pages(report);
     if (previews) return preview(pages);

@@ -25,8 +25,8 @@ TEST_F(ResultsChart, DrawsTheChosenCounterOverThePeriodWithItsAverage) {
     auto chart = open("menu_grafics").shot();
     EXPECT_EQ(chart.text("DateTimePicker1"), "08/12/2024");
     EXPECT_EQ(chart.text("DateTimePicker2"), "09/03/2025");
-    EXPECT_EQ(chart.control<QDateEdit>("DateTimePicker1").maximumDate(), date("08/03/2025"));
-    EXPECT_EQ(chart.control<QDateEdit>("DateTimePicker2").maximumDate(), date("09/03/2025"));
+    EXPECT_EQ(chart.control<DatePicker>("DateTimePicker1").maximumDate(), date("08/03/2025"));
+    EXPECT_EQ(chart.control<DatePicker>("DateTimePicker2").maximumDate(), date("09/03/2025"));
     EXPECT_EQ(shown(chart).title, "Consultes realitzades");
     ASSERT_EQ(shown(chart).points.size(), 92);
     EXPECT_EQ(shown(chart).points.front(), std::pair(date("08/12/2024"), 3.0));
@@ -54,6 +54,7 @@ TEST_F(ResultsChart, PrintsWhatItShowsAsVectorsOnALandscapePage) {
     auto chart = open("menu_grafics");
     chart.choose("ComboBox1", "Acumulat_prestecs").choose("RadioGroup2", "Negre").click("BtnImprimir");
     ASSERT_EQ(printed.size(), 1);
+    EXPECT_THAT(lastPrint(), Has("Resultats estadístics"));
     EXPECT_THAT(lastPrint(), Has("Acumulat de préstecs"));
     EXPECT_THAT(lastPrint(), Has("09/03/25"));
     EXPECT_THAT(runTool("pdfinfo", {printed.last()}).output, Has("842 x 595 pts"));

@@ -72,7 +72,8 @@ public:
     QString jobName;        ///< Of the print job and the PDF; the title when empty.
     QStringList subtitles;  ///< Lines under the heading.
     QImage letterhead;
-    QString footer;  ///< At the foot of each page, beside its number.
+    bool takesLetterhead = true;  ///< Whether the library's header picture is put into the heading.
+    QString footer;               ///< At the foot of each page, beside its number.
     ReportRows rows;
 
     QPageSize::PageSizeId paper = QPageSize::A4;
