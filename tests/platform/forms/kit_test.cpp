@@ -102,6 +102,35 @@ TEST_F(Kit, ADatePickersCalendarShowsItsSixWeeksWhole) {
     calendar->hide();
 }
 
+TEST_F(Kit, ADateBeyondAPickersRangeCanBeTypedOnTheWayToOneWithinIt) {
+    auto* picker = new DatePicker;
+    QList<QDate> heard;
+    picker->onChange([&] { heard << picker->date(); });
+    picker->setMaximumDate(date("09/03/2025"));
+    picker->setDate(date("09/03/2025"));
+    const std::unique_ptr<QWidget> panel(Fields{{"Data:", picker}}.toWidget());
+    panel->show();
+    picker->setFocus();
+    QCoreApplication::processEvents();
+
+    // Its day first: the 15th of March is past the latest day, the 15th of February is not.
+    picker->setSelectedSection(picker->sectionAt(0));
+    QTest::keyClicks(picker, "15/02/2025");
+    EXPECT_EQ(picker->date(), date("15/02/2025"));
+    EXPECT_EQ(heard.value(heard.size() - 1), date("15/02/2025"));
+    EXPECT_FALSE(heard.contains(date("15/03/2025")));
+
+    // A date left past the end when the typing is over is the latest day.
+    picker->setSelectedSection(picker->sectionAt(0));
+    QTest::keyClicks(picker, "20/03/2025");
+    EXPECT_EQ(heard.value(heard.size() - 1), date("20/02/2025"));
+    QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_EQ(picker->date(), date("09/03/2025"));
+    EXPECT_EQ(heard.value(heard.size() - 1), date("09/03/2025"));
+    picker->setDate(date("01/04/2025"));
+    EXPECT_EQ(picker->date(), date("09/03/2025"));
+}
+
 TEST_F(Kit, ASqueezedRowCutsNoLineOfAShortList) {
     auto* sections = new ListBox;
     sections->items({"Inici programa", "Ctrl. no devolucions"});

@@ -112,11 +112,42 @@ DatePicker::DatePicker() {
     calendarWidget()->setDateEditEnabled(false);
     characters(9);
     setDate({});
-    connect(this, &QDateEdit::dateChanged, this, [this](QDate date) { userEntered(date); });
+    connect(this, &QDateEdit::dateChanged, this, [this](QDate date) {
+        if (withinRange(date) == date) {
+            userEntered(date);
+        } else if (!hasFocus()) {
+            // Chosen in the calendar, or stepped with the wheel: not on the way to another date.
+            QMetaObject::invokeMethod(
+                this, [this] { bringIntoRange(); }, Qt::QueuedConnection);
+        }
+    });
+    connect(this, &QDateEdit::editingFinished, this, [this] { bringIntoRange(); });
 }
 
 void DatePicker::setDate(QDate date) {
-    quietly([&] { QDateEdit::setDate(date.isValid() ? date : today()); });
+    quietly([&] { QDateEdit::setDate(withinRange(date.isValid() ? date : today())); });
+}
+
+void DatePicker::setMinimumDate(QDate day) {
+    earliest_ = day;
+    calendarWidget()->setMinimumDate(day);
+    latest_ = std::max(latest_, day);
+    setDate(date());
+}
+
+void DatePicker::setMaximumDate(QDate day) {
+    latest_ = day;
+    calendarWidget()->setMaximumDate(day);
+    earliest_ = std::min(earliest_, day);
+    setDate(date());
+}
+
+QDate DatePicker::withinRange(QDate date) const {
+    return std::clamp(date, earliest_, latest_);
+}
+
+void DatePicker::bringIntoRange() {
+    if (const QDate date = QDateEdit::date(); withinRange(date) != date) QDateEdit::setDate(withinRange(date));
 }
 
 TimePicker::TimePicker() {

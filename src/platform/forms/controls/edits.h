@@ -70,14 +70,24 @@ private:
     void display(const db::Value& value) override { setValue(value.integer()); }
 };
 
-/// Always holds a date: given none, it shows today.
+/// Always holds a date: given none, it shows today. A date outside its range can be typed on the way to one inside
+/// it: the window hears of it only once it is in the range, and one left outside is brought to the nearest end when
+/// the typing is over.
 class DatePicker : public Control<DatePicker, QDateEdit> {
 public:
     DatePicker();
     void setDate(QDate date);
+    void setMinimumDate(QDate day);
+    void setMaximumDate(QDate day);
+    QDate minimumDate() const { return earliest_; }
+    QDate maximumDate() const { return latest_; }
 
 private:
     void display(const db::Value& value) override { setDate(value.date()); }
+    QDate withinRange(QDate date) const;
+    void bringIntoRange();
+
+    QDate earliest_ = QDateEdit::minimumDate(), latest_ = QDateEdit::maximumDate();
 };
 
 class TimePicker : public Control<TimePicker, QTimeEdit> {
