@@ -78,6 +78,10 @@ TEST_F(Dialect, TypesAndPlus) {
         {"WHERE data BETWEEN '12/25/2006' AND :d", "D", {{"d", "1/1/2007"}}},
         {"WHERE hora=:h", "b", {{"h", "0:00:00"}}},
         {"WHERE EXTRACT(MONTH FROM data)=:m AND EXTRACT(DAY FROM data)=25", "D", {{"m", "12"}}},
+        // A Monday, a Tuesday and a Sunday.
+        {"WHERE EXTRACT(DOW FROM data)=1", "D"},
+        {"SELECT EXTRACT(DOW FROM data), EXTRACT(DOW FROM data+6) FROM 'Lectors.db' WHERE dni='Ç'", "2,1"},
+        {"SELECT EXTRACT(DOW FROM data+6) FROM 'Lectors.db' WHERE dni='D'", "0"},
         {"SELECT dies FROM 'Prestecs.db' WHERE dies>:n", "30|10", {{"n", "9"}}},
         {"SELECT dies FROM 'Prestecs.db' WHERE n_avis=:n OR n_avis=CAST(dies-9 AS CHAR (2))", "30|10", {{"n", 2}}},
     });

@@ -425,7 +425,7 @@ private:
             expect("AS");
             result.target = typed({});
         } else if (result.name == "EXTRACT") {
-            if (!sees("YEAR") && !sees("MONTH") && !sees("DAY")) unexpected();
+            if (!sees("YEAR") && !sees("MONTH") && !sees("DAY") && !sees("DOW")) unexpected();
             result.name = take().toUpper();
             expect("FROM");
             result.operands.push_back(expression());

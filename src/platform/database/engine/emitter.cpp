@@ -576,7 +576,7 @@ private:
 
     Term call(const Expression& e) {
         static const QStringList aggregates{"COUNT", "SUM", "AVG", "MIN", "MAX"};
-        static const QStringList textFunctions{"UPPER", "LOWER", "TRIM"}, dateParts{"YEAR", "MONTH", "DAY"};
+        static const QStringList textFunctions{"UPPER", "LOWER", "TRIM"}, dateParts{"YEAR", "MONTH", "DAY", "DOW"};
 
         if (aggregates.contains(e.name) && !scopes_.empty()) scopes_.back().aggregates = true;
         std::vector<Term> arguments;

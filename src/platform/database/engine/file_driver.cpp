@@ -208,6 +208,7 @@ public:
         return "date(julianday(" + day + ") " + sign + ' ' + days + ')';
     }
     QString datePart(const QString& part, const QString& date) const override {
+        if (part == "DOW") return "CAST(strftime('%w', " + date + ") AS INT)";
         static const QHash<QString, QString> places{{"YEAR", "1, 4"}, {"MONTH", "6, 2"}, {"DAY", "9, 2"}};
         return "CAST(substr(" + date + ", " + places[part] + ") AS INT)";
     }

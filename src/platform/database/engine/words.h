@@ -31,7 +31,7 @@ public:
     virtual QString daysBetween(const QString& later, const QString& earlier) const = 0;
     /// The date that many days later, or earlier for "-".
     virtual QString movedDate(const QString& day, const QString& sign, const QString& days) const = 0;
-    /// "YEAR", "MONTH" or "DAY" of a date, as an integer.
+    /// "YEAR", "MONTH", "DAY" or "DOW" (the weekday, from 0 on Sunday to 6 on Saturday) of a date, as an integer.
     virtual QString datePart(const QString& part, const QString& date) const = 0;
 
     /// A key as a term of ORDER BY that does not lead the engine to read the rows in the order of the key's index.
