@@ -58,13 +58,15 @@ const Figure rankingOfAYear{"statistics: ranking of a year", 1000,
                             },
                             5};
 const Figure advancedDecade{
-    "statistics: advanced, ten years of loans by three levels", Goal{.milliseconds = 5000, .megabytes = 300},
+    "statistics: advanced, ten years of loans by three levels, to the first preview page",
+    Goal{.milliseconds = 5000, .megabytes = 300},
     [](Run& run) {
+        run.library.update("Personalitzacio.db", {{"pre_estadistiques_av", true}});
         Window advanced = run.open("menu_resultats_estadistics");
         advanced.control<DatePicker>("DateTimePicker1").setDate(today().addDays(-3650));
-        advanced.choose("ComboBox1", "Prestecs").choose("ComboBox2", "Anys").choose("ComboBox3", "Mesos");
-        advanced.choose("ComboBox4", "Categories");
-        run.measure([&] { advanced.click("BtnImprimir"); });
+        advanced.choose("ComboBox1", "Prestecs").choose("ComboBox2", "Anys");
+        advanced.choose("ComboBox3", "Mesos").choose("ComboBox4", "Categories");
+        run.record([&] { return untilFirstPreviewPage(run, [&] { advanced.click("BtnImprimir"); }); });
     },
     3};
 const Figure day{"statistics: fill a day", 0, [](Run& run) { measureFill(run, 0); }, 5};

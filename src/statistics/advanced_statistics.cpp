@@ -11,21 +11,64 @@ struct Source {
     QString date;  ///< The day of the movement.
     QString from, where;
     QString categories, suports, grup;  ///< Columns, or empty for a blank.
+    bool ofLoans = false;               ///< Whose support and category are those of the document and the reader.
 };
 
+/// A loan row counts while its document and its reader are there; each is looked up in the key of its table alone,
+/// and its support or category is told apart by the lists of the keys of each (`classified`).
 const Source& sourceOf(Movement movement) {
-    static const QString loans = "'Documents.db' B, 'Prestecs.db' A, 'Lectors.db' C",
-                         joined = "B.nregistre=A.nregistre AND C.dni=A.dni AND ";
+    static const QString loans = "'Prestecs.db' A",
+                         present =
+                             "EXISTS (SELECT nregistre FROM 'Documents.db' WHERE nregistre=A.nregistre) AND "
+                             "EXISTS (SELECT dni FROM 'Lectors.db' WHERE dni=A.dni) AND ";
     static const Source sources[] = {
-        {"Consulta", "A.dataconsulta", loans, joined, {}, "B.suport", {}},
-        {"Reserva", "A.datareserv", loans, joined, "C.categoria", "B.suport", {}},
-        {"Préstec", "A.datapreste", loans, joined, "C.categoria", "B.suport", {}},
-        {"Devolució", "A.d_retornat", loans, joined + "A.datapreste IS NOT NULL AND ", "C.categoria", "B.suport", {}},
+        {"Consulta", "A.dataconsulta", loans, present, {}, "suport", {}, true},
+        {"Reserva", "A.datareserv", loans, present, "categoria", "suport", {}, true},
+        {"Préstec", "A.datapreste", loans, present, "categoria", "suport", {}, true},
+        {"Devolució",
+         "A.d_retornat",
+         loans,
+         present + "A.datapreste IS NOT NULL AND ",
+         "categoria",
+         "suport",
+         {},
+         true},
         {{}, "dataalta", "'Lectors.db'", {}, "categoria", {}, {}},
         {{}, "dataalta", "'Documents.db'", {}, {}, "suport", {}},
         {{}, "data", "'Historial_serveis.db'", {}, {}, {}, "grup"},
     };
     return sources[int(movement)];
+}
+
+/// What a loan row reads of its document or of its reader.
+struct Lookup {
+    QString table, key, loanKey;
+};
+
+const Lookup* lookupOf(const QString& column) {
+    static const Lookup documents{"'Documents.db'", "nregistre", "A.nregistre"},
+        readers{"'Lectors.db'", "dni", "A.dni"};
+    return column == "suport" ? &documents : column == "categoria" ? &readers : nullptr;
+}
+
+/// The value of a column of the row's own table, or, for a loan row, of its document or of its reader: the value
+/// whose keys hold the row's, trying the commonest first. A value that is not among them, a blank one, is NULL.
+QString classified(const Source& source, const QString& column, db::Params& params) {
+    if (column.isEmpty()) return "NULL";
+    const Lookup* lookup = lookupOf(column);
+    if (!source.ofLoans || !lookup) return column;
+    const QStringList values = db::texts(QString("SELECT %1 FROM %2 WHERE %1 IS NOT NULL GROUP BY %1 ORDER BY COUNT(*) "
+                                                 "DESC")
+                                             .arg(column, lookup->table));
+    if (values.isEmpty()) return "NULL";
+    QString choice = "CASE";
+    for (const QString& value : values) {
+        const QString name = QString("%1%2").arg(column).arg(params.size());
+        params.push_back({name, value});
+        choice += QString(" WHEN %1 IN (SELECT %2 FROM %3 WHERE %4=:%5) THEN :%5")
+                      .arg(lookup->loanKey, lookup->key, lookup->table, column, name);
+    }
+    return choice + " END";
 }
 
 const QStringList periods{"Anys", "Semestres", "Quatrimestres", "Trimestres", "Bimestres", "Mesos"};
@@ -44,45 +87,52 @@ QString valueOr(const QString& column) {
     return column.isEmpty() ? "NULL" : column;
 }
 
-/// A label of each month, as a choice over the month of the day that takes the fewest steps.
+/// The label of a number, the labels being given with the highest number that each covers, in ascending order: a
+/// choice that halves the labels at each step.
+QString labelOf(const QString& number, const std::vector<std::pair<int, QString>>& labels, size_t first, size_t end) {
+    if (end - first == 1) return db::quoted(labels[first].second);
+    const size_t middle = (first + end) / 2;
+    return QString("CASE WHEN %1<=%2 THEN %3 ELSE %4 END")
+        .arg(number)
+        .arg(labels[middle - 1].first)
+        .arg(labelOf(number, labels, first, middle), labelOf(number, labels, middle, end));
+}
+
 QString monthLabel(const QString& day, QString PeriodLabels::*label) {
-    QString choice = "CASE";
+    std::vector<std::pair<int, QString>> labels;
     for (int month = 1; month <= 12; ++month) {
         const QString text = EtiquetesPeriode(1, month, 2000).*label;
         if (month < 12 && text == EtiquetesPeriode(1, month + 1, 2000).*label) continue;
-        choice += QString(" WHEN EXTRACT(MONTH FROM %1)<=%2 THEN %3").arg(day).arg(month).arg(db::quoted(text));
+        labels.emplace_back(month, text);
     }
-    return choice + " END";
+    return labelOf("EXTRACT(MONTH FROM " + day + ")", labels, 0, labels.size());
 }
 
-/// The weekday's label, by the days since the first of January, whose weekday is known.
-QString weekdayLabel(const QString& day, QDate january) {
-    QString choice = "CASE";
-    for (int offset = 0; offset < 7; ++offset) {
-        QStringList days;
-        for (int n = offset; n < 366; n += 7) days << QString::number(n);
-        const QDate date = january.addDays(offset);
-        choice +=
-            QString(" WHEN (%1-:gener) IN (%2) THEN %3")
-                .arg(day, days.join(','), db::quoted(EtiquetesPeriode(date.dayOfWeek() % 7 + 1, 1, 2000).dia_setmana));
-    }
-    return choice + " END";
+/// EXTRACT(DOW) counts from 0 on Sunday.
+QString weekdayLabel(const QString& day) {
+    std::vector<std::pair<int, QString>> labels;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        labels.emplace_back(weekday - 1, EtiquetesPeriode(weekday, 1, 2000).dia_setmana);
+    return labelOf("EXTRACT(DOW FROM " + day + ")", labels, 0, labels.size());
 }
 
-/// Adds the movements of one year of the period.
-void addMovements(const Source& source, int year, QDate first, QDate last) {
-    const QDate january(year, 1, 1);
+/// Adds the movements of the period in one statement: one for each year would cost more than it shows on the gauge.
+void addMovements(const Source& source, QDate first, QDate last) {
     const QString& day = source.date;
+    db::Params params{{"inici", first}, {"fi", last}};
+    const QString categories = classified(source, source.categories, params),
+                  suports = classified(source, source.suports, params);
     db::execute(QString("INSERT INTO 'Estadistiques_avancades.db' (tipus_moviment, categories, suports, dia_setmana, "
                         "n_setmana, mesos, bimestres, trimestres, quatrimestres, semestres, anys, data, grup) "
                         "SELECT %1, %2, %3, %4, NULL, %5, %6, %7, %8, %9, %10, %11, %12 FROM %13 "
                         "WHERE %14%11>=:inici AND %11<=:fi")
-                    .arg(source.type.isEmpty() ? "NULL" : db::quoted(source.type), valueOr(source.categories),
-                         valueOr(source.suports), weekdayLabel(day, january), monthLabel(day, &PeriodLabels::mesos),
+                    .arg(source.type.isEmpty() ? "NULL" : db::quoted(source.type), categories, suports,
+                         weekdayLabel(day), monthLabel(day, &PeriodLabels::mesos),
                          monthLabel(day, &PeriodLabels::bimestres), monthLabel(day, &PeriodLabels::trimestres),
                          monthLabel(day, &PeriodLabels::quatrimestres), monthLabel(day, &PeriodLabels::semestres))
-                    .arg(db::quoted(QString::number(year)), day, valueOr(source.grup), source.from, source.where),
-                {{"gener", january}, {"inici", std::max(first, january)}, {"fi", std::min(last, QDate(year, 12, 31))}});
+                    .arg("CAST(EXTRACT(YEAR FROM " + day + ") AS CHAR(4))", day, valueOr(source.grup), source.from,
+                         source.where),
+                params);
 }
 
 }  // namespace
@@ -137,7 +187,7 @@ db::Records countMovements(Movement movement, QDate first, QDate last, const QSt
         selected << column << "COUNT(*) AS count" + level;
         grouped << column;
     }
-    const int years = first <= last ? last.year() - first.year() + 1 : 0, steps = years + 2;
+    constexpr int steps = 3;
     const auto tell = [&](int done) {
         if (progress) progress(done, steps);
     };
@@ -145,10 +195,8 @@ db::Records countMovements(Movement movement, QDate first, QDate last, const QSt
         tell(0);
         db::execute("DELETE FROM 'Estadistiques_avancades.db'");
         tell(1);
-        for (int year = first.year(); year < first.year() + years; ++year) {
-            addMovements(sourceOf(movement), year, first, last);
-            tell(2 + year - first.year());
-        }
+        if (first <= last) addMovements(sourceOf(movement), first, last);
+        tell(2);
         db::Records counts = db::all(QString("SELECT %1 FROM 'Estadistiques_avancades.db' GROUP BY %2 ORDER BY %2")
                                          .arg(selected.join(", "), grouped.join(", ")));
         tell(steps);

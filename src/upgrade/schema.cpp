@@ -28,7 +28,7 @@ const std::vector<TableDefinition> tables = {
         {"clasificacio", text(16)}, {"banda_sonora", flag}, {"com_es_va_fer", flag}, {"biografies", flag},
         {"trailer", flag}, {"comentaris", flag}, {"subtitolacio", flag}, {"conservacio_neg", text(10)},
         {"conservacio_pos", text(10)}, {"Autor", text(255)}, {"isbn", text(17)}, {"signatura", text(30)}
-    }, "nregistre", {"serie, numero", "dataalta, disponibilitat", "suport",
+    }, "nregistre", {"serie, numero", "dataalta, disponibilitat", "suport, nregistre",
                      "UPPER(titol)", "UPPER(sub_titol)", "UPPER(sub_titol2)", "UPPER(autor)"}},
     {"Lectors.db", {
         {"DNI", text(10)}, {"COGNOMS", text(30)}, {"NOM", text(25)}, {"DNAIXEMENT", date}, {"CATEGORIA", text(25)},
@@ -39,7 +39,7 @@ const std::vector<TableDefinition> tables = {
         {"PROVINCIA2", text(20)}, {"TELEFON12", number}, {"TELEFON22", number}, {"DATAALTA", date},
         {"DATASANCIO", date}, {"DATARENOVA", date}, {"PUBLICITAT", flag}, {"AVISRENOVA", flag}, {"SEGONNOM", flag},
         {"SEGONADRES", flag}, {"avisos", memo}, {"Bibliotecari", text(25)}, {"paraula_clau", text(10)}
-    }, "DNI", {"COGNOMS", "CATEGORIA", "DATARENOVA"}},
+    }, "DNI", {"COGNOMS", "CATEGORIA, DNI", "DATARENOVA"}},
     {"Prestecs.db", {
         {"autoindex", autoinc}, {"nregistre", text(9)}, {"dni", text(10)}, {"datapreste", date},
         {"dataretorn", date}, {"retornat", text(2)}, {"d_retornat", date}, {"datareserv", date},
@@ -187,7 +187,7 @@ const std::vector<TableDefinition> tables = {
         {"docs_prestec_r", integer}, {"docs_cap_setmana", integer}, {"docs_baixa", integer}
     }, {}, {"data"}},
     {"Estadistiques_avancades.db", {
-        {"tipus_moviment", text(10)}, {"dia_setmana", text(2)}, {"n_setmana", text(2)}, {"anys", text(4)},
+        {"tipus_moviment", text(10)}, {"dia_setmana", text(9)}, {"n_setmana", text(2)}, {"anys", text(4)},
         {"data", date}, {"categories", text(25)}, {"suports", text(20)}, {"mesos", text(11)},
         {"bimestres", text(2)}, {"trimestres", text(2)}, {"quatrimestres", text(2)}, {"semestres", text(2)},
         {"grup", text(15)}

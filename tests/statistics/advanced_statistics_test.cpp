@@ -81,7 +81,7 @@ TEST_F(AdvancedStatistics, TheLevelsCascadeAndPrintingWaitsForTheFirst) {
     auto window = open("menu_resultats_estadistics").shot();
     EXPECT_EQ(window.text("DateTimePicker1"), "09/03/2024");
     EXPECT_EQ(window.text("DateTimePicker2"), "09/03/2025");
-    EXPECT_EQ(window.control<QDateEdit>("DateTimePicker2").maximumDate(), date("09/03/2025"));
+    EXPECT_EQ(window.control<DatePicker>("DateTimePicker2").maximumDate(), date("09/03/2025"));
     EXPECT_FALSE(window.isEnabled("BtnImprimir"));
     window.choose("ComboBox1", "Prestecs");
     EXPECT_FALSE(window.isEnabled("BtnImprimir"));
@@ -103,6 +103,12 @@ TEST_F(AdvancedStatistics, CountTheLoansOfThePeriodByCategoryAndAddEveryRowToThe
     lend(llibre, nen, "31/12/2023");  // Outside it, and today's too.
     lend(llibre, nen, "10/03/2025");
     library.reserve(dvd, nen, {{"datareserv", date("02/02/2024")}});
+    // A loan counts while its document and its reader are there.
+    const QString gone = library.addDocument("Perdut"), left = library.addReader("Fora", "Anna");
+    lend(gone, marta, "10/10/2024");
+    lend(llibre, left, "11/10/2024");
+    db::execute("DELETE FROM 'Documents.db' WHERE nregistre=:n", {{"n", gone}});
+    db::execute("DELETE FROM 'Lectors.db' WHERE dni=:d", {{"d", left}});
 
     const QString byCategory = print("Prestecs", {"Categories"});
     EXPECT_THAT(byCategory, Has("Estadístiques avançades"));
@@ -160,7 +166,7 @@ TEST_F(AdvancedStatistics, CountEachMovementByItsOwnDate) {
     EXPECT_EQ(row["mesos"].text(), "03 Març");
     EXPECT_EQ(row["semestres"].text(), "S1");
     EXPECT_EQ(row["anys"].text(), "2025");
-    EXPECT_EQ(row["dia_setmana"].text(), QString("Dimarts").left(2));
+    EXPECT_EQ(row["dia_setmana"].text(), "Dimarts");
     EXPECT_EQ(row["data"].date(), day);
 }
 

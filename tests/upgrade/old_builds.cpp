@@ -149,6 +149,7 @@ const std::vector<std::tuple<QString, QString, QString>> narrower{
     {"Cartesdirector.db", "titol", "CHAR(50)"}, {"Ranquing_llibres.db", "pos_anterior", "CHAR(5)"},
     {"Cerques_consultes.db", "Cerca", "CHAR(255)"}, {"Cerques_consultes.db", "Nombre", "CHAR(18)"},
     {"Cerques_consultes.db", "cercafons", "CHAR(255)"}, {"Cdu.dbf", "path", "CHAR(254)"},
+    {"Estadistiques_avancades.db", "dia_setmana", "CHAR(2)"},
 };
 
 /// The tables that only old builds had.

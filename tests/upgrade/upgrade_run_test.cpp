@@ -49,7 +49,8 @@ TEST_P(FromEachBuild, EndsInTodaysStructureWithTheOldRows) {
     QStringList tables = remade;
     tables.sort();
     EXPECT_EQ(tables.join(", ").toStdString(),
-              "Cartesdirector.db, Cdu.dbf, Cerques_consultes.db, Configuracio.db, Ranquing_llibres.db, Seguretat.db");
+              "Cartesdirector.db, Cdu.dbf, Cerques_consultes.db, Configuracio.db, Estadistiques_avancades.db, "
+              "Ranquing_llibres.db, Seguretat.db");
     for (const QString old : {"Llibres.dbf", "Autors.dbf", "Autors.db", "Idioma.DBF", "Festius.dbf", "Agendatemp.db",
                               "Estadistiquesauxiliar.db", "Ranquing llibres.dbf", "cartesdirector_temp"})
         EXPECT_THROW(db::columnsOf(old), db::Error) << old.toStdString();
