@@ -14,6 +14,15 @@
 #include "upgrade/sealed_settings.h"
 
 namespace kelpo {
+namespace {
+
+/// Lies in the data folder from the moment that an old installation's tables start to come in until the upgrade has
+/// recorded the new build, so that the run after one that died midway knows the library to be half made.
+QString unfinishedMark(const db::Place& place) {
+    return db::fileIn(place.folder) + ".actualitzant";
+}
+
+}  // namespace
 
 Tform_actualitzador::Tform_actualitzador(const QString& aliasFile)
     : Form("form_actualitzador", "A_Kèlpo"), run(display()), alias_(Alias::read(aliasFile)) {
@@ -117,6 +126,8 @@ bool Tform_actualitzador::openDatabase() {
     run.applicationFolder = QDir::cleanPath(place.folder + "/..");
     // Without a printer, the receipt goes where the main program's prints go.
     Printer::instance().pdfFolder = run.applicationFolder + "/Impressions";
+    // What a run that died while bringing an old folder in has made goes; the old folder is as it was.
+    if (QFileInfo::exists(unfinishedMark(place)) && holdsOldTables(place.folder)) forgetImport();
     if (place.isFile() ? QFileInfo::exists(db::fileIn(place.folder)) : !isEmptyOnServer(place)) {
         db::open(place);
         return true;
@@ -125,6 +136,7 @@ bool Tform_actualitzador::openDatabase() {
         db::close();
         return false;
     }
+    writeFile(unfinishedMark(place), {});
     if (place.isFile()) db::create(place);
     try {
         Label3->setText("Llegint les taules de la instal·lació anterior...");
@@ -158,14 +170,21 @@ bool Tform_actualitzador::isEmptyOnServer(const db::Place& place) {
 
 void Tform_actualitzador::forgetImport() {
     const db::Place place = libraryPlace(alias_);
-    // On a server the tables that were brought in go one by one; a failed import has left none.
-    if (!place.isFile())
-        for (const QString& table : old_files::oldTablesIn(place.folder)) try {
-                if (db::hasTable(table)) db::execute("DROP TABLE " + db::quoted(table));
-            } catch (const db::Error&) {
-            }
     db::close();
-    if (place.isFile()) QFile::remove(db::fileIn(place.folder));
+    if (place.isFile()) {
+        db::removeFile(db::fileIn(place.folder));
+    } else {
+        // On a server the tables go one by one: all of them, as the database had none before the import.
+        try {
+            db::open(place);
+            db::dropAllTables();
+        } catch (const db::Error&) {
+            db::close();
+            return;
+        }
+        db::close();
+    }
+    QFile::remove(unfinishedMark(place));
 }
 
 void Tform_actualitzador::Timer1Timer() {
@@ -184,6 +203,7 @@ void Tform_actualitzador::finalStep() {
     try {
         const QString trouble = run.recordNewBuild();
         completed = true;
+        if (run.fromOldFolder) QFile::remove(unfinishedMark(libraryPlace(alias_)));
         if (!trouble.isEmpty()) showError(trouble);
         Label4->clear();
         Label3->clear();

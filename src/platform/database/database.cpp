@@ -33,6 +33,17 @@ void close() {
     current.reset();
 }
 
+void removeFile(const QString& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(file + suffix);
+}
+
+void dropAllTables() {
+    Driver& driver = connection().driver();
+    transaction([&] {
+        for (const QString& name : driver.tableNames()) driver.dropTable(name);
+    });
+}
+
 int execute(const QString& statement, const Params& params) {
     return connection().execute(statement, params);
 }

@@ -24,6 +24,10 @@ inline void create(const QString& dataFolder, const QString& password) {
     create(Place{dataFolder, password});
 }
 void close();
+/// Removes a database file, with the companions that it has beside it while open or after a crash.
+void removeFile(const QString& file);
+/// Drops every table of the open database, in one transaction; close it then.
+void dropAllTables();
 
 /// Gives the number of rows written.
 int execute(const QString& statement, const Params& params = {});

@@ -15,10 +15,6 @@ namespace {
 /// A database is its file and, while it is open or after a crash, these companions.
 const char* const suffixes[] = {"", "-wal", "-shm", "-journal"};
 
-void removeDatabase(const QString& file) {
-    for (const char* suffix : suffixes) QFile::remove(file + suffix);
-}
-
 void log(const QString& folder, const QString& line) {
     QFile file(folder + "/copies.log");
     if (file.open(QIODevice::Append)) file.write((now().toString("dd/MM/yyyy HH:mm:ss  ") + line + '\n').toUtf8());
@@ -32,8 +28,8 @@ void replaceByCopy(const db::Place& source, const QString& target, const std::fu
     if (!turn.lock()) throw Error("No es pot escriure a la carpeta " + QFileInfo(target).path());
 
     const QString draft = target + ".nova";
-    removeDatabase(draft);
-    const auto tidy = qScopeGuard([&] { removeDatabase(draft); });
+    db::removeFile(draft);
+    const auto tidy = qScopeGuard([&] { db::removeFile(draft); });
     db::copy(source, draft);
     db::verify(draft, source.password);
     makeWay();
