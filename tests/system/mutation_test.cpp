@@ -36,5 +36,20 @@ TEST(Mutations, NoFileBreaksTheRichTextReader) {
     mutate({readFile(installationFolder() + "/Documents/Catala/Paraula_clau.rtf")}, fuzzRichText);
 }
 
+TEST(Mutations, NoFileBreaksTheClassificationTreeReader) {
+    mutate({readFile(installationFolder() + "/Dades/Arbrecdu2.txt")}, fuzzClassificationTree);
+}
+
+/// What fuzzing has found, each file named for the fault that it showed.
+TEST(Mutations, NoInputThatOnceBrokeAReaderBreaksItAgain) {
+    const QMap<QString, void (*)(const QByteArray&)> readers{
+        {"db", fuzzParadox}, {"dbf", fuzzDbase}, {"rtf", fuzzRichText}, {"txt", fuzzClassificationTree}};
+    for (const QFileInfo& found : QDir(TESTS_FOLDER "/fuzz/found").entryInfoList(QDir::Files)) {
+        SCOPED_TRACE(found.fileName().toStdString());
+        ASSERT_TRUE(readers.contains(found.suffix()));
+        EXPECT_NO_THROW(readers[found.suffix()](readFile(found.filePath())));
+    }
+}
+
 }  // namespace
 }  // namespace kelpo::test

@@ -132,9 +132,11 @@ private:
     db::Value memo(const QString& block) {
         if (block.isEmpty()) return {};
         bool number = false;
-        const qint64 at = block.toLongLong(&number) * memoBlock_;
-        if (!number || at <= 0 || at >= memos_.size())
+        const qint64 index = block.toLongLong(&number);
+        // Checked before it is multiplied, which a number of any size would overflow.
+        if (!number || index <= 0 || index > (memos_.size() - 1) / memoBlock_)
             throw Error(QString("la nota %1 no és a l'arxiu de notes").arg(block));
+        const qint64 at = index * memoBlock_;
         const char* start = memos_.constData() + at;
         qint64 length = memos_.size() - at;
         if (length >= 8 && uchar(start[0]) == 0xFF && uchar(start[1]) == 0xFF && start[2] == 0x08 && start[3] == 0) {

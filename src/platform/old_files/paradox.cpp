@@ -82,6 +82,25 @@ QByteArray decryptedMemos(const QByteArray& memos, unsigned long key) {
     return plain;
 }
 
+/// Whether a field is as long as its type: pxlib copies a value's bytes into a variable of the type, however long
+/// the header says that the field is, and a memo's last ten bytes say where its text is.
+bool hasItsTypesLength(const pxfield_t& field) {
+    switch (field.px_ftype) {
+        case pxfAlpha: return field.px_flen > 0;
+        case pxfDate:
+        case pxfLong:
+        case pxfAutoInc:
+        case pxfTime: return field.px_flen == 4;
+        case pxfShort: return field.px_flen == 2;
+        case pxfCurrency:
+        case pxfNumber:
+        case pxfTimestamp: return field.px_flen == 8;
+        case pxfBCD: return field.px_flen == 17;
+        case pxfLogical: return field.px_flen == 1;
+        default: return field.px_flen >= 10;
+    }
+}
+
 /// Days from 1 January of year 1, which day 1 is.
 QDate dayOf(long days) {
     return QDate(1, 1, 1).addDays(days - 1);
@@ -108,6 +127,7 @@ public:
         int offset = 0;
         for (int i = 0; i < head.px_numfields; ++i) {
             const pxfield_t& field = head.px_fields[i];
+            if (!hasItsTypesLength(field)) throw damaged(name, "la capçalera no correspon als registres");
             fields_.push_back(column(codePage_->decode(field.px_fname ? field.px_fname : ""), field));
             offsets_.push_back(offset);
             offset += field.px_flen;
