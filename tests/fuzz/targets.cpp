@@ -1,5 +1,7 @@
 #include "fuzz/targets.h"
 
+#include "platform/base/outline.h"
+#include "platform/base/text.h"
 #include "platform/database/dialect/parser.h"
 #include "platform/database/engine/emitter.h"
 #include "platform/old_files/old_table.h"
@@ -51,6 +53,18 @@ void fuzzRichText(const QByteArray& bytes) {
         return;
     }
     readRtf(writeRtf(*document));
+}
+
+void fuzzClassificationTree(const QByteArray& bytes) {
+    Outline tree;
+    try {
+        tree = readOutline(decodeText(bytes));
+    } catch (const Error&) {
+        return;
+    }
+    sortOutline(tree);
+    const QString written = outlineText(tree);
+    if (outlineText(readOutline(written)) != written) throw std::logic_error("the tree reads back otherwise");
 }
 
 }  // namespace kelpo::test

@@ -12,5 +12,7 @@ void fuzzParadox(const QByteArray& bytes);
 void fuzzDbase(const QByteArray& bytes);
 /// Reads RTF; whatever it accepts must also be read back from what we write.
 void fuzzRichText(const QByteArray& bytes);
+/// Reads a classification tree file and sorts it; what it accepts must read back as the same tree from what we write.
+void fuzzClassificationTree(const QByteArray& bytes);
 
 }  // namespace kelpo::test
