@@ -1,10 +1,16 @@
 // Another running copy of the program, for the tests that kill one or set several against each other:
 //     other-desk ALIAS cycle FIRST LAST    takes those documents through their four stages, telling each as it is done
 //     other-desk ALIAS compete SEED COUNT  lends, reserves and returns the first twenty documents at random, registers
-//     a
-//                                          reader with an automatic card number now and then, and tells at the end
+//                                          a reader with an automatic card number now and then, and tells at the end
 //                                          how many reservations and readers it made, and how many actions it lost
 //                                          to a server that could not be reached
+//     other-desk ALIAS remind              e-mails the overdue letters to every reader who has an address, telling
+//                                          how many readers are done as each is
+//     other-desk ALIAS scan FIRST LAST     scans those documents into the running inventory, telling each once kept
+//     other-desk ALIAS recalculate DAY     counts the statistics again from that day, and tells "done"
+//     other-desk ALIAS purge DAY           removes the loan history before that day, and tells "done"
+//     other-desk ALIAS upgrade             runs the upgrade program on the library of the alias file, telling each step
+// Every task tells "ready" once it is about to start its work.
 
 #include <QThread>
 #include <iostream>
@@ -15,6 +21,9 @@
 #include "readers/readers.h"
 #include "shell/jumps.h"
 #include "support/desk.h"
+#include "upgrade/Unit_actualitzacions_automatiques.h"
+#include "upgrade/Unit_actualitzador.h"
+#include "upgrade/upgrade_program.h"
 
 namespace {
 
@@ -49,6 +58,56 @@ void cycle(Desk& desk, int first, int last) {
         desk.activeWindow().press("Ctrl+Del");
         done(number, 4);
     }
+}
+
+void tell(const QString& line) {
+    std::cout << line.toStdString() << std::endl;
+}
+
+void remind(Desk& desk) {
+    auto control = desk.open("menu_control_de_no_devolucions").press("Ctrl+E");
+    auto& gauge = control.control<QProgressBar>("CGauge1");
+    QObject::connect(&gauge, &QProgressBar::valueChanged, [](int done) {
+        if (done > 0) tell(QString::number(done));
+    });
+    tell("ready");
+    control.click("BtnEnviar_molts");
+    tell("done");
+}
+
+void scan(Desk& desk, int first, int last) {
+    auto scanning = desk.open("menu_inventariatdedocuments");
+    tell("ready");
+    for (int number = first; number <= last; ++number) {
+        scanning.scan("Edit1", documentNumber(number));
+        tell(documentNumber(number));
+    }
+    tell("done");
+}
+
+/// The windows whose one action runs from a day.
+void actFromDay(Desk& desk, const QString& item, const QString& button, const QString& day) {
+    auto window = desk.open(item);
+    // Typed a section at a time, a day may pass through one outside the picker's range.
+    window.control<QDateTimeEdit>("DateTimePicker1").setDate(QDate::fromString(day, "dd/MM/yyyy"));
+    tell("ready");
+    window.click(button);
+    tell("done");
+}
+
+void upgrade(const QString& aliasFile) {
+    UpgradeProgram program(aliasFile);
+    bool ended = false;
+    program.ended.connect(&program.screen, [&] { ended = true; });
+    program.screen.show();
+    tell("ready");
+    program.start();
+    while (!ended) {
+        Desk::wait(400);
+        if (form_actualitzacions_automatiques) Window(form_actualitzacions_automatiques).click("BitBtn2");
+        if (form_actualitzador) tell(QString::number(form_actualitzador->run.PasActual));
+    }
+    tell("done");
 }
 
 void compete(unsigned seed, int count) {
@@ -92,14 +151,24 @@ void compete(unsigned seed, int count) {
 int main(int argc, char** argv) try {
     const auto application = offScreenApplication(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    const QString task = arguments[2];
     Desk desk;
     Agreeable librarian;
     Person::replaceWith(&librarian);
     desk.setClock("10/03/2025 10:00");
+    if (task == "upgrade") {
+        upgrade(arguments[1]);
+        return 0;
+    }
     desk.start(arguments[1]);
     desk.logIn("ANNA", "clau");
-    const int one = arguments[3].toInt(), other = arguments[4].toInt();
-    arguments[2] == "cycle" ? cycle(desk, one, other) : compete(one, other);
+    const int one = arguments.value(3).toInt(), other = arguments.value(4).toInt();
+    if (task == "cycle") cycle(desk, one, other);
+    if (task == "compete") compete(one, other);
+    if (task == "remind") remind(desk);
+    if (task == "scan") scan(desk, one, other);
+    if (task == "recalculate") actFromDay(desk, "menu_recalcul_estadistiques", "BtnVist", arguments[3]);
+    if (task == "purge") actFromDay(desk, "menu_eliminacio_historials", "BtnMenys", arguments[3]);
 } catch (const std::exception& error) {
     std::cerr << error.what() << std::endl;
     return 1;

@@ -7,6 +7,7 @@
 #include "platform/database/engine/connection.h"
 #include "platform/system/files.h"
 #include "soak.h"
+#include "strikes.h"
 #include "support/database_place.h"
 #include "support/program_test.h"
 #include "upgrade/new_library.h"
@@ -41,8 +42,8 @@ protected:
     }
 
     void startOtherDesk(QProcess& desk, const QString& task, int one, int other, const QString& alias = {}) const {
-        desk.start(siblingProgram("other-desk"),
-                   {alias.isEmpty() ? aliasFile() : alias, task, QString::number(one), QString::number(other)});
+        test::startOtherDesk(desk, alias.isEmpty() ? aliasFile() : alias,
+                             {task, QString::number(one), QString::number(other)});
     }
 
     /// Runs `act` with no room left on the disk, and expects the box that says so.
