@@ -1,0 +1,199 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "collection/inventory/inventory.h"
+#include "platform/system/files.h"
+#include "shell/cover/Unit_caratula.h"
+#include "statistics/daily_counters.h"
+#include "support/database_place.h"
+#include "support/program_test.h"
+#include "upgrade/new_library.h"
+
+namespace kelpo::test {
+namespace {
+
+/// A window that writes: how the librarian fills it and saves, a field whose text must outlive a failed save, and
+/// the rows whose number a save changes.
+struct WritingWindow {
+    QString name;
+    std::function<Window(Desk&)> fill;
+    std::function<void(Window&)> save;
+    QString field, typed;
+    QString table, rows;
+    /// The box that a save that worked shows, if any.
+    QString saved;
+    /// The box of a save that failed, where the window says it in words of its own.
+    QString failed;
+};
+
+const std::vector<WritingWindow>& writingWindows() {
+    static const std::vector<WritingWindow> windows{
+        {"address book",
+         [](Desk& desk) { return desk.open("menu_llibreta").press("Ctrl+Ins").type("DBEdit1", "Escola Pia"); },
+         [](Window& book) { book.press("Ctrl+G"); }, "DBEdit1", "Escola Pia", "Llibreta adreces.db",
+         "nom='Escola Pia'"},
+        {"agenda",
+         [](Desk& desk) {
+             desk.open("menu_agenda").press("Ctrl+Ins");
+             return desk.window("form_agenda_altes").type("Edit1", "Visita de l'escola");
+         },
+         [](Window& editor) { editor.press("Ctrl+G"); }, "Edit1", "Visita de l'escola", "Agenda.db",
+         "activitat='Visita de l''escola'"},
+        {"letter to the director",
+         [](Desk& desk) {
+             auto letter = desk.open("menu_cartes_al_director")
+                               .type("Edit1", "Horari d'estiu")
+                               .type("Memo1", "Voldria més novel·la negra.");
+             if (letter.isChecked("CheckBox1")) letter.click("CheckBox1");
+             return letter;
+         },
+         [](Window& letter) { letter.click("BtnEnviar"); }, "Edit1", "Horari d'estiu", "Cartesdirector.db",
+         "titol='Horari d''estiu'", "La vostra carta ha estat enviada. Gràcies",
+         // A reader writes it, who can do nothing about the fault.
+         "No es pot enviar la carta. Poseu-vos en contacta amb el responsable de la biblioteca"},
+        {"periodicals",
+         [](Desk& desk) {
+             return desk.open("menu_registre_de_publicacions")
+                 .click("BtnMes")
+                 .type("DBEdit1", "1234-5678")
+                 .type("DBEdit2", "Cavall Fort")
+                 .type("DBEdit4", "LLI000001");
+         },
+         [](Window& periodicals) { periodicals.click("BtnVist"); }, "DBEdit2", "Cavall Fort",
+         "Publicacions_periodiques.db", "isbn='1234-5678'"},
+        {"inventory", [](Desk& desk) { return desk.open("menu_inventariatdedocuments").type("Edit1", "LLI000002"); },
+         [](Window& scanning) { scanning.press("Enter"); }, "Edit1", "LLI000002", "Inventari.db",
+         "nregistre='LLI000002'"},
+        {"bulk notices",
+         [](Desk& desk) { return desk.open("menu_avisos_als_lectors").type("Memo1", "Tancat el dia 24."); },
+         [](Window& notices) { notices.press("Ctrl+G"); }, "Memo1", "Tancat el dia 24.", "Lectors.db",
+         "avisos LIKE '%Tancat el dia 24.%'"},
+        {"statistics recalculation",
+         [](Desk& desk) {
+             auto window = desk.open("menu_recalcul_estadistiques");
+             window.control<QDateTimeEdit>("DateTimePicker1").setDate(today().addDays(-20));
+             return window;
+         },
+         [](Window& recalculation) { recalculation.click("BtnVist"); }, "DateTimePicker1",
+         dateText(today().addDays(-20)), "Estadistiques.db", "prestecs=1"},
+        {"history purge",
+         [](Desk& desk) {
+             auto window = desk.open("menu_eliminacio_historials");
+             window.control<QDateTimeEdit>("DateTimePicker1").setDate(today());
+             return window;
+         },
+         [](Window& purge) { purge.click("BtnMenys"); }, "DateTimePicker1", dateText(today()), "Prestecs.db",
+         "retornat='Si'", "Segur que voleu ELIMINAR"},
+    };
+    return windows;
+}
+
+/// What the windows need: documents, a reader who takes notices with a loan of a month ago, and an inventory.
+void fillLibrary(Library& library) {
+    db::transaction([&] {
+        // Numbered alike in every library that a test makes.
+        library.addDocument("Solitud", {{"nregistre", "LLI000001"}});
+        library.addDocument("Bearn", {{"nregistre", "LLI000002"}});
+        const QString marta = library.addReader("Puig", "Marta", {{"publicitat", false}});
+        const QDate lent = today().addDays(-10);
+        library.lend("LLI000001", marta,
+                     {{"datapreste", lent}, {"dataretorn", lent.addDays(7)}, {"retornat", "Si"}, {"d_retornat", lent}});
+        startInventory({});
+    });
+}
+
+/// Each window that writes, under each fault that the engine can meet: what was typed stays, a Catalan box says what
+/// is wrong, nothing is written, and once the fault is gone the same save works.
+class WindowFaults : public ProgramTest {
+protected:
+    WindowFaults() {
+        fillLibrary(library);
+        logInAgain();
+    }
+
+    /// `strike` brings the fault in for the first save, and `heal`, if any, takes it away while its box is up, for a
+    /// second save that must work.
+    void saveThrough(const WritingWindow& each, const QString& box, const Handler& strike, const Handler& heal) {
+        SCOPED_TRACE(each.name.toStdString());
+        Window window = each.fill(*this);
+        const int before = library.count(each.table, each.rows);
+        // The purge asks first, and the fault strikes at the answer.
+        const bool asks = each.saved.startsWith("Segur");
+        if (asks) expectBox(each.saved, Ok, strike);
+        expectBox(each.failed.isEmpty() ? box : each.failed, Ok, heal);
+        if (!asks) strike();
+        each.save(window);
+        EXPECT_EQ(window.text(each.field), each.typed);
+        EXPECT_EQ(library.count(each.table, each.rows), before);
+        if (heal) {
+            if (!each.saved.isEmpty()) expectBox(each.saved);
+            each.save(window);
+            EXPECT_NE(library.count(each.table, each.rows), before);
+        }
+        Desktop::instance()->closeAll(form_caratula);
+    }
+};
+
+TEST_F(WindowFaults, OnAFullDiskEachWindowKeepsWhatWasTypedAndSavesOnceThereIsRoom) {
+    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const WritingWindow& each : writingWindows()) {
+        saveThrough(
+            each, "disc",
+            [&] {
+                const rlimit full{0, usual.rlim_max};
+                setrlimit(RLIMIT_FSIZE, &full);
+            },
+            [&] { setrlimit(RLIMIT_FSIZE, &usual); });
+    }
+}
+
+TEST_F(WindowFaults, OnADatabaseThatMayOnlyBeReadEachWindowKeepsWhatWasTypedAndSaysWhy) {
+    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
+    stop();
+    // Everything open to everybody but the database, which is only to be read; permissions do not bind root.
+    const auto everybody = QFile::Permissions(0x7777), readable = QFile::Permissions(0x4444);
+    QFile::setPermissions(applicationFolder(), everybody);
+    for (QDirIterator each(applicationFolder(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         each.hasNext();)
+        QFile::setPermissions(each.next(), everybody);
+    const QString database = db::fileIn(applicationFolder() + "/Dades");
+    QFile::setPermissions(database, readable);
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    start(aliasFile());
+    logInAgain();
+    // Only a program that opens it again can write to it once it may.
+    for (const WritingWindow& each : writingWindows()) saveThrough(each, "permisos", [] {}, {});
+    stop();
+    ASSERT_EQ(seteuid(user), 0);
+    QFile::setPermissions(database, readable | QFile::WriteOwner);
+}
+
+TEST_F(WindowFaults, WhenTheServerIsLostEachWindowKeepsWhatWasTypedAndSavesOnceItIsBack) {
+    if (librariesAreFiles()) GTEST_SKIP() << "the library is not on a server";
+    OwnServer server;
+    stop();
+    const QTemporaryDir folder;
+    const QString alias = folder.filePath("alias.conf");
+    createLibrary(
+        folder.filePath("biblioteca"), alias,
+        [&] {
+            library.addUser("ANNA", "clau");
+            fillLibrary(library);
+        },
+        server.newDatabase());
+    db::close();
+    start(alias);
+    logInAgain();
+    for (const WritingWindow& each : writingWindows())
+        saveThrough(
+            each, "No hi ha connexió amb el servidor", [&] { server.halt(); }, [&] { server.resume(); });
+}
+
+}  // namespace
+}  // namespace kelpo::test
