@@ -2,11 +2,26 @@
 #include <random>
 
 #include "platform/system/files.h"
+#include "shell/menus.h"
 #include "soak.h"
 #include "support/sample_test.h"
 
 namespace kelpo::test {
 namespace {
+
+/// The commands of a menu, at every depth.
+QSet<QString> commandsOf(const std::vector<MenuEntry>& menu) {
+    QSet<QString> names;
+    for (const MenuEntry& entry : menu)
+        names.unite(entry.submenu.empty() ? QSet<QString>{entry.name} : commandsOf(entry.submenu));
+    names.remove({});
+    return names;
+}
+
+/// These end the run, or start another program.
+const QSet<QString> leftOut{
+    "menu_sortir",  "menu2_sortir",       "menu_canvi_usuari",       "menu_copies_de_seguretat", "menu_diari",
+    "Llegiumetxt1", "ltimesnovetatstxt1", "Historialinstallacions1", "menu_ajuda_on_line",       "menu_webdelprograma"};
 
 /// Presses, types, clicks and answers at random, and after each event checks that the program is still in order.
 class Monkey : public SampleTest {
@@ -15,6 +30,8 @@ protected:
         // Nothing that it does may reach the network or start a program.
         writeFile(aliasFile(),
                   readTextFile(aliasFile()).replace(QRegularExpression("(ftp_host|_address) =.*"), "\\1 =").toUtf8());
+        // The public desk offers the suggestions too, which a new library keeps off.
+        library.update("Configuracio.db", {{"m2_sollicitud", true}});
         start(aliasFile());
         library.update("Personalitzacio.db", {{"pre_historial_prestecs", true},
                                               {"pre_fitxa_volum", true},
@@ -106,11 +123,6 @@ private:
     }
 
     void chooseFromMenu() {
-        // These end the run, or start another program.
-        static const QStringList leftOut{
-            "menu_sortir",        "menu2_sortir",       "menu_canvi_usuari",  "menu_copies_de_seguretat",
-            "menu_diari",         "Llegiumetxt1",       "ltimesnovetatstxt1", "Historialinstallacions1",
-            "menu_ajuda_on_line", "menu_webdelprograma"};
         QList<QAction*> items = form_kelpo->menuBar()->actions();
         for (qsizetype i = 0; i < items.size();) {
             const bool offered =
@@ -148,9 +160,9 @@ private:
     }
 
     void checkOrder() {
-        static const QStringList publicWindows{"form_paraula_acces",         "form_no_disponible",
-                                               "form_consulta_de_documents", "form_historial_lectura",
-                                               "form_cartes_al_director",    "form_que_llegir"};
+        static const QStringList publicWindows{
+            "form_paraula_acces",      "form_no_disponible", "form_consulta_de_documents",  "form_historial_lectura",
+            "form_cartes_al_director", "form_que_llegir",    "form_sollicitud_d_adquisicio"};
         const QList<Form*>& forms = Desktop::instance()->forms();
         EXPECT_TRUE(form_kelpo->menuBar()->isEnabled() && !QApplication::overrideCursor() && !db::inTransaction());
         for (const Form* form : forms) {
@@ -196,11 +208,18 @@ TEST_F(Monkey, NeverBreaksTheStaffsWindows) {
     play(events);
     EXPECT_GT(visited.size(), 10);
     RecordProperty("visited", QStringList(visited.values()).join(' ').toStdString());
-    // A long run has opened every window that the menus offer.
-    const QStringList missed = (offeredItems - chosenItems).values();
+    // What it chooses from is read off the menu bar, so it offers every command that the menus show, new ones
+    // included, whenever it is enabled: one that it never offered was never open to ANNA, who holds every right.
+    const QSet<QString> commands = commandsOf(staffMenu) - QSet<QString>(hiddenItems.begin(), hiddenItems.end());
+    EXPECT_TRUE(commands.contains(leftOut - QSet<QString>{"menu2_sortir"})) << "a command left out is gone";
+    for (const QString& never : commands - leftOut - offeredItems) {
+        EXPECT_FALSE(form_kelpo->item(never).isEnabled()) << never.toStdString();
+    }
+    // A long run has chosen every command of the menus but that of the series, which is never enabled.
+    const QStringList missed = (commands - leftOut - chosenItems).values();
     RecordProperty("never chosen", missed.join(' ').toStdString());
     if (events >= 20'000) {
-        EXPECT_THAT(missed, IsEmpty());
+        EXPECT_THAT(missed, ElementsAre("menu_series"));
     }
 }
 
@@ -208,7 +227,7 @@ TEST_F(Monkey, NeverGetsOutOfTheReaderMode) {
     readersOnly = true;
     play(rounds(400, 15'000));
     EXPECT_TRUE(visited.contains("form_historial_lectura"));
-    EXPECT_THAT((offeredItems - chosenItems).values(), IsEmpty());
+    EXPECT_THAT((commandsOf(readerMenu) - leftOut - chosenItems).values(), IsEmpty());
 }
 
 }  // namespace
