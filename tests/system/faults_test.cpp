@@ -1,9 +1,8 @@
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <random>
 
+#include "disk_faults.h"
 #include "platform/database/engine/connection.h"
 #include "platform/system/files.h"
 #include "soak.h"
@@ -48,14 +47,10 @@ protected:
 
     /// Runs `act` with no room left on the disk, and expects the box that says so.
     void onAFullDisk(const Handler& act) {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{0, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        expectBox("disc", Ok, [&] { setrlimit(RLIMIT_FSIZE, &usual); });
-        setrlimit(RLIMIT_FSIZE, &full);
+        expectBox("disc", Ok, makeRoom);
+        fillTheDisk();
         act();
-        setrlimit(RLIMIT_FSIZE, &usual);
+        makeRoom();
     }
 
     const QString data = applicationFolder() + "/Dades", password = modul_dades->alias["data_password"];
@@ -231,27 +226,12 @@ TEST_F(Faults, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
 
 TEST_F(Faults, OnADatabaseThatMayOnlyBeReadTheCardStaysAsTyped) {
     if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
-    const QString novel = library.addDocument("Solitud");
-    stop();
-    // Everything open to everybody but the database, which is only to be read.
-    const auto everybody = QFile::Permissions(0x7777), readable = QFile::Permissions(0x4444);
-    QFile::setPermissions(applicationFolder(), everybody);
-    for (QDirIterator each(applicationFolder(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-         each.hasNext();)
-        QFile::setPermissions(each.next(), everybody);
-    QFile::setPermissions(db::fileIn(data), readable);
-    const uid_t user = geteuid();
-    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
-    start(aliasFile());
-    logInAgain();
-
+    library.addDocument("Solitud");
+    const ReadOnlyDatabase readOnly(*this, aliasFile());
     expectBox("permisos");
     auto card = open("menu_registre").type("Biblioteca_titol", "Drames rurals").press("Ctrl+G");
     EXPECT_EQ(card.text("Biblioteca_titol"), "Drames rurals");
     EXPECT_TRUE(card.press("Esc").isEnabled("BtnSortir"));
-    stop();
-    ASSERT_EQ(seteuid(user), 0);
-    QFile::setPermissions(db::fileIn(data), readable | QFile::WriteOwner);
 }
 
 TEST_F(Faults, AReadOnlyFolderIsNamedAsTheCause) {

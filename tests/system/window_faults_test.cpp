@@ -1,9 +1,5 @@
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <csignal>
-
 #include "collection/inventory/inventory.h"
+#include "disk_faults.h"
 #include "platform/system/files.h"
 #include "shell/cover/Unit_caratula.h"
 #include "statistics/daily_counters.h"
@@ -138,40 +134,14 @@ protected:
 
 TEST_F(WindowFaults, OnAFullDiskEachWindowKeepsWhatWasTypedAndSavesOnceThereIsRoom) {
     if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, SIG_IGN);
-    for (const WritingWindow& each : writingWindows()) {
-        saveThrough(
-            each, "disc",
-            [&] {
-                const rlimit full{0, usual.rlim_max};
-                setrlimit(RLIMIT_FSIZE, &full);
-            },
-            [&] { setrlimit(RLIMIT_FSIZE, &usual); });
-    }
+    for (const WritingWindow& each : writingWindows()) saveThrough(each, "disc", fillTheDisk, makeRoom);
 }
 
 TEST_F(WindowFaults, OnADatabaseThatMayOnlyBeReadEachWindowKeepsWhatWasTypedAndSaysWhy) {
     if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
-    stop();
-    // Everything open to everybody but the database, which is only to be read; permissions do not bind root.
-    const auto everybody = QFile::Permissions(0x7777), readable = QFile::Permissions(0x4444);
-    QFile::setPermissions(applicationFolder(), everybody);
-    for (QDirIterator each(applicationFolder(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-         each.hasNext();)
-        QFile::setPermissions(each.next(), everybody);
-    const QString database = db::fileIn(applicationFolder() + "/Dades");
-    QFile::setPermissions(database, readable);
-    const uid_t user = geteuid();
-    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
-    start(aliasFile());
-    logInAgain();
+    const ReadOnlyDatabase readOnly(*this, aliasFile());
     // Only a program that opens it again can write to it once it may.
     for (const WritingWindow& each : writingWindows()) saveThrough(each, "permisos", [] {}, {});
-    stop();
-    ASSERT_EQ(seteuid(user), 0);
-    QFile::setPermissions(database, readable | QFile::WriteOwner);
 }
 
 TEST_F(WindowFaults, WhenTheServerIsLostEachWindowKeepsWhatWasTypedAndSavesOnceItIsBack) {
