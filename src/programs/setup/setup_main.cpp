@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <iostream>
 
 #include "platform/database/database.h"
@@ -27,8 +28,8 @@ const char* const usage = R"(Ús: kelpo-setup ORDRE CARPETA [opcions]
                     cada taula hi té les mateixes files i només llavors fa que l'arxiu d'àlies apunti al servidor.
                     L'arxiu de dades queda com era.
 
-  --alias ARXIU          L'arxiu d'àlies. Per omissió, CARPETA/alias.conf amb new; amb les altres ordres, el que
-                         diu KELPO_ALIAS o bé kelpo/alias.conf de la carpeta de configuració de l'usuari.
+  --alias ARXIU          L'arxiu d'àlies. Per omissió, CARPETA/alias.conf amb new, i amb move si n'hi ha; si no,
+                         el que diu KELPO_ALIAS o bé kelpo/alias.conf de la carpeta de configuració de l'usuari.
   --sample small|large   Amb new, hi afegeix una biblioteca inventada de 2.000 o de 200.000 documents.
   --server CONNEXIÓ      Amb new, posa les taules a la base de dades buida d'un servidor PostgreSQL en lloc d'un
                          arxiu. CONNEXIÓ és com la de libpq: "host=... dbname=... user=... sslmode=verify-full".
@@ -62,9 +63,21 @@ QString prepareLibrary(const QString& folder, const QString& alias, const QStrin
         .arg(folder, alias == Alias::defaultFile() ? program : "KELPO_ALIAS=" + alias + ' ' + program);
 }
 
-QString moveLibrary(const QString& aliasFile, const QString& server) {
+/// A library made by `new CARPETA` keeps its alias file there, and the one that ./run makes keeps it with the user's
+/// configuration.
+QString aliasToMove(const QString& folder) {
+    const QString own = folder + "/alias.conf";
+    return QFileInfo::exists(own) ? own : Alias::defaultFile();
+}
+
+/// `folder`, unless empty, is where the library's data must lie.
+QString moveLibrary(const QString& aliasFile, const QString& server, const QString& folder) {
     Alias alias = Alias::read(aliasFile);
     const db::Place file = libraryPlace(alias);
+    if (const QString data = QDir::cleanPath(file.folder); !folder.isEmpty() && !data.startsWith(folder + '/'))
+        throw Error(QString("L'arxiu d'àlies %1 és el de la biblioteca de %2, no de %3. Indiqueu el de la biblioteca "
+                            "amb --alias.")
+                        .arg(aliasFile, data, folder));
     if (!file.isFile()) throw Error("Aquesta biblioteca ja és en un servidor.");
     if (db::isInUse(file)) throw Error("Cal tancar Kèlpo a tots els llocs de treball abans de moure la biblioteca.");
     const db::Place onServer{file.folder, file.password, server, alias["data_server_password"]};
@@ -110,7 +123,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const QString usualAlias = command == "new" || command == "move" ? folder + "/alias.conf" : Alias::defaultFile();
+    const QString usualAlias = command == "new"    ? folder + "/alias.conf"
+                               : command == "move" ? aliasToMove(folder)
+                                                   : Alias::defaultFile();
     const QString alias = parser.isSet("alias") ? parser.value("alias") : usualAlias;
     try {
         QString outcome;
@@ -119,7 +134,7 @@ int main(int argc, char** argv) {
         } else if (command == "new") {
             outcome = makeLibrary(folder, alias, sample, parser.value("server"));
         } else if (command == "move") {
-            outcome = moveLibrary(alias, words[2]);
+            outcome = moveLibrary(alias, words[2], parser.isSet("alias") ? QString() : QDir::cleanPath(folder));
         } else if (command == "backup") {
             backUp(alias, folder);
             outcome = "Còpia feta a " + folder;

@@ -159,6 +159,30 @@ TEST(SetupServer, NewAndMovePutALibraryOnAnEmptyServerDatabaseOnlyAndLeaveTheFil
     }
 }
 
+/// The library that ./run makes keeps its alias file with the user's configuration, not in its folder.
+TEST(SetupMove, TakesTheUsersAliasFileForAFolderWithoutOneButOnlyForTheLibraryInIt) {
+    const QTemporaryDir folder;
+    const QString library = folder.filePath("biblioteca"), users = folder.filePath("config/alias.conf");
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("config")) && QDir().mkpath(folder.filePath("altra")));
+    ASSERT_EQ(setUp({"new", library, "--alias", users}).exitCode, 0);
+    qputenv("KELPO_ALIAS", users.toUtf8());
+    auto unset = qScopeGuard([] { qunsetenv("KELPO_ALIAS"); });
+
+    const ToolResult elsewhere = setUp({"move", folder.filePath("altra"), "dbname=kelpo"});
+    EXPECT_EQ(elsewhere.exitCode, 1);
+    EXPECT_THAT(elsewhere.errors.toStdString(), testing::HasSubstr("és el de la biblioteca de"));
+
+    const QString server =
+        librariesAreFiles() ? "host=" + folder.filePath("cap") + " dbname=kelpo" : newPlace(library, {}).server;
+    const ToolResult moved = setUp({"move", library, server});
+    EXPECT_THAT(moved.errors.toStdString(),
+                testing::AllOf(Not(testing::HasSubstr("No es troba")), Not(testing::HasSubstr("és el de la"))));
+    if (!librariesAreFiles()) {
+        EXPECT_EQ(moved.exitCode, 0) << moved.errors.toStdString();
+        EXPECT_EQ(Alias::read(users)["data_server"], server);
+    }
+}
+
 /// Whatever sorts them, the engine or the program, and whichever the engine, texts come in one order.
 TEST_F(SampleTest, TitlesAndNamesComeInTheOneDictionaryOrder) {
     for (const auto& [table, column] : {std::pair{"Documents.db", "titol"},
