@@ -52,6 +52,7 @@ void Tform_recalcul_estadistiques::recalculate() {
     failed.dismiss();
     stage_ = Stage::Done;
     Label12->setText("00:00:00");
+    showStoredDays();
 }
 
 /// The tables are read for all the days at once in the first half of the steps: the second gauge shows that reading,

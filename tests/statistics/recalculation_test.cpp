@@ -123,6 +123,9 @@ TEST_F(Recalculation, OnAnEmptyTableCountsTodayAlone) {
     window.click("BtnVist");
     EXPECT_EQ(storedDays(), QStringList{"10/03/2025"});
     EXPECT_EQ(totals(), QStringList{"1"});
+    // What is stored now, not what was there at opening.
+    EXPECT_EQ(window.text("Label2"), "10/03/2025");
+    EXPECT_EQ(window.text("Label4"), "1");
 }
 
 TEST_F(Recalculation, ShowsTheStoredDaysAndCannotGoPastToday) {
