@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "platform/printing/chart.h"
 #include "platform/system/files.h"
 #include "shell/rights.h"
 #include "support/mail_server.h"
@@ -8,7 +9,7 @@
 namespace kelpo::test {
 namespace {
 
-/// From an empty folder to a restored backup, through the windows alone.
+/// A year of a small library, from an empty folder to a restored backup, through the windows alone.
 class ALibrarysDay : public testing::Test, public Desk {
 protected:
     ~ALibrarysDay() override { stop(); }
@@ -34,6 +35,9 @@ protected:
 
     void sheSetsUpACategoryAHolidayAndTheMail() {
         auto config = open("menu_configuracio").click("BtnMes2").type("DBEdit12", "Escola").click("BtnVist2");
+        config.row("DBGrid2", "Adult").click("DBCheckBox29").click("BtnVist2");
+        // The greetings start from the library's first day.
+        config.choose("ListBox1", "Felicitacions").type("DateTimePicker1", "02/04/2025");
         config.choose("ListBox1", "Festius").press("Ctrl+Ins").type("DateTimePicker2", "23/04/2025").press("Ctrl+G");
         config.choose("ListBox1", "Correu electrònic")
             .click("e_correu_activat")
@@ -44,44 +48,151 @@ protected:
             .press("Ctrl+F4");
     }
 
-    void sheCataloguesABookAndPrintsItsLabel() {
+    Window sheCatalogues(const QString& title, const QString& number) {
         auto card = open("menu_registre").press("Ctrl+Ins");
         activeWindow().choose("DBLookupComboBox1", "Llibre").press("Enter");
         card.choose("DBComboBox1", "LLI")
             .click("BtnNumeracio")
             .choose("DBComboBox2", "Préstec")
-            .type("Biblioteca_titol", "L'illa del tresor");
-        expectBox(book);
-        card.type("Biblioteca_cdu", "82").press("Ctrl+G").press("Ctrl+I");
+            .type("Biblioteca_titol", title);
+        expectBox(number);
+        return card.type("Biblioteca_cdu", "82").press("Ctrl+G");
+    }
+
+    void sheCataloguesTwoBooksAndPrintsTheirLabels() {
+        sheCatalogues("Mecanoscrit del segon origen", second).press("Ctrl+F4");
+        sheCatalogues("L'illa del tresor", book).press("Ctrl+I");
         expectBox("S'han imprès correctament les etiquetes?", Yes);
         activeWindow().click("BtnAra");
         EXPECT_THAT(barcodesIn(printed.value(0)), ElementsAre(book));
     }
 
-    void sheRegisters(const QString& name, const QString& surnames, const QString& number) {
+    void sheRegisters(const QString& name, const QString& surnames, const QString& born, const QString& number) {
         auto card = open("menu_registre_de_lectors").press("Ctrl+Ins").press("Enter");
         card.type("DBEdit2", surnames)
             .type("DBEdit3", name)
             .type("DBEdit9", name.toLower() + "@a.example")
-            .type("DBEdit10", "11/03/1990");
+            .type("DBEdit10", born);
         expectBox(number);
         card.click("BtnCategoria").press("Ctrl+G");
     }
 
+    /// On 23/03/2026 Pere is fourteen, and on the 25th Marta has her birthday.
+    void inTheNewYearSheMovesPereOnAndGreetsMarta() {
+        auto change = open("menu_canvi_de_categoria");
+        EXPECT_EQ(change.text("Label3"), "1");
+        change.click("BtnEnviar_molts_Vist");
+        auto greetings = open("menu_felicitacions_aniversari");
+        EXPECT_EQ(greetings.text("Label2"), "S'han detectat  1  lectors que cal felicitar");
+        greetings.click("BtnEnviar_molts_Vist");
+        EXPECT_THAT(server.received("recipients").mid(2), ElementsAre("pere@a.example", "marta@a.example"));
+        EXPECT_THAT(server.received("body").value(2), Has("Juvenil"));
+        EXPECT_THAT(server.received("subject").value(3), Has("aniversari"));
+    }
+
+    void sheCountsChartsAndRanksTheYear() {
+        open("menu_estadistiques_dades_generals").press("Ctrl+F4");
+        auto counting = open("menu_recalcul_estadistiques").type("DateTimePicker1", "02/04/2025").click("BtnVist");
+        EXPECT_EQ(counting.text("Label2"), "02/04/2025");
+        EXPECT_EQ(counting.text("Label4"), "356");
+        counting.press("Ctrl+F4");
+
+        auto chart = open("menu_grafics")
+                         .type("DateTimePicker1", "01/04/2025")
+                         .type("DateTimePicker2", "31/05/2025")
+                         .choose("ComboBox1", "Préstecs realitzats");
+        std::vector<std::pair<QDate, double>> lent;
+        for (const auto& point : chart.control<Chart>("DBChart1").shown().points)
+            if (point.second > 0) lent.push_back(point);
+        EXPECT_THAT(lent, ElementsAre(std::pair(date("02/04/2025"), 1.0), std::pair(date("05/05/2025"), 1.0)));
+        chart.press("Ctrl+F4");
+
+        open("menu_ranquing").choose("RadioGroup1", "Documents més prestats").click("BtnImprimir").press("Ctrl+F4");
+        EXPECT_THAT(pdfText(printed.last()), Has("L'illa del tresor 2"));
+    }
+
+    /// One shelf on one day and the other on the next, and nothing is missing.
+    void sheTakesAnInventoryOverTwoDays() {
+        open("menu_iniciaruninventari").click("BtnVist");
+        open("menu_inventariatdedocuments").scan("Edit1", book).press("Ctrl+F4");
+        setClock("24/03/2026 10:00");
+        start(alias);
+        logIn("NURIA", "til·ler");
+        wait(10'000);
+        open("menu_inventariatdedocuments").scan("Edit1", second).press("Ctrl+F4");
+        expectBox("Inventari finalitzat!.");
+        open("menu_finalitzaruninventari").click("BtnVist");
+        auto results = activeWindow();
+        EXPECT_THAT(results.column("DBGrid1", "doc inv."), ElementsAre("2"));
+        EXPECT_THAT(results.column("DBGrid1", "docs. fal."), ElementsAre("0"));
+        results.press("Ctrl+F4");
+    }
+
+    /// The worn copy leaves the shelf, and the two loans of the first year leave the history.
+    void sheWithdrawsABookAndPurgesTheOldLoans() {
+        auto withdrawal = open("menu_baixesdedocuments").scan("Edit1", second);
+        EXPECT_TRUE(withdrawal.isVisible("Label3"));
+        expectBox("Aquest document ja està en 'Baixa'");
+        withdrawal.scan("Edit1", second).press("Ctrl+F4");
+
+        auto purge = open("menu_eliminacio_historials").type("DateTimePicker1", "01/01/2026");
+        EXPECT_EQ(purge.text("Label4"), "2");
+        expectBox("Segur que voleu ELIMINAR aquesta part de l'HISTORIAL de PRÉSTEC?");
+        purge.click("BtnMenys");
+        EXPECT_EQ(purge.text("Label6"), "0");
+        purge.press("Ctrl+F4");
+    }
+
+    /// Every Tuesday at half past ten the magazines are put out; the alarm rings, and the next Tuesday is written.
+    void sheKeepsAWeeklyEntryInTheAgenda() {
+        auto agenda = open("menu_agenda").press("Ctrl+Ins");
+        window("form_agenda_altes")
+            .type("Edit1", "Posar les revistes noves")
+            .click("CheckBox2")
+            .type("DateTimePicker3", "10:30:00")
+            .choose("RadioGroup1", "Setmanal")
+            .click("CheckBox10")
+            .press("Ctrl+G");
+        EXPECT_THAT(agenda.column("DBGrid1", "Activitat"), ElementsAre("Posar les revistes noves"));
+        agenda.press("Ctrl+F4");
+        setClock("24/03/2026 10:30:10");
+        wait(30'000);
+        window("form_agenda_alarma").press("Ctrl+G");
+        EXPECT_THAT(db::texts("SELECT data FROM 'Agenda.db' WHERE activitat='Posar les revistes noves' ORDER BY data"),
+                    ElementsAre("24/03/2026", "31/03/2026"));
+    }
+
+    void martaWritesToTheDirectorAndIsAnswered() {
+        auto letter = open("menu_cartes_al_director");
+        letter.type("Edit1", "Més novel·la negra").type("Memo1", "Sr /Sra Director/a:\n\nVoldria més novel·la negra.");
+        if (!letter.isChecked("CheckBox1")) letter.click("CheckBox1");
+        expectBox("La vostra carta ha estat enviada. Gràcies");
+        letter.type("Edit2", marta).click("BtnEnviar");
+
+        auto box = open("menu_bustia_cartes_al_director").row("DBGrid1", "Més novel·la negra");
+        expectWindow("form_avisos", [](Window notices) {
+            notices.type("DBMemo1", "Aquest mes n'arriben deu.").press("Ctrl+G").click("BtnSortir");
+        });
+        box.click("BtnAvisos");
+        EXPECT_THAT(box.column("DBGrid1", "Títol"), IsEmpty());
+        box.press("Ctrl+F4");
+    }
+
     QTemporaryDir folder;
-    const QString alias = folder.filePath("alias.conf"), book = "LLI000001", marta = "0000000001", pere = "0000000002";
+    const QString alias = folder.filePath("alias.conf"), second = "LLI000001", book = "LLI000002", marta = "0000000001",
+                  pere = "0000000002";
     MailServer server;
 };
 
-TEST_F(ALibrarysDay, FromAnEmptyFolderToARestoredBackup) {
+TEST_F(ALibrarysDay, AYearFromAnEmptyFolderToARestoredBackup) {
     ASSERT_EQ(setUp("new", "biblioteca"), 0);
     setClock("02/04/2025 10:00");
     start(alias);
     theMasterMakesAUser();
     sheSetsUpACategoryAHolidayAndTheMail();
-    sheCataloguesABookAndPrintsItsLabel();
-    sheRegisters("Marta", "Vila Soler", marta);
-    sheRegisters("Pere", "Roca Pons", pere);
+    sheCataloguesTwoBooksAndPrintsTheirLabels();
+    sheRegisters("Marta", "Vila Soler", "25/03/1990", marta);
+    sheRegisters("Pere", "Roca Pons", "20/03/2012", pere);
 
     // Three weeks on is the holiday.
     auto desk = open("menu_prestec2").scan("Edit1", marta).scan("Edit2", book);
@@ -103,8 +214,27 @@ TEST_F(ALibrarysDay, FromAnEmptyFolderToARestoredBackup) {
     EXPECT_THAT(server.received("body"), testing::Each(Has("L'illa del tresor")));
     EXPECT_THAT(server.received("from"), testing::Each(Has("Biblioteca de la Vila <biblioteca@vila.example>")));
 
+    desk = open("menu_prestec2").scan("Edit1", pere).scan("Edit2", book);
+    EXPECT_THAT(desk.column("DBGrid1", "D Retorn:"), ElementsAre("26/05/2025"));
+    desk.press("Ctrl+F4");
+
     auto query = open("menu_consulta_de_documents").choose("ComboBox1", "Títol").scan("ComboBox2", "l'illa");
     EXPECT_THAT(query.column("DBGrid1", "Títol"), ElementsAre("L'illa del tresor"));
+    query.press("Ctrl+F4");
+
+    setClock("26/05/2025 10:00");
+    open("menu_devolucio").scan("Edit1", book).press("Ctrl+F4");
+
+    setClock("23/03/2026 10:00");
+    start(alias);
+    logIn("NURIA", "til·ler");
+    wait(10'000);
+    inTheNewYearSheMovesPereOnAndGreetsMarta();
+    sheCountsChartsAndRanksTheYear();
+    sheTakesAnInventoryOverTwoDays();
+    sheWithdrawsABookAndPurgesTheOldLoans();
+    sheKeepsAWeeklyEntryInTheAgenda();
+    martaWritesToTheDirectorAndIsAnswered();
 
     open("menu_copies_de_seguretat");
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(folder.filePath("biblioteca/Copies/1/copies.log")).size() > 0; },
@@ -116,12 +246,13 @@ TEST_F(ALibrarysDay, FromAnEmptyFolderToARestoredBackup) {
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(readFile(folder.filePath("biblioteca/Dades/" + kept[0])), "el disc ha fallat");
 
-    // What was done before the backup is back: Marta's sanction, and Pere's reservation.
+    // What was done before the backup is back: Pere's new category, and the director's answer to Marta.
     start(alias);
     logIn("NURIA", "til·ler");
-    expectBox("Aquest lector està sancionat fins el 16/05/2025.");
-    desk = open("menu_prestec2").scan("Edit1", marta).press("Esc").scan("Edit1", pere).scan("Edit2", book);
-    EXPECT_THAT(desk.column("DBGrid1", "D Préstec:"), ElementsAre("05/05/2025"));
+    desk = open("menu_prestec2").scan("Edit1", pere);
+    EXPECT_EQ(desk.text("DBText5"), "Juvenil");
+    EXPECT_EQ(db::scalar("SELECT avisos FROM 'Lectors.db' WHERE dni=:dni", {{"dni", marta}}).text(),
+              "Aquest mes n'arriben deu.");
 }
 
 }  // namespace
