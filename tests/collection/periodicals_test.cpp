@@ -63,14 +63,16 @@ TEST_F(Periodicals, ACheckedInIssueIsTheNextCardOfItsSeriesAndTheScheduleMovesBy
     EXPECT_FALSE(entry.isEnabled("BtnVist"));
 }
 
-TEST_F(Periodicals, WithoutAnExpectedDayTheCheckInCompletesAndLeavesItEmpty) {
-    addPeriodical("1234-5678", {{"programacio", 2}});
+TEST_F(Periodicals, WithoutAnExpectedDayOrAnAvailabilityForEarlierIssuesTheCheckInLeavesThemAsTheyWere) {
+    addPeriodical("1234-5678", {{"programacio", 2}, {"disponibilitat_ant", {}}});
     auto entry = open("menu_entrada_de_publicacions");
     entry.scan("Edit1", "1234-5678");
     expectBox("El nº de registre assignat és el:  LLI000006");
     expectBox("Modifiqueu les dades que calguin");
     entry.click("BtnVist");
     EXPECT_FALSE(periodical("1234-5678")["data_prevista"].date().isValid());
+    EXPECT_EQ(library.document("LLI000005")["disponibilitat"].text(), "Consulta")
+        << "no availability was chosen for it";
 }
 
 TEST_F(Periodicals, TheRegisterSavesOnlyWithAKnownReferenceAndItsPeriodicityWaitsForGravar) {

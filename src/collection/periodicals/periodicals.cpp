@@ -46,8 +46,10 @@ QString checkInIssue(const QString& isbn, const QString& librarian) {
             db::first("SELECT * FROM 'Documents.db' WHERE nregistre=:nregistre", {{"nregistre", former}});
         if (!reference) throw Error("No s'ha trobat la fitxa de referencia: " + former);
 
-        db::execute("UPDATE 'Documents.db' SET disponibilitat=:disponibilitat WHERE nregistre=:nregistre",
-                    {{"disponibilitat", row["disponibilitat_ant"]}, {"nregistre", former}});
+        // Without an availability for the earlier issues, the earlier issue keeps its own.
+        if (!row["disponibilitat_ant"].isBlank())
+            db::execute("UPDATE 'Documents.db' SET disponibilitat=:disponibilitat WHERE nregistre=:nregistre",
+                        {{"disponibilitat", row["disponibilitat_ant"]}, {"nregistre", former}});
         const QString series = reference["serie"].text();
         const int number = NumeracioAutomatica(series, settings::recuperacio_nregistre());
         const QString issue = registerNumber(series, QString::number(number));
