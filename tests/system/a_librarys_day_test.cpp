@@ -77,6 +77,34 @@ protected:
         card.click("BtnCategoria").press("Ctrl+G");
     }
 
+    /// The village's magazine is catalogued once; each issue that comes is checked in as a card of its own.
+    void sheChecksInTheMagazine() {
+        auto card = open("menu_registre").press("Ctrl+Ins");
+        activeWindow().choose("DBLookupComboBox1", "Revista").press("Enter");
+        card.choose("DBComboBox1", "REV")
+            .click("BtnNumeracio")
+            .choose("DBComboBox2", "Consulta")
+            .type("Emeroteca_titol", "Cavall Fort");
+        expectBox(magazine);
+        card.press("Ctrl+G").press("Ctrl+F4");
+
+        auto periodicals = open("menu_registre_de_publicacions").click("BtnMes");
+        periodicals.type("DBEdit1", "1234-5678")
+            .type("DBEdit2", "Cavall Fort")
+            .type("DBEdit4", magazine)
+            .choose("DBComboBox1", "Consulta")
+            .click("BtnVist")
+            .press("Ctrl+F4");
+        auto entry = open("menu_entrada_de_publicacions").scan("Edit1", "1234-5678");
+        expectBox("El nº de registre assignat és el:  " + issue);
+        expectBox("Modifiqueu les dades que calguin");
+        entry.click("BtnVist");
+        auto issueCard = activeWindow();
+        EXPECT_EQ(issueCard.text("Emeroteca_titol"), "Cavall Fort");
+        issueCard.press("Ctrl+F4");
+        entry.press("Ctrl+F4");
+    }
+
     /// On 23/03/2026 Pere is fourteen, and on the 25th Marta has her birthday.
     void inTheNewYearSheMovesPereOnAndGreetsMarta() {
         auto change = open("menu_canvi_de_categoria");
@@ -109,9 +137,18 @@ protected:
 
         open("menu_ranquing").choose("RadioGroup1", "Documents més prestats").click("BtnImprimir").press("Ctrl+F4");
         EXPECT_THAT(pdfText(printed.last()), Has("L'illa del tresor 2"));
+
+        open("menu_resultats_estadistics")
+            .type("DateTimePicker1", "01/04/2025")
+            .choose("ComboBox1", "Prestecs")
+            .choose("ComboBox2", "Suports")
+            .click("BtnImprimir")
+            .press("Ctrl+F4");
+        EXPECT_THAT(pdfText(printed.last()), Has("Dates de l'estudi: del 01/04/2025 al 22/03/2026"));
+        EXPECT_THAT(pdfText(printed.last()), Has("Llibre 2 Total estadística 2"));
     }
 
-    /// One shelf on one day and the other on the next, and nothing is missing.
+    /// One shelf on one day and the rest on the next, and nothing is missing.
     void sheTakesAnInventoryOverTwoDays() {
         open("menu_iniciaruninventari").click("BtnVist");
         open("menu_inventariatdedocuments").scan("Edit1", book).press("Ctrl+F4");
@@ -119,11 +156,15 @@ protected:
         start(alias);
         logIn("NURIA", "til·ler");
         wait(10'000);
-        open("menu_inventariatdedocuments").scan("Edit1", second).press("Ctrl+F4");
+        open("menu_inventariatdedocuments")
+            .scan("Edit1", second)
+            .scan("Edit1", magazine)
+            .scan("Edit1", issue)
+            .press("Ctrl+F4");
         expectBox("Inventari finalitzat!.");
         open("menu_finalitzaruninventari").click("BtnVist");
         auto results = activeWindow();
-        EXPECT_THAT(results.column("DBGrid1", "doc inv."), ElementsAre("2"));
+        EXPECT_THAT(results.column("DBGrid1", "doc inv."), ElementsAre("4"));
         EXPECT_THAT(results.column("DBGrid1", "docs. fal."), ElementsAre("0"));
         results.press("Ctrl+F4");
     }
@@ -179,8 +220,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    const QString alias = folder.filePath("alias.conf"), second = "LLI000001", book = "LLI000002", marta = "0000000001",
-                  pere = "0000000002";
+    const QString alias = folder.filePath("alias.conf"), second = "LLI000001", book = "LLI000002",
+                  magazine = "REV000001", issue = "REV000002", marta = "0000000001", pere = "0000000002";
     MailServer server;
 };
 
@@ -224,6 +265,7 @@ TEST_F(ALibrarysDay, AYearFromAnEmptyFolderToARestoredBackup) {
 
     setClock("26/05/2025 10:00");
     open("menu_devolucio").scan("Edit1", book).press("Ctrl+F4");
+    sheChecksInTheMagazine();
 
     setClock("23/03/2026 10:00");
     start(alias);
