@@ -129,6 +129,15 @@ TEST_F(Kit, ADateBeyondAPickersRangeCanBeTypedOnTheWayToOneWithinIt) {
     EXPECT_EQ(heard.value(heard.size() - 1), date("09/03/2025"));
     picker->setDate(date("01/04/2025"));
     EXPECT_EQ(picker->date(), date("09/03/2025"));
+
+    // The arrows stop at the ends.
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(picker->date(), date("09/03/2025"));
+    picker->setDate(date("15/02/2025"));
+    picker->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(picker->date(), date("09/03/2025"));
+    EXPECT_EQ(heard.value(heard.size() - 1), date("09/03/2025"));
 }
 
 TEST_F(Kit, ASqueezedRowCutsNoLineOfAShortList) {

@@ -142,6 +142,18 @@ void DatePicker::setMaximumDate(QDate day) {
     setDate(date());
 }
 
+void DatePicker::stepBy(int steps) {
+    QDateEdit::stepBy(steps);
+    bringIntoRange();
+}
+
+QAbstractSpinBox::StepEnabled DatePicker::stepEnabled() const {
+    StepEnabled enabled = QDateEdit::stepEnabled();
+    if (date() >= latest_) enabled &= ~StepUpEnabled;
+    if (date() <= earliest_) enabled &= ~StepDownEnabled;
+    return enabled;
+}
+
 QDate DatePicker::withinRange(QDate date) const {
     return std::clamp(date, earliest_, latest_);
 }

@@ -82,6 +82,11 @@ public:
     QDate minimumDate() const { return earliest_; }
     QDate maximumDate() const { return latest_; }
 
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+
 private:
     void display(const db::Value& value) override { setDate(value.date()); }
     QDate withinRange(QDate date) const;
