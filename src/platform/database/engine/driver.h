@@ -53,7 +53,7 @@ public:
     /// The stored names of every table.
     virtual QStringList tableNames() = 0;
     virtual void createTable(const QString& name, const Columns& columns, int key) = 0;
-    void dropTable(const QString& name);
+    virtual void dropTable(const QString& name);
     virtual void createIndex(const QString& table, const QStringList& columns) = 0;
     /// One that serves UPPER(column) LIKE '%...%' and column LIKE '%...%', where the engine has such a kind.
     virtual void createSearchIndex(const QString& table, const QString& column) = 0;

@@ -410,8 +410,15 @@ void FileDriver::rebuildTable(const StoredTable& old, const Columns& changed, in
     const QString name = quotedName(old.name);
     run("INSERT INTO altered (" + copied.join(", ") + ") SELECT " + copied.join(", ") + " FROM " + name +
         " ORDER BY _rowid_");
-    run("DROP TABLE " + name);
+    dropTable(old.name);
     run("ALTER TABLE altered RENAME TO " + name);
+}
+
+void FileDriver::dropTable(const QString& name) {
+    // Emptied first, the table's pages go without a copy of each being kept for the statement's undo, which would be
+    // held in memory: a large table drops in a fraction of the memory, and sooner.
+    run("DELETE FROM " + quotedName(name));
+    Driver::dropTable(name);
 }
 
 QString FileDriver::rowParameter(int position) const {

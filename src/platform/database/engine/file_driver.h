@@ -44,6 +44,7 @@ public:
     void createSearchIndex(const QString&, const QString&) override {}
     bool hasSearchIndex(const QString&, const QString&) override { return true; }
     std::vector<QStringList> indexesOf(const QString& table) override;
+    void dropTable(const QString& name) override;
     void rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) override;
     QString rowParameter(int position) const override;
 
