@@ -2,8 +2,8 @@
 
 #include <QLabel>
 #include <QTest>
-#include <QToolButton>
 
+#include "platform/forms/controls/buttons.h"
 #include "platform/forms/desktop.h"
 
 namespace kelpo::test {
@@ -201,8 +201,9 @@ Window& Window::shot(const QString& suffix) {
         EXPECT_GE(label->contentsRect().width() + 1, wanted)
             << window << " cuts «" << label->text().toStdString() << "»";
     }
+    // Also the buttons that show only in some states, which a walk through the windows may never see.
     for (const QToolButton* button : form().findChildren<QToolButton*>()) {
-        if (!button->isVisible()) continue;
+        if (!dynamic_cast<const ToolButton*>(button)) continue;
         EXPECT_FALSE(button->icon().isNull() || button->toolTip().isEmpty())
             << window << ": " << button->objectName().toStdString() << " wants an icon and a hint";
     }
