@@ -58,15 +58,4 @@ QColor loanColour(const db::Record& row) {
     return showsAsOverdue(row["dataretorn"].date(), terms, now()) ? theme::red : QColor();
 }
 
-bool passScanOn(const QKeyEvent& event, const Grid& list, Edit& box) {
-    const bool types = event.type() == QEvent::KeyPress && !event.text().isEmpty() &&
-                       event.text().front().isLetterOrNumber() && !(event.modifiers() & Qt::ControlModifier);
-    Form& form = *Form::containing(&box);
-    if (!types || form.focusedControl() != &list) return false;
-    form.focus(&box);
-    QKeyEvent copy(QEvent::KeyPress, event.key(), event.modifiers(), event.text());
-    QCoreApplication::sendEvent(&box, &copy);
-    return true;
-}
-
 }  // namespace kelpo

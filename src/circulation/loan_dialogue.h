@@ -22,8 +22,4 @@ void undoAndTell(std::optional<LoanAction>& action, Banner& banner);
 /// Blue when it has ended, green for a reservation, red when it is overdue. The row has its `disponibilitat`.
 QColor loanColour(const db::Record& row);
 
-/// For `previewKey`: a scan that starts while the list has the focus goes whole into the number box. True when it has
-/// passed the key on.
-bool passScanOn(const QKeyEvent& event, const Grid& list, Edit& box);
-
 }  // namespace kelpo

@@ -84,6 +84,21 @@ TEST_F(Inventory, ScansAreKeptAsTheyAreMadeAndTheFinishCountsWhatMovedWentMissin
     shown.shot();
 }
 
+TEST_F(Inventory, AtTheDeskALineGoesByItsKeyAndAScanThatStartsOnTheListIsKept) {
+    const QString a = library.addDocument("Solitud"), b = library.addDocument("Mirall trencat");
+    startInventory();
+    auto desk = open("menu_inventariatdedocuments").scan("Edit1", a).scan("Edit1", b);
+    wait(3000);
+    expectBox("Segur que voleu eliminar aquest document inventariat?", Yes);
+    desk.row("DBGrid1", a).press("Ctrl+Del");
+    EXPECT_EQ(rows("Inventari.db"), 1);
+
+    desk.press("Down");
+    typeKeys(a + '\n');
+    EXPECT_EQ(rows("Inventari.db"), 2);
+    EXPECT_EQ(desk.focused(), "Edit1");
+}
+
 TEST_F(Inventory, APartialInventoryTakesOnlyItsShelfMarksAndTellsCapitalsApart) {
     const QString inside = library.addDocument("Nadal", {{"signatura", "N Sal"}});
     const QString outside = library.addDocument("Poesia", {{"signatura", "P Fer"}});

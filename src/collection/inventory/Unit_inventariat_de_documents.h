@@ -16,6 +16,7 @@ private:
     void removeScan();
     void reopenList();
     void closing() override;
+    bool previewKey(const QKeyEvent& event) override { return passScanOn(event, *DBGrid1, *Edit1); }
 
     QString signatura_inventari;
     int notListedYet_ = 0;

@@ -6,6 +6,8 @@
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
+#include "platform/forms/controls/edits.h"
+#include "platform/forms/form.h"
 #include "platform/forms/theme.h"
 
 namespace kelpo {
@@ -294,6 +296,17 @@ QSize Grid::sizeHint() const {
     int width = 16;
     for (const GridColumn& column : columns()) width += naturalWidth(column) + (column.width == Stretch ? 80 : 0);
     return {std::min(width, 1100), minimumHeight()};
+}
+
+bool passScanOn(const QKeyEvent& event, const Grid& list, Edit& box) {
+    const bool types = event.type() == QEvent::KeyPress && !event.text().isEmpty() &&
+                       event.text().front().isLetterOrNumber() && !(event.modifiers() & Qt::ControlModifier);
+    Form& form = *Form::containing(&box);
+    if (!types || form.focusedControl() != &list) return false;
+    form.focus(&box);
+    QKeyEvent copy(QEvent::KeyPress, event.key(), event.modifiers(), event.text());
+    QCoreApplication::sendEvent(&box, &copy);
+    return true;
 }
 
 }  // namespace kelpo

@@ -68,4 +68,10 @@ private:
     bool userSized_ = false, fitting_ = false;
 };
 
+class Edit;
+
+/// For a desk's `previewKey`: a scan that starts while the list has the focus goes whole into the number box. True
+/// when it has passed the key on.
+bool passScanOn(const QKeyEvent& event, const Grid& list, Edit& box);
+
 }  // namespace kelpo
