@@ -22,6 +22,8 @@ struct WritingWindow {
     QString saved;
     /// The box of a save that failed, where the window says it in words of its own.
     QString failed;
+    /// Whether opening it writes already, so that a fault that is there from the start shows as it opens.
+    bool writesOnOpening = false;
 };
 
 const std::vector<WritingWindow>& writingWindows() {
@@ -62,6 +64,22 @@ const std::vector<WritingWindow>& writingWindows() {
         {"inventory", [](Desk& desk) { return desk.open("menu_inventariatdedocuments").type("Edit1", "LLI000002"); },
          [](Window& scanning) { scanning.press("Enter"); }, "Edit1", "LLI000002", "Inventari.db",
          "nregistre='LLI000002'"},
+        {"withdrawal", [](Desk& desk) { return desk.open("menu_baixesdedocuments").type("Edit1", "LLI000002"); },
+         [](Window& withdrawal) { withdrawal.press("Enter"); }, "Edit1", "LLI000002", "Documents.db",
+         "disponibilitat='Baixa'"},
+        {"services",
+         [](Desk& desk) {
+             return desk.open("menu_gestio_de_serveis").row("DBGrid1", "PC 1").type("Edit1", "0000000009");
+         },
+         [](Window& services) { services.press("Enter"); },
+         "Edit1",
+         "0000000009",
+         "Serveis.db",
+         "dni='0000000009'",
+         // It counts down the time left on each computer.
+         {},
+         {},
+         true},
         {"bulk notices",
          [](Desk& desk) { return desk.open("menu_avisos_als_lectors").type("Memo1", "Tancat el dia 24."); },
          [](Window& notices) { notices.press("Ctrl+G"); }, "Memo1", "Tancat el dia 24.", "Lectors.db",
@@ -86,16 +104,26 @@ const std::vector<WritingWindow>& writingWindows() {
     return windows;
 }
 
-/// What the windows need: documents, a reader who takes notices with a loan of a month ago, and an inventory.
+/// What the windows need: documents, a reader who takes notices with a loan of a month ago, a computer to book, and
+/// an inventory.
 void fillLibrary(Library& library) {
     db::transaction([&] {
         // Numbered alike in every library that a test makes.
         library.addDocument("Solitud", {{"nregistre", "LLI000001"}});
         library.addDocument("Bearn", {{"nregistre", "LLI000002"}});
-        const QString marta = library.addReader("Puig", "Marta", {{"publicitat", false}});
+        const QString marta = library.addReader("Puig", "Marta", {{"dni", "0000000009"}, {"publicitat", false}});
         const QDate lent = today().addDays(-10);
         library.lend("LLI000001", marta,
                      {{"datapreste", lent}, {"dataretorn", lent.addDays(7)}, {"retornat", "Si"}, {"d_retornat", lent}});
+        db::insert("Serveis.db", {{"nomservei", "PC 1"},
+                                  {"durada", 60},
+                                  {"grup", "A"},
+                                  {"data", today()},
+                                  {"hora_inici", "0:00:00"},
+                                  {"hora_final", "0:00:00"},
+                                  {"queda", 0},
+                                  {"avis1", false},
+                                  {"avis2", false}});
         startInventory({});
     });
 }
@@ -110,9 +138,10 @@ protected:
     }
 
     /// `strike` brings the fault in for the first save, and `heal`, if any, takes it away while its box is up, for a
-    /// second save that must work.
+    /// second save that must work. A fault that nothing heals is there from the start.
     void saveThrough(const WritingWindow& each, const QString& box, const Handler& strike, const Handler& heal) {
         SCOPED_TRACE(each.name.toStdString());
+        if (!heal && each.writesOnOpening) expectBox(box);
         Window window = each.fill(*this);
         const int before = library.count(each.table, each.rows);
         // The purge asks first, and the fault strikes at the answer.
