@@ -67,8 +67,15 @@ TEST_F(Kills, AMailBatchRecordsEveryLetterThatLeftOnceAndNoneThatDidNot) {
     for (int round = 0; round <= kills && !HasFailure(); ++round) {
         SCOPED_TRACE(round);
         const QByteArrayList told = strikes.run({"remind"});
+        // A letter that the desk had sent whole before it died may still be on its way into the server's folder.
+        QStringList recipients, settled = server.received("recipients");
+        while (settled != recipients) {
+            recipients = settled;
+            QThread::msleep(150);
+            settled = server.received("recipients");
+        }
         QMap<QString, int> letters;
-        for (const QString& recipient : server.received("recipients")) ++letters[recipient];
+        for (const QString& recipient : recipients) ++letters[recipient];
         const qsizetype done = told.contains("done") ? cards.size() : told.isEmpty() ? 0 : told.last().toInt();
         afterTheKill([&] {
             int unrecorded = 0;
