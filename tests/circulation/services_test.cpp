@@ -9,15 +9,7 @@ class Services : public CirculationTest {
 protected:
     Services() {
         for (const auto& [name, minutes] : {std::pair{"PC 1", 90}, {"PC 2", 30}, {"Sala", 60}})
-            db::insert("Serveis.db", {{"nomservei", name},
-                                      {"durada", minutes},
-                                      {"grup", "A"},
-                                      {"data", today()},
-                                      {"hora_inici", "0:00:00"},
-                                      {"hora_final", "0:00:00"},
-                                      {"queda", 0},
-                                      {"avis1", false},
-                                      {"avis2", false}});
+            library.addService(name, minutes);
         saveSettings({{"preavis_serveis", 5}});
     }
 

@@ -75,6 +75,18 @@ int Library::reserve(const QString& document, const QString& reader, const db::P
     return db::insert("Prestecs.db", with(with(columns, {{"datareserv", today()}}), openRow(document, reader)));
 }
 
+void Library::addService(const QString& name, int minutes) {
+    db::insert("Serveis.db", {{"nomservei", name},
+                              {"durada", minutes},
+                              {"grup", "A"},
+                              {"data", today()},
+                              {"hora_inici", "0:00:00"},
+                              {"hora_final", "0:00:00"},
+                              {"queda", 0},
+                              {"avis1", false},
+                              {"avis2", false}});
+}
+
 void Library::update(const QString& table, const db::Params& columns, const QString& condition) {
     for (const auto& [column, value] : columns)
         db::execute("UPDATE " + db::quoted(table) + " SET [" + column + "]=:value WHERE " + condition,

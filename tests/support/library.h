@@ -16,6 +16,8 @@ public:
     /// Lent today, for 21 days. These two give the row's autoindex.
     int lend(const QString& document, const QString& reader, const db::Params& columns = {});
     int reserve(const QString& document, const QString& reader, const db::Params& columns = {});
+    /// A service of group "A" that nobody has booked.
+    void addService(const QString& name, int minutes);
 
     /// Changes columns of the rows that meet the condition: update("Seguretat.db", {{"prestecs", false}}).
     void update(const QString& table, const db::Params& columns, const QString& condition = "true");

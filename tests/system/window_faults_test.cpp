@@ -115,15 +115,7 @@ void fillLibrary(Library& library) {
         const QDate lent = today().addDays(-10);
         library.lend("LLI000001", marta,
                      {{"datapreste", lent}, {"dataretorn", lent.addDays(7)}, {"retornat", "Si"}, {"d_retornat", lent}});
-        db::insert("Serveis.db", {{"nomservei", "PC 1"},
-                                  {"durada", 60},
-                                  {"grup", "A"},
-                                  {"data", today()},
-                                  {"hora_inici", "0:00:00"},
-                                  {"hora_final", "0:00:00"},
-                                  {"queda", 0},
-                                  {"avis1", false},
-                                  {"avis2", false}});
+        library.addService("PC 1", 60);
         startInventory({});
     });
 }
