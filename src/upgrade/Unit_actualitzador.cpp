@@ -22,6 +22,20 @@ QString unfinishedMark(const db::Place& place) {
     return db::fileIn(place.folder) + ".actualitzant";
 }
 
+/// Whether the place holds a library whose upgrade to that build was recorded; one that cannot be read holds none.
+bool isRecordedAt(const db::Place& place, int build) {
+    try {
+        db::open(place);
+        const bool recorded =
+            db::hasTable("Installacio.db") && db::scalar("SELECT c FROM 'Installacio.db'").integer() == build;
+        db::close();
+        return recorded;
+    } catch (const db::Error&) {
+        db::close();
+        return false;
+    }
+}
+
 }  // namespace
 
 Tform_actualitzador::Tform_actualitzador(const QString& aliasFile)
@@ -126,8 +140,14 @@ bool Tform_actualitzador::openDatabase() {
     run.applicationFolder = QDir::cleanPath(place.folder + "/..");
     // Without a printer, the receipt goes where the main program's prints go.
     Printer::instance().pdfFolder = run.applicationFolder + "/Impressions";
-    // What a run that died while bringing an old folder in has made goes; the old folder is as it was.
-    if (QFileInfo::exists(unfinishedMark(place)) && holdsOldTables(place.folder)) forgetImport();
+    // What a run that died while bringing an old folder in has made goes; the old folder is as it was. A library that
+    // reached the new build stays, whatever the mark says.
+    if (QFileInfo::exists(unfinishedMark(place)) && holdsOldTables(place.folder)) {
+        if (isRecordedAt(place, run.VersioNova.toInt()))
+            QFile::remove(unfinishedMark(place));
+        else
+            forgetImport();
+    }
     if (place.isFile() ? QFileInfo::exists(db::fileIn(place.folder)) : !isEmptyOnServer(place)) {
         db::open(place);
         return true;

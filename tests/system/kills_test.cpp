@@ -248,6 +248,12 @@ TEST_F(KilledUpgrade, LeavesTheOldFolderAsItWasAndARunAgainEndsWhole) {
     db::open(libraryPlace(Alias::read(aliasFile())));
     const QStringList whole = library();
     db::close();
+    // The mark of an unfinished run, left behind by one that finished, takes nothing away.
+    writeFile(db::fileIn(dataFolder()) + ".actualitzant", {});
+    upgrade();
+    EXPECT_EQ(library(), whole);
+    db::close();
+    EXPECT_FALSE(QFileInfo::exists(db::fileIn(dataFolder()) + ".actualitzant"));
     for (int kill = 0; kill < rounds(4, 1000) && !HasFailure(); ++kill) {
         SCOPED_TRACE(kill);
         forgetLibrary();
