@@ -1,5 +1,6 @@
 #include "support/database_place.h"
 
+#include <gtest/gtest.h>
 #include <libpq-fe.h>
 
 #include <QFile>
@@ -85,6 +86,10 @@ QString OwnServer::newDatabase(const QString& copied) {
     return server_->newDatabase(copied);
 }
 
+QString OwnServer::tls() const {
+    return server_->tls();
+}
+
 void OwnServer::control(const QString& action) {
     runServerScript(action, folder_.filePath("state"));
 }
@@ -109,15 +114,34 @@ TestServer& runServer() {
     return server;
 }
 
+/// In a run on files, the server of the tests about the server.
+OwnServer* ownServer = nullptr;
+
+class StopOwnServer : public testing::Environment {
+    void TearDown() override {
+        delete ownServer;
+        ownServer = nullptr;
+    }
+};
+
+OwnServer& ownServerOfTheRun() {
+    if (!ownServer) {
+        ownServer = new OwnServer;
+        testing::AddGlobalTestEnvironment(new StopOwnServer);
+    }
+    return *ownServer;
+}
+
 }  // namespace
 
-db::Place newPlace(const QString& folder, const QString& password) {
-    if (librariesAreFiles()) return {folder, password};
-    return {folder, password, runServer().newDatabase()};
+db::Place newPlace(const QString& folder, const QString& password, Engine engine) {
+    if (engine == Engine::File || (engine == Engine::OfTheRun && librariesAreFiles())) return {folder, password};
+    return {folder, password, librariesAreFiles() ? ownServerOfTheRun().newDatabase() : runServer().newDatabase()};
 }
 
 QString overTls(const db::Place& place) {
-    return runServer().tls() + " dbname=" + place.server.section("dbname=", 1).section(' ', 0, 0);
+    const QString server = librariesAreFiles() ? ownServerOfTheRun().tls() : runServer().tls();
+    return server + " dbname=" + place.server.section("dbname=", 1).section(' ', 0, 0);
 }
 
 }  // namespace kelpo::test

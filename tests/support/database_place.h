@@ -17,6 +17,9 @@ public:
     /// The connection string of a new database there: empty, or a copy of the one of that connection string, which
     /// nobody may be using.
     QString newDatabase(const QString& copied = {});
+    /// The connection string of the server over TLS, to "localhost" on loopback, with its certificate as the one to
+    /// trust; without a database.
+    QString tls() const;
     /// As a power cut would, ending every session.
     void halt() { control("halt"); }
     void resume() { control("resume"); }
@@ -28,9 +31,13 @@ private:
     std::unique_ptr<TestServer> server_;
 };
 
+/// Which engine a test's library is on: the run's, or the one that the test is about.
+enum class Engine { OfTheRun, File, Server };
+
 /// Where a test's new library goes: a file in the folder, or, when KELPO_ENGINE=postgresql, a new empty database on
-/// the test run's server, which goes when the test ends.
-db::Place newPlace(const QString& folder, const QString& password);
+/// the test run's server, which goes when the test ends. A test about one engine names it: in a run on files, a
+/// server of the tests' own is started when a test first needs one, and stopped when the tests end.
+db::Place newPlace(const QString& folder, const QString& password, Engine engine = Engine::OfTheRun);
 /// Whether libraries are files, which some tests damage, lock or read with the plain shell.
 bool librariesAreFiles();
 

@@ -5,7 +5,7 @@
 
 namespace kelpo::test {
 
-ProgramTest::ProgramTest(const Handler& fill) {
+ProgramTest::ProgramTest(const Handler& fill, Engine engine) {
     setClock("10/03/2025 10:00");
     createLibrary(
         applicationFolder(), aliasFile(),
@@ -13,7 +13,7 @@ ProgramTest::ProgramTest(const Handler& fill) {
             if (fill) fill();
             library.addUser("ANNA", "clau");
         },
-        newPlace(applicationFolder(), {}).server);
+        newPlace(applicationFolder(), {}, engine).server);
     start(aliasFile());
     logInAgain();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/settings.h"
+#include "support/database_place.h"
 #include "support/desk.h"
 #include "support/library.h"
 #include "support/tools.h"
@@ -15,7 +16,7 @@ using testing::Not;
 class ProgramTest : public testing::Test, public Desk {
 protected:
     /// `fill` adds rows to the library as it is made.
-    explicit ProgramTest(const Handler& fill = {});
+    explicit ProgramTest(const Handler& fill = {}, Engine engine = Engine::OfTheRun);
     ~ProgramTest() override { stop(); }
 
     /// After changing her rights or preferences.

@@ -16,6 +16,8 @@ namespace {
 
 class Faults : public ProgramTest {
 protected:
+    explicit Faults(Engine engine = Engine::OfTheRun) : ProgramTest({}, engine) {}
+
     void addDocumentsAndReaders(int count) {
         db::transaction([&] {
             while (count-- > 0) {
@@ -124,7 +126,6 @@ TEST_F(Faults, EightDesksOnTwentyDocumentsNeverLendOneTwiceNorLoseAReservationNo
 }
 
 TEST_F(Faults, AServerThatStopsAndStartsCostsTheDesksTheActionsOfThatMomentAndNoHalfOne) {
-    if (librariesAreFiles()) GTEST_SKIP() << "the library is not on a server";
     OwnServer server;
     stop();
     const QTemporaryDir folder;
@@ -173,8 +174,13 @@ TEST_F(Faults, AServerThatStopsAndStartsCostsTheDesksTheActionsOfThatMomentAndNo
                    "GROUP BY nregistre HAVING COUNT(*)>1"));
 }
 
-TEST_F(Faults, OnAFullDiskTheCardStaysAsTypedAndIsSavedOnceThereIsRoom) {
-    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
+/// The faults that only a file meets, on a file whatever the run's engine.
+class FaultsOfAFile : public Faults {
+protected:
+    FaultsOfAFile() : Faults(Engine::File) {}
+};
+
+TEST_F(FaultsOfAFile, OnAFullDiskTheCardStaysAsTypedAndIsSavedOnceThereIsRoom) {
     const QString novel = library.addDocument("Solitud");
     auto card = open("menu_registre").type("Biblioteca_titol", "Drames rurals");
     onAFullDisk([&] { card.press("Ctrl+G"); });
@@ -185,8 +191,7 @@ TEST_F(Faults, OnAFullDiskTheCardStaysAsTypedAndIsSavedOnceThereIsRoom) {
     EXPECT_EQ(library.document(novel)["titol"], "Drames rurals");
 }
 
-TEST_F(Faults, OnAFullDiskTheDesksKeepTheScannedNumberAndActOnceThereIsRoom) {
-    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
+TEST_F(FaultsOfAFile, OnAFullDiskTheDesksKeepTheScannedNumberAndActOnceThereIsRoom) {
     const QString novel = library.addDocument("Solitud"), marta = library.addReader("Puig", "Marta");
     // One document is lent, brought back, then consulted in the reading room.
     for (const auto& [item, field, written] : {std::tuple{"menu_prestec2", "Edit2", "retornat='No'"},
@@ -203,8 +208,7 @@ TEST_F(Faults, OnAFullDiskTheDesksKeepTheScannedNumberAndActOnceThereIsRoom) {
     }
 }
 
-TEST_F(Faults, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
-    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
+TEST_F(FaultsOfAFile, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
     library.addDocument("Solitud");
     const int page = db::connection()
                          .driver()
@@ -224,8 +228,7 @@ TEST_F(Faults, ADamagedPageIsReportedAndTheCardStaysAsTyped) {
     EXPECT_TRUE(card.press("Esc").isEnabled("BtnSortir"));
 }
 
-TEST_F(Faults, OnADatabaseThatMayOnlyBeReadTheCardStaysAsTyped) {
-    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
+TEST_F(FaultsOfAFile, OnADatabaseThatMayOnlyBeReadTheCardStaysAsTyped) {
     library.addDocument("Solitud");
     const ReadOnlyDatabase readOnly(*this, aliasFile());
     expectBox("permisos");
@@ -234,8 +237,7 @@ TEST_F(Faults, OnADatabaseThatMayOnlyBeReadTheCardStaysAsTyped) {
     EXPECT_TRUE(card.press("Esc").isEnabled("BtnSortir"));
 }
 
-TEST_F(Faults, AReadOnlyFolderIsNamedAsTheCause) {
-    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
+TEST_F(FaultsOfAFile, AReadOnlyFolderIsNamedAsTheCause) {
     stop();
     // Read and enter, for everybody.
     const auto readable = QFile::Permissions(0x5555);

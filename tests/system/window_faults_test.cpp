@@ -124,7 +124,7 @@ void fillLibrary(Library& library) {
 /// is wrong, nothing is written, and once the fault is gone the same save works.
 class WindowFaults : public ProgramTest {
 protected:
-    WindowFaults() {
+    explicit WindowFaults(Engine engine = Engine::OfTheRun) : ProgramTest({}, engine) {
         fillLibrary(library);
         logInAgain();
     }
@@ -153,20 +153,23 @@ protected:
     }
 };
 
-TEST_F(WindowFaults, OnAFullDiskEachWindowKeepsWhatWasTypedAndSavesOnceThereIsRoom) {
-    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
+/// The faults that only a file meets, on a file whatever the run's engine.
+class WindowFaultsOfAFile : public WindowFaults {
+protected:
+    WindowFaultsOfAFile() : WindowFaults(Engine::File) {}
+};
+
+TEST_F(WindowFaultsOfAFile, OnAFullDiskEachWindowKeepsWhatWasTypedAndSavesOnceThereIsRoom) {
     for (const WritingWindow& each : writingWindows()) saveThrough(each, "disc", fillTheDisk, makeRoom);
 }
 
-TEST_F(WindowFaults, OnADatabaseThatMayOnlyBeReadEachWindowKeepsWhatWasTypedAndSaysWhy) {
-    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
+TEST_F(WindowFaultsOfAFile, OnADatabaseThatMayOnlyBeReadEachWindowKeepsWhatWasTypedAndSaysWhy) {
     const ReadOnlyDatabase readOnly(*this, aliasFile());
     // Only a program that opens it again can write to it once it may.
     for (const WritingWindow& each : writingWindows()) saveThrough(each, "permisos", [] {}, {});
 }
 
 TEST_F(WindowFaults, WhenTheServerIsLostEachWindowKeepsWhatWasTypedAndSavesOnceItIsBack) {
-    if (librariesAreFiles()) GTEST_SKIP() << "the library is not on a server";
     OwnServer server;
     stop();
     const QTemporaryDir folder;

@@ -5,14 +5,16 @@
 namespace kelpo::test {
 namespace {
 
-using DatabaseFile = SmallDatabase;
+class DatabaseFile : public SmallDatabase {
+protected:
+    DatabaseFile() : SmallDatabase(Engine::File) {}
+};
 
 auto failsAs(db::Error::Kind kind) {
     return testing::Throws<db::Error>(testing::Field(&db::Error::kind, kind));
 }
 
 TEST_F(DatabaseFile, IsEncryptedAndThePlainShellReadsAndWritesIt) {
-    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
     db::close();
     EXPECT_FALSE(readFile(db::fileIn(folder.path())).contains("Zoe"));
     const ToolResult result = shell(
@@ -23,7 +25,6 @@ TEST_F(DatabaseFile, IsEncryptedAndThePlainShellReadsAndWritesIt) {
 }
 
 TEST_F(DatabaseFile, EachWayOfNotOpeningHasItsErrorAndCreatesNothing) {
-    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
     db::close();
     const QString file = db::fileIn(folder.path());
     EXPECT_THAT([&] { db::open(folder.path(), "una altra"); }, failsAs(db::Error::Unreadable));
@@ -39,7 +40,6 @@ TEST_F(DatabaseFile, EachWayOfNotOpeningHasItsErrorAndCreatesNothing) {
 }
 
 TEST_F(DatabaseFile, AFullDiskUndoesTheWholeActionEvenIfItsErrorIsSwallowed) {
-    if (!librariesAreFiles()) GTEST_SKIP() << "the library is not a file";
     db::connection().driver().run("PRAGMA max_page_count = 1");
     const auto tooMuch = [] { db::insert("Lectors.db", {{"dni", "E"}, {"text", QString(100'000, 'x')}}); };
     const auto action = [&] {

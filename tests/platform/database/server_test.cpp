@@ -3,7 +3,10 @@
 namespace kelpo::test {
 namespace {
 
-using DatabaseServer = SmallDatabase;
+class DatabaseServer : public SmallDatabase {
+protected:
+    DatabaseServer() : SmallDatabase(Engine::Server) {}
+};
 
 auto failsAs(db::Error::Kind kind) {
     return testing::Throws<db::Error>(testing::Field(&db::Error::kind, kind));
@@ -14,7 +17,6 @@ ToolResult serverShell(const db::Place& place, const QString& sql) {
 }
 
 TEST_F(DatabaseServer, EachWayOfNotConnectingHasItsErrorAndCreatesNothing) {
-    if (librariesAreFiles()) GTEST_SKIP() << "the library is in a file";
     db::close();
     const auto with = [&](const db::Place& given, const QString& setting) {
         db::Place changed = given;
@@ -45,7 +47,7 @@ TEST_F(DatabaseServer, EachWayOfNotConnectingHasItsErrorAndCreatesNothing) {
     EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Lectors.db'").integer(), 4);
     db::close();
 
-    const db::Place foreign = newPlace(folder.path(), "clau");
+    const db::Place foreign = newPlace(folder.path(), "clau", Engine::Server);
     serverShell(foreign, "CREATE TABLE comandes (numero integer);");
     EXPECT_THAT([&] { db::open(foreign); }, testing::ThrowsMessage<db::Error>(testing::HasSubstr("no és d'una")));
     EXPECT_THAT([&] { db::create(foreign); }, testing::ThrowsMessage<db::Error>(testing::HasSubstr("ja té taules")));

@@ -9,7 +9,7 @@ namespace kelpo::test {
 /// Four readers, put in against the order of their keys, and their loans.
 class SmallDatabase : public testing::Test {
 protected:
-    SmallDatabase() {
+    explicit SmallDatabase(Engine engine = Engine::OfTheRun) : place(newPlace(folder.path(), "clau", engine)) {
         db::create(place);
         for (
             const char* statement :
@@ -43,7 +43,7 @@ protected:
     ToolResult shell(const QString& sql) const { return runElsewhere(place, sql); }
 
     QTemporaryDir folder;
-    const db::Place place = newPlace(folder.path(), "clau");
+    const db::Place place;
 };
 
 }  // namespace kelpo::test

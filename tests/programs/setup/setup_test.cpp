@@ -122,10 +122,9 @@ TEST_F(SampleTest, IsAsLargeAsPromisedAndMakesSense) {
 }
 
 TEST(SetupServer, NewAndMovePutALibraryOnAnEmptyServerDatabaseOnlyAndLeaveTheFileAsItWas) {
-    if (librariesAreFiles()) GTEST_SKIP() << "the tests have no server";
     const QTemporaryDir folder;
     const QString onServer = folder.filePath("servidor"), inFile = folder.filePath("arxiu");
-    const db::Place empty = newPlace(onServer, {});
+    const db::Place empty = newPlace(onServer, {}, Engine::Server);
     const ToolResult made = setUp({"new", onServer, "--server", empty.server, "--sample", "small"});
     ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
     EXPECT_EQ(setUp({"new", folder.filePath("altra"), "--server", empty.server}).exitCode, 1);
@@ -142,7 +141,7 @@ TEST(SetupServer, NewAndMovePutALibraryOnAnEmptyServerDatabaseOnlyAndLeaveTheFil
     const QByteArray before = readFile(db::fileIn(inFile + "/Dades"));
     EXPECT_EQ(setUp({"move", inFile, empty.server}).exitCode, 1);
     EXPECT_EQ(Alias::read(inFile + "/alias.conf")["data_server"], "");
-    const ToolResult moved = setUp({"move", inFile, newPlace(inFile, {}).server});
+    const ToolResult moved = setUp({"move", inFile, newPlace(inFile, {}, Engine::Server).server});
     ASSERT_EQ(moved.exitCode, 0) << moved.errors.toStdString();
     EXPECT_TRUE(readFile(db::fileIn(inFile + "/Dades")) == before);
 
@@ -172,15 +171,12 @@ TEST(SetupMove, TakesTheUsersAliasFileForAFolderWithoutOneButOnlyForTheLibraryIn
     EXPECT_EQ(elsewhere.exitCode, 1);
     EXPECT_THAT(elsewhere.errors.toStdString(), testing::HasSubstr("és el de la biblioteca de"));
 
-    const QString server =
-        librariesAreFiles() ? "host=" + folder.filePath("cap") + " dbname=kelpo" : newPlace(library, {}).server;
+    const QString server = newPlace(library, {}, Engine::Server).server;
     const ToolResult moved = setUp({"move", library, server});
     EXPECT_THAT(moved.errors.toStdString(),
                 testing::AllOf(Not(testing::HasSubstr("No es troba")), Not(testing::HasSubstr("és el de la"))));
-    if (!librariesAreFiles()) {
-        EXPECT_EQ(moved.exitCode, 0) << moved.errors.toStdString();
-        EXPECT_EQ(Alias::read(users)["data_server"], server);
-    }
+    EXPECT_EQ(moved.exitCode, 0) << moved.errors.toStdString();
+    EXPECT_EQ(Alias::read(users)["data_server"], server);
 }
 
 /// Whatever sorts them, the engine or the program, and whichever the engine, texts come in one order.
