@@ -14,12 +14,11 @@ Tform_estadistiques_avancades::Tform_estadistiques_avancades()
     ComboBox1->items(movementItems()).onChange([this] { ComboBox1Change(); }).setIndex(-1);
     ComboBox2->onChange([this] { ComboBox2Change(); });
     ComboBox3->onChange([this] { ComboBox3Change(); });
-    const Condition idle = [this] { return !counting_; };
-    BtnImprimir->enabledWhen([this, idle] { return idle() && !ComboBox2->text().isEmpty(); }).onClick([this] {
+    BtnImprimir->enabledWhen([this] { return !isWorking() && !ComboBox2->text().isEmpty(); }).onClick([this] {
         print();
     });
-    BtnSortir->enabledWhen(idle);
-    CGauge1->visibleWhen([this] { return counting_; });
+    BtnSortir->enabledWhen(notWorking());
+    CGauge1->visibleWhen([this] { return isWorking(); });
 
     setContent(Column{
         Toolbar{BtnImprimir, Spacer, BtnSortir},
@@ -61,18 +60,13 @@ QStringList Tform_estadistiques_avancades::levels() const {
 void Tform_estadistiques_avancades::print() {
     Tform_llistat_estadistiques_avancades report{ComboBox1->text(), levels(), DateTimePicker1->date(),
                                                  DateTimePicker2->date()};
-    {
-        counting_ = true;
-        const auto done = qScopeGuard([this] { counting_ = false; });
-        updateStates();
-        const BusyCursor busy;
-        keepPainting();
+    work([&] {
         report.counts = countMovements(Movement(ComboBox1->currentIndex()), report.first, report.last, report.levels,
                                        [this](int done, int steps) {
                                            CGauge1->setMaximum(steps);
                                            CGauge1->advance(done - CGauge1->value());
                                        });
-    }
+    });
     report.print();
 }
 

@@ -16,7 +16,6 @@ private:
     void print();
     QStringList levels() const;
 
-    bool counting_ = false;
     DatePicker* DateTimePicker1 = make<DatePicker>("DateTimePicker1");
     DatePicker* DateTimePicker2 = make<DatePicker>("DateTimePicker2");
     Combo* ComboBox1 = make<Combo>("ComboBox1");

@@ -18,10 +18,9 @@ Tform_ranquing::Tform_ranquing() : Form("form_ranquing", "Ranquing") {
         .setIndex(0);
     CSpinEdit1->range(-999, -1).setValue(settings::ranquing_compara());
     CGauge1->setMaximum(25);
-    CGauge1->visibleWhen([this] { return ranking_; });
-    const Condition idle = [this] { return !ranking_; };
-    BtnImprimir->enabledWhen(idle).onClick([this] { rankAndPrint(); });
-    BtnSortir->enabledWhen(idle);
+    CGauge1->visibleWhen([this] { return isWorking(); });
+    BtnImprimir->enabledWhen(notWorking()).onClick([this] { rankAndPrint(); });
+    BtnSortir->enabledWhen(notWorking());
 
     setContent(Column{
         Toolbar{BtnImprimir, Spacer, BtnSortir},
@@ -36,16 +35,11 @@ void Tform_ranquing::rankAndPrint() {
     const auto kind = RankingKind(RadioGroup1->index());
     const QDate first = DateTimePicker1->date(), last = DateTimePicker2->date();
     Ranking ranking;
-    {
-        ranking_ = true;
-        const auto done = qScopeGuard([this] { ranking_ = false; });
-        updateStates();
-        const BusyCursor busy;
-        keepPainting();
+    work([&] {
         CGauge1->start(25);
         ranking = rankPeriod(kind, first, last, CSpinEdit1->value(),
                              [this](int place) { CGauge1->advance(place - CGauge1->value()); });
-    }
+    });
     if (kind == RankingKind::Readers) {
         n_lectors = ranking.ranked;
         Tform_llistat_ranquing_lectors{n_lectors, first, last, ranking.places}.print();

@@ -15,7 +15,6 @@ public:
 private:
     void rankAndPrint();
 
-    bool ranking_ = false;
     DatePicker* DateTimePicker1 = make<DatePicker>("DateTimePicker1");
     DatePicker* DateTimePicker2 = make<DatePicker>("DateTimePicker2");
     RadioGroup* RadioGroup1 = make<RadioGroup>("RadioGroup1");
