@@ -1,4 +1,4 @@
-#include "disk_faults.h"
+#include "system/disk_faults.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -2,13 +2,13 @@
 
 #include <random>
 
-#include "disk_faults.h"
 #include "platform/database/engine/connection.h"
 #include "platform/system/files.h"
-#include "soak.h"
-#include "strikes.h"
 #include "support/database_place.h"
 #include "support/program_test.h"
+#include "system/disk_faults.h"
+#include "system/soak.h"
+#include "system/strikes.h"
 #include "upgrade/new_library.h"
 
 namespace kelpo::test {

@@ -3,8 +3,8 @@
 
 #include "platform/system/files.h"
 #include "shell/menus.h"
-#include "soak.h"
 #include "support/sample_test.h"
+#include "system/soak.h"
 
 namespace kelpo::test {
 namespace {

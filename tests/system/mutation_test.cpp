@@ -2,8 +2,8 @@
 
 #include "fuzz/targets.h"
 #include "platform/system/files.h"
-#include "soak.h"
 #include "support/program_test.h"
+#include "system/soak.h"
 
 namespace kelpo::test {
 namespace {

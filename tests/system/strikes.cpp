@@ -1,4 +1,4 @@
-#include "strikes.h"
+#include "system/strikes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "collection/inventory/inventory.h"
-#include "disk_faults.h"
 #include "platform/system/files.h"
 #include "shell/cover/Unit_caratula.h"
 #include "statistics/daily_counters.h"
 #include "support/database_place.h"
 #include "support/program_test.h"
+#include "system/disk_faults.h"
 #include "upgrade/new_library.h"
 
 namespace kelpo::test {
