@@ -9,7 +9,17 @@
 //     other-desk ALIAS scan FIRST LAST     scans those documents into the running inventory, telling each once kept
 //     other-desk ALIAS recalculate DAY     counts the statistics again from that day, and tells "done"
 //     other-desk ALIAS purge DAY           removes the loan history before that day, and tells "done"
-//     other-desk ALIAS upgrade             runs the upgrade program on the library of the alias file, telling each step
+//     other-desk ALIAS upgrade             runs the upgrade program on the library of the alias file, telling each
+//     step,
+//                                          and fails if the run did not reach today's build
+//     other-desk ALIAS desk CODE PASSWORD MOMENT
+//                                          logs in as that user at that moment ("24/03/2026 10:00") and does at the
+//                                          desk's windows what each line of its input says, answering each with one
+//                                          line: "lend CARD DOCUMENT" tells the documents that the reader then has,
+//                                          each followed by its loan's day if it is lent and not reserved,
+//                                          "return DOCUMENT" tells "returned", "register SURNAMES|NAME" tells the new
+//                                          card's number; each answer begins with the texts of the boxes that came up,
+//                                          in brackets
 // Every task tells "ready" once it is about to start its work.
 
 #include <QThread>
@@ -31,7 +41,11 @@ using namespace kelpo;
 using namespace kelpo::test;
 
 struct Agreeable : Person {
-    Answer answer(const Message& box) override { return box.buttons & Yes ? Yes : Ok; }
+    Answer answer(const Message& box) override {
+        boxes << box.text.simplified();
+        return box.buttons & Yes ? Yes : Ok;
+    }
+    QStringList boxes;
 };
 
 QString documentNumber(int number) {
@@ -95,7 +109,7 @@ void actFromDay(Desk& desk, const QString& item, const QString& button, const QS
     tell("done");
 }
 
-void upgrade(const QString& aliasFile) {
+bool upgrade(const QString& aliasFile) {
     UpgradeProgram program(aliasFile);
     bool ended = false;
     program.ended.connect(&program.screen, [&] { ended = true; });
@@ -108,6 +122,39 @@ void upgrade(const QString& aliasFile) {
         if (form_actualitzador) tell(QString::number(form_actualitzador->run.PasActual));
     }
     tell("done");
+    return program.completed;
+}
+
+/// One librarian at another desk, at the same time as the test's own.
+void serve(Desk& desk, Agreeable& librarian) {
+    tell("ready");
+    for (std::string line; std::getline(std::cin, line);) {
+        const QStringList words = QString::fromStdString(line).split(' ');
+        const QString order = words.value(0);
+        librarian.boxes.clear();
+        QString answer;
+        if (order == "lend") {
+            auto loans = desk.open("menu_prestec2").scan("Edit1", words.value(1)).scan("Edit2", words.value(2));
+            const QStringList documents = loans.column("DBGrid1", "Nº Registre:"),
+                              lent = loans.column("DBGrid1", "D Préstec:");
+            for (qsizetype row = 0; row < documents.size(); ++row)
+                answer += (row ? " " : "") + documents[row] + (lent[row].isEmpty() ? "" : " " + lent[row]);
+            loans.press("Ctrl+F4");
+        } else if (order == "return") {
+            desk.open("menu_devolucio").scan("Edit1", words.value(1)).press("Ctrl+F4");
+            answer = "returned";
+        } else if (order == "register") {
+            const QStringList names = words.mid(1).join(' ').split('|');
+            auto card = desk.open("menu_registre_de_lectors").press("Ctrl+Ins").press("Enter");
+            card.type("DBEdit2", names.value(0)).type("DBEdit3", names.value(1)).type("DBEdit10", "01/01/1980");
+            card.click("BtnCategoria").press("Ctrl+G");
+            answer = card.text("DBEdit1");
+            card.press("Ctrl+F4");
+        } else {
+            answer = "unknown order " + order;
+        }
+        tell("[" + librarian.boxes.join(" | ") + "] " + answer);
+    }
 }
 
 void compete(unsigned seed, int count) {
@@ -156,11 +203,14 @@ int main(int argc, char** argv) try {
     Agreeable librarian;
     Person::replaceWith(&librarian);
     desk.setClock("10/03/2025 10:00");
-    if (task == "upgrade") {
-        upgrade(arguments[1]);
+    if (task == "upgrade") return upgrade(arguments[1]) ? 0 : 1;
+    desk.start(arguments[1]);
+    if (task == "desk") {
+        desk.setClock(arguments.value(5));
+        desk.logIn(arguments.value(3), arguments.value(4));
+        serve(desk, librarian);
         return 0;
     }
-    desk.start(arguments[1]);
     desk.logIn("ANNA", "clau");
     const int one = arguments.value(3).toInt(), other = arguments.value(4).toInt();
     if (task == "cycle") cycle(desk, one, other);

@@ -1,15 +1,53 @@
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "platform/printing/chart.h"
+#include "platform/system/alias.h"
 #include "platform/system/files.h"
 #include "shell/rights.h"
 #include "support/mail_server.h"
 #include "support/program_test.h"
+#include "system/strikes.h"
+#include "upgrade/old_builds.h"
 
 namespace kelpo::test {
 namespace {
 
-/// A year of a small library, from an empty folder to a restored backup, through the windows alone.
+/// A librarian at another desk of the same library, in a program of its own, who does what she is told at once.
+class OtherDesk {
+public:
+    OtherDesk(const QString& aliasFile, const QString& code, const QString& password, const QString& moment) {
+        startOtherDesk(desk_, aliasFile, {"desk", code, password, moment});
+        EXPECT_EQ(nextLine(), "ready") << desk_.readAllStandardError().toStdString();
+    }
+    ~OtherDesk() {
+        desk_.closeWriteChannel();
+        if (!desk_.waitForFinished(60'000)) desk_.kill();
+        EXPECT_EQ(desk_.exitCode(), 0) << desk_.readAllStandardError().toStdString();
+    }
+
+    /// Her answer, which must come soon: neither desk may keep the other waiting.
+    QString ask(const QString& order) {
+        QElapsedTimer answering;
+        answering.start();
+        desk_.write((order + '\n').toUtf8());
+        const QString answer = QString::fromUtf8(nextLine());
+        EXPECT_LT(answering.elapsed(), 10'000) << order.toStdString();
+        return answer;
+    }
+
+private:
+    QByteArray nextLine() {
+        while (!desk_.canReadLine() && desk_.waitForReadyRead(60'000)) {
+        }
+        return desk_.readLine().trimmed();
+    }
+
+    QProcess desk_;
+};
+
+/// A year of a small library, from an empty folder to a restored backup, through the windows alone; then the library
+/// moves onto a server and works from two desks at once, and the next village's old installation is brought in.
 class ALibrarysDay : public testing::Test, public Desk {
 protected:
     ~ALibrarysDay() override { stop(); }
@@ -18,17 +56,23 @@ protected:
         return runTool(siblingProgram("kelpo-setup"), {command, folder.filePath(place), "--alias", alias}).exitCode;
     }
 
-    void theMasterMakesAUser() {
-        logInAsMaster();
+    void theMasterMakes(const QString& name, const QString& code, const QString& password) {
         auto users = open("menu_seguretat")
                          .press("Ctrl+Ins")
-                         .type("DBEdit1", "Núria Camps")
-                         .type("DBEdit2", "NURIA")
-                         .type("Edit1", "til·ler");
+                         .type("DBEdit1", name)
+                         .type("DBEdit2", code)
+                         .type("Edit1", password);
         for (const RightDescription& each : allRights())
             if (each.offer == RightDescription::Changeable)
                 users.choose("PageControl1", each.tab).click(each.right.column);
-        users.press("Ctrl+G");
+        users.press("Ctrl+G").press("Ctrl+F4");
+    }
+
+    /// Núria at the desk, and Jordi at the other one once the library is on the server.
+    void theMasterMakesTheStaff() {
+        logInAsMaster();
+        theMasterMakes("Núria Camps", "NURIA", "til·ler");
+        theMasterMakes("Jordi Bosch", "JORDI", "pollancre");
         logIn("NURIA", "til·ler");
         wait(10'000);
     }
@@ -219,17 +263,120 @@ protected:
         box.press("Ctrl+F4");
     }
 
+    /// With the program closed, as a librarian would from the command line.
+    void theLibraryMovesOntoTheServer() {
+        stop();
+        serverPlace = newPlace(folder.filePath("servidor"), {}, Engine::Server);
+        const ToolResult moved = runTool(siblingProgram("kelpo-setup"),
+                                         {"move", folder.filePath("biblioteca"), serverPlace.server, "--alias", alias});
+        ASSERT_EQ(moved.exitCode, 0) << moved.errors.toStdString();
+        ASSERT_EQ(Alias::read(alias)["data_server"], serverPlace.server);
+        EXPECT_THAT(moved.output, Has("L'arxiu de dades queda com era"));
+    }
+
+    /// Jordi registers a reader and Núria lends her the book; Jordi would lend it to Marta, finds it out and
+    /// reserves it; Núria takes it back and Jordi lends it to Marta, which Núria sees at her desk.
+    void theNextDayTwoDesksWorkAtOnce() {
+        setClock("25/03/2026 10:00");
+        start(alias);
+        logIn("NURIA", "til·ler");
+        wait(10'000);
+        OtherDesk jordi(alias, "JORDI", "pollancre", "25/03/2026 10:05");
+        const QString registered = jordi.ask("register Puig Mas|Laia");
+        EXPECT_THAT(registered, Has(laia));
+        auto desk = open("menu_prestec2").scan("Edit1", laia).scan("Edit2", book);
+        EXPECT_EQ(desk.text("DBText2"), "Puig Mas, Laia");
+        EXPECT_THAT(desk.column("DBGrid1", "Nº Registre:"), ElementsAre(book));
+
+        EXPECT_EQ(jordi.ask("lend " + marta + ' ' + book),
+                  "[Aquest document està en préstec i/o reservat per 1 lector/s. El voleu reservar?] " + book);
+        expectWindow("form_avis_de_reserva", [](Window notice) { notice.click("BtnVist"); });
+        desk.press("Ctrl+F4");
+        open("menu_devolucio").scan("Edit1", book).press("Ctrl+F4");
+        EXPECT_EQ(jordi.ask("lend " + marta + ' ' + book), "[] " + book + " 25/03/2026");
+        desk = open("menu_prestec2").scan("Edit1", marta);
+        EXPECT_THAT(desk.column("DBGrid1", "Nº Registre:"), ElementsAre(book));
+        desk.press("Ctrl+F4");
+
+        EXPECT_THAT(db::texts("SELECT dni FROM 'Prestecs.db' WHERE nregistre=:book AND datapreste=:day ORDER BY dni",
+                              {{"book", book}, {"day", QDate(2026, 3, 25)}}),
+                    ElementsAre(marta, laia));
+        EXPECT_EQ(
+            db::scalar("SELECT COUNT(*) FROM 'Prestecs.db' WHERE retornat='No' AND datapreste IS NOT NULL").integer(),
+            1);
+        // The day was written on the server; the file stays as it was left.
+        EXPECT_EQ(
+            runElsewhere(serverPlace, "SELECT \"NOM\" FROM lectors WHERE \"DNI\"='" + laia + "';").output.trimmed(),
+            "Laia");
+        const db::Place file{folder.filePath("biblioteca/Dades"), Alias::read(alias)["data_password"]};
+        const ToolResult inFile = runElsewhere(file, "SELECT COUNT(*) FROM lectors;");
+        EXPECT_EQ(inFile.output.trimmed(), "3") << inFile.errors.toStdString();
+    }
+
+    /// The library of the next village used the old program; its folder is brought in and upgraded, and Mercè logs in
+    /// with her old password and lends a book to one of her old readers.
+    void anOldInstallationIsBroughtIn() {
+        stop();
+        const QString old = folder.filePath("Antiga/Dades"), santJoan = folder.filePath("SantJoan");
+        makeFolder(old);
+        writeOldFolder(old, 3200);
+        QStringList arguments{"new", santJoan, "--from", old};
+        if (const QString server = newPlace(santJoan + "/Dades", {}).server; !server.isEmpty())
+            arguments << "--server" << server;
+        const ToolResult made = runTool(siblingProgram("kelpo-setup"), arguments);
+        ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
+
+        QProcess upgrading;
+        startOtherDesk(upgrading, santJoan + "/alias.conf", {"upgrade"});
+        ASSERT_TRUE(upgrading.waitForFinished(300'000));
+        ASSERT_EQ(upgrading.exitCode(), 0) << upgrading.readAllStandardError().toStdString();
+
+        // In the old build Mercè only lent; the master lets her take returns, keep the readers' cards and lift
+        // sanctions too.
+        start(santJoan + "/alias.conf");
+        logInAsMaster();
+        auto users = open("menu_seguretat");
+        ASSERT_EQ(users.text("DBEdit2"), "MERCE");
+        users.choose("PageControl1", "Aplicacions")
+            .click("devolucions")
+            .click("registre lectors")
+            .click("permetre_treure_sancions")
+            .press("Ctrl+G")
+            .press("Ctrl+F4");
+        logIn("MERCE", "clau");
+        // Núria brings back the book that she took in 2006, so late that it is listed no longer among the quick returns
+        // but on her own loans. Her card ran out long ago, and the delay earns her a sanction: Mercè renews the one
+        // and lifts the other, and lends her the book that she had reserved.
+        expectBox("Aquest lector té el carnet caducat.");
+        auto desk = open("menu_prestec2").scan("Edit1", "0000000001");
+        EXPECT_EQ(desk.text("DBText2"), "Garcia Pàmies, Núria");
+        expectBox("sancionat per retarts en la devolució fins el dia 26/03/2026");
+        desk.row("DBGrid1", "LLI000001").press("Ctrl+D");
+        desk.click("BtnCarnet");
+        expectBox("Voleu renovar el carnet?");
+        expectBox("Segur que voleu eliminar la sanció");
+        window("form_registre_de_lectors").press("Ctrl+R").press("Ctrl+S").press("Ctrl+G").press("Ctrl+F4");
+        desk.press("Esc").scan("Edit1", "0000000001").scan("Edit2", "LLI000002");
+        EXPECT_THAT(desk.column("DBGrid1", "Nº Registre:"), testing::Contains("LLI000002"));
+        EXPECT_EQ(db::scalar("SELECT dni FROM 'Prestecs.db' WHERE nregistre='LLI000002' AND datapreste=:day",
+                             {{"day", QDate(2026, 3, 25)}})
+                      .text(),
+                  "0000000001");
+    }
+
     QTemporaryDir folder;
     const QString alias = folder.filePath("alias.conf"), second = "LLI000001", book = "LLI000002",
-                  magazine = "REV000001", issue = "REV000002", marta = "0000000001", pere = "0000000002";
+                  magazine = "REV000001", issue = "REV000002", marta = "0000000001", pere = "0000000002",
+                  laia = "0000000003";
     MailServer server;
+    db::Place serverPlace;
 };
 
-TEST_F(ALibrarysDay, AYearFromAnEmptyFolderToARestoredBackup) {
+TEST_F(ALibrarysDay, AYearThenTwoDesksOnAServerAndAnOldLibraryBroughtIn) {
     ASSERT_EQ(setUp("new", "biblioteca"), 0);
     setClock("02/04/2025 10:00");
     start(alias);
-    theMasterMakesAUser();
+    theMasterMakesTheStaff();
     sheSetsUpACategoryAHolidayAndTheMail();
     sheCataloguesTwoBooksAndPrintsTheirLabels();
     sheRegisters("Marta", "Vila Soler", "25/03/1990", marta);
@@ -295,6 +442,11 @@ TEST_F(ALibrarysDay, AYearFromAnEmptyFolderToARestoredBackup) {
     EXPECT_EQ(desk.text("DBText5"), "Juvenil");
     EXPECT_EQ(db::scalar("SELECT avisos FROM 'Lectors.db' WHERE dni=:dni", {{"dni", marta}}).text(),
               "Aquest mes n'arriben deu.");
+    desk.press("Ctrl+F4");
+
+    theLibraryMovesOntoTheServer();
+    theNextDayTwoDesksWorkAtOnce();
+    anOldInstallationIsBroughtIn();
 }
 
 }  // namespace

@@ -262,6 +262,8 @@ const std::vector<FixtureRow>& fixtureRows() {
         {"Personalitzacio.db", {{"codi", "MERCE"}, {"temporitzador", 30}, {"temporitzador_automatic", false},
                                 {"Pre_consultes", true}}},
         {"Categories.db", {{"categoria", "Adult"}, {"maximvolums", 8}, {"doc_felicitacio", "C:\\Kelpo\\Documents\\Catala\\Felicitacio.rtf"}}},
+        {"Prestabilitat.db", {{"categoria", "Adult"}, {"suport", "Llibre"}, {"n_prestecs", 3}, {"n_dies", 21},
+                              {"n_prorrogues", 2}, {"n_dies_prorroga", 14}}},
         {"Lectors.db", {{"DNI", "0000000000"}, {"DESHABILIT", true}}},
         {"Lectors.db", {{"DNI", "0000000001"}, {"COGNOMS", "Garcia Pàmies"}, {"NOM", "Núria"}, {"CATEGORIA", "Adult"},
                         {"DNAIXEMENT", QDate(1971, 4, 23)}, {"NOTES", "Prefereix novel·la històrica.\nTé dues filles."},

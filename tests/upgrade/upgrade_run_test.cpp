@@ -89,6 +89,9 @@ TEST_P(FromEachBuild, EndsInTodaysStructureWithTheOldRows) {
     }
     EXPECT_EQ(db::texts("SELECT nom FROM 'Autor.db' ORDER BY nom"),
               (QStringList{"Pedrolo, Manuel de", "Ruiz Zafón, Carlos"}));
+    const db::Record rule = db::first("SELECT * FROM 'Prestabilitat.db' WHERE categoria='Adult' AND suport='Llibre'");
+    EXPECT_EQ(rule["n_prestecs"].integer(), 3);
+    EXPECT_EQ(rule["n_dies_prorroga"].integer(), 14);
     EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Festius.db'").integer(), 2);
     EXPECT_EQ(db::scalar("SELECT activitat FROM 'Agenda.db'").text(), "Reunió amb l'AMPA");
     EXPECT_EQ(db::scalar("SELECT hora FROM 'Agenda.db'").time(), QTime(10, 30));
