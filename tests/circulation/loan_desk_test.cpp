@@ -302,11 +302,18 @@ TEST_F(LoanDesk, ItClearsItselfWhenLeftAloneButNeverUnderAnAction) {
     EXPECT_THAT(listed(desk), IsEmpty()) << "the first key of another card";
 }
 
-TEST_F(LoanDesk, EveryButtonOfTheDesksHasAKeyAndTheReadersNoticesAndLimitsTooWork) {
-    for (const char* item : {"menu_prestec2", "menu_devolucio", "menu_consultes_sala"}) {
+TEST_F(LoanDesk, EveryButtonOfTheDesksHasAKeyThatItsHintShowsAndTheReadersNoticesAndLimitsTooWork) {
+    for (const char* item : {"menu_prestec2", "menu_devolucio", "menu_consultes_sala", "menu_control_de_no_devolucions",
+                             "menu_control_de_reserves"}) {
         auto desk = open(item);
-        for (const ToolButton* button : desk.form().findChildren<ToolButton*>())
-            EXPECT_NE(button->key(), QKeyCombination()) << item << ": " << button->objectName().toStdString();
+        for (const QToolButton* each : desk.form().findChildren<QToolButton*>()) {
+            // A tab bar's scroll arrows are tool buttons too, but not ours.
+            const auto* button = dynamic_cast<const ToolButton*>(each);
+            if (!button) continue;
+            const std::string name = item + (": " + button->objectName().toStdString());
+            EXPECT_NE(button->key(), QKeyCombination()) << name;
+            EXPECT_EQ(keyInHint(button->toolTip()), button->key()) << name;
+        }
         desk.press("Ctrl+F4");
     }
 

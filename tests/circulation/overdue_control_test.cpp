@@ -57,7 +57,7 @@ TEST_F(OverdueControl, SortsPrintsItsListAndJumpsOnlyWhereAllowed) {
     auto control = openControl();
     EXPECT_THAT(control.clickTitle("DBGrid2", "Avís").column("DBGrid2", "Avís"), ElementsAre("0/3", "1/3"));
     EXPECT_THAT(control.clickTitle("DBGrid1", "Lector").column("DBGrid1", "Nº carnet"), ElementsAre(laia, pere, marta));
-    EXPECT_THAT((control.click("BtnImprimir4"), lastPrint()),
+    EXPECT_THAT((control.press("Ctrl+L"), lastPrint()),
                 testing::AllOf(Has("Roca Pons, Pere"), Has("Cementiri de Sinera"), Has("Total documents: 4")));
     EXPECT_FALSE(control.isEnabled("BtnFitxa_groga"));
     expectBox("Aquest lector té documents pendents de retornar.");

@@ -18,7 +18,7 @@ protected:
     }
     void acceptPurge(Window& window, const QString& question, Answer answer) {
         expectBox(question, answer);
-        window.click("BtnMenys");
+        window.press("Ctrl+Del");
     }
 
     const QString book = library.addDocument("Solitud");

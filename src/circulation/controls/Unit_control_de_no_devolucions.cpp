@@ -95,14 +95,17 @@ void Tform_control_de_no_devolucions::declareToolbar() {
         .onClick([this] { undo(); });
     BtnFitxa_groga->hint("Registre del document [Ctrl+F8]");
     BtnFitxa_prestec->hint("Fitxa de prestecs del lector [Ctrl+F7]");
-    BtnImprimir4->caption("Llistat").icon("view-list-details").hint("Imprimir tots els préstecs pendents de reclamar");
+    BtnImprimir4->caption("Llistat")
+        .icon("view-list-details")
+        .hint("Imprimir tots els préstecs pendents de reclamar [Ctrl+L]");
     BtnImprimir4->enabledWhen([this] { return hasReader() || (isBrowsing() && !reminders_.empty()); });
     BtnImprimir4->onClick([] { Tform_llistat_control_no_devolucions{loansDueAReminder()}.print(); });
     BtnDespertador->caption("Més tard")
         .icon("chronometer")
-        .hint("Recordar d'aquí a 5 minuts")
+        .hint("Recordar d'aquí a 5 minuts [Ctrl+D]")
         .enabledWhen(ready)
         .onClick([this] { remindLater(); });
+    // Live also where the button is off: with no reader listed, or a panel open.
     addShortcut("Ctrl+D", [this] { remindLater(); });
 }
 

@@ -63,11 +63,11 @@ void Tform_control_reserves::opened() {
 
 void Tform_control_reserves::declareToolbar() {
     const Condition mayNotify = [this] { return hasReader() && TabControl1->index() == ToNotify; };
-    BtnTelefon->hint("Avisar per telèfon").enabledWhen(mayNotify).onClick([this] {
+    BtnTelefon->hint("Avisar per telèfon [Ctrl+T]").enabledWhen(mayNotify).onClick([this] {
         deadline_ = DataLimitReserva();
         showPanel(Channel::Telephone, BtnVist);
     });
-    BtnECorreu->hint("Avisar per correu electrònic").enabledWhen([mayNotify] {
+    BtnECorreu->hint("Avisar per correu electrònic [Ctrl+E]").enabledWhen([mayNotify] {
         return mayNotify() && settings::e_correu_activat();
     });
     BtnDesfer->hint("Desfer l'útima acció [Ctrl+Z]")
@@ -78,9 +78,10 @@ void Tform_control_reserves::declareToolbar() {
     BtnImprimir->hint("Imprimir la selecció [Ctrl+I]");
     BtnImprimir->enabledWhen([this] { return hasReader() || (isBrowsing() && !rows.isEmpty()); });
     BtnImprimir->onClick([this] { Tform_llistat_control_reserves{list(), rowsOf(list())}.print(); });
-    BtnRellotge->caption("Més tard").icon("chronometer").hint("Sortir i recordar-ho més tard").enabledWhen([this] {
-        return isBrowsing();
-    });
+    BtnRellotge->caption("Més tard")
+        .icon("chronometer")
+        .hint("Sortir i recordar-ho més tard [Ctrl+D]")
+        .enabledWhen([this] { return isBrowsing(); });
     BtnRellotge->onClick([this] {
         AfegirTascaPendent(tasks::notifyReservations);
         close();

@@ -18,7 +18,7 @@ ControlForm::ControlForm(const QString& name, const QString& caption) : Form(nam
 
     BtnTelefon->caption("Telèfon").icon("call-start");
     BtnECorreu->caption("Correu").icon("mail-message").onClick([this] { showMailPanel(); });
-    BtnAvisos->caption("Avisos").icon("view-pim-notes").hint("Avisos pendents").shortcut("Ctrl+N");
+    BtnAvisos->caption("Avisos").icon("view-pim-notes").hint("Avisos pendents [Ctrl+N]");
     BtnAvisos->enabledWhen([this] { return !readers.isEmpty(); }).blinksWhen([this] {
         return noticesUnseen_ && !readers.isEmpty();
     });

@@ -69,11 +69,7 @@ void Tform_prestec2::declareButtons() {
     BtnCarnet->enabledWhen([this] { return reader_ && jumps::ObrirFitxaLector.isAvailable(); }).onClick([this] {
         jumps::ObrirFitxaLector(QString(reader_->card));
     });
-    BtnAvisos->caption("Avisos")
-        .icon("view-pim-notes")
-        .hint("Avisos pendents")
-        .shortcut("Ctrl+N")
-        .enabledWhen(hasReader);
+    BtnAvisos->caption("Avisos").icon("view-pim-notes").hint("Avisos pendents [Ctrl+N]").enabledWhen(hasReader);
     BtnAvisos->blinksWhen([this] { return noticesUnseen_; }).onClick([this] {
         noticesUnseen_ = false;
         attend([this] { editNotices(reader_->card); });

@@ -19,9 +19,8 @@ bool confirmOkCancel(const QString& question) {
 
 PurgeForm::PurgeForm(const QString& name, const QString& caption, const QString& instructions)
     : Form(name, caption), caption_(caption) {
-    BtnMenys->caption("Eliminar").hint("Eliminar").enabledWhen([this] { return toRemove_ > 0; }).onClick([this] {
-        purge();
-    });
+    // The usual hint and key of the button, "Eliminar [Ctrl+Del]": a purge needs no mouse.
+    BtnMenys->caption("Eliminar").enabledWhen([this] { return toRemove_ > 0; }).onClick([this] { purge(); });
     Memo1->readOnly().lines(4).setText(instructions);
     Memo1->noTabStop();
     Label4->look(Look::Strong).shows([this] { return QString::number(toRemove_); });
