@@ -17,8 +17,10 @@
 //                                          desk's windows what each line of its input says, answering each with one
 //                                          line: "lend CARD DOCUMENT" tells the documents that the reader then has,
 //                                          each followed by its loan's day if it is lent and not reserved,
-//                                          "return DOCUMENT" tells "returned", "register SURNAMES|NAME" tells the new
-//                                          card's number; each answer begins with the texts of the boxes that came up,
+//                                          "return DOCUMENT" tells "returned", "scan DOCUMENT" scans it into the
+//                                          running inventory and tells "scanned", "register SURNAMES|NAME" tells the new
+//                                          card's number, "login CODE PASSWORD" logs in again (F12) and tells
+//                                          "logged in"; each answer begins with the texts of the boxes that came up,
 //                                          in brackets
 // Every task tells "ready" once it is about to start its work.
 
@@ -143,6 +145,12 @@ void serve(Desk& desk, Agreeable& librarian) {
         } else if (order == "return") {
             desk.open("menu_devolucio").scan("Edit1", words.value(1)).press("Ctrl+F4");
             answer = "returned";
+        } else if (order == "scan") {
+            desk.open("menu_inventariatdedocuments").scan("Edit1", words.value(1)).press("Ctrl+F4");
+            answer = "scanned";
+        } else if (order == "login") {
+            desk.logIn(words.value(1), words.value(2));
+            answer = "logged in";
         } else if (order == "register") {
             const QStringList names = words.mid(1).join(' ').split('|');
             auto card = desk.open("menu_registre_de_lectors").press("Ctrl+Ins").press("Enter");

@@ -298,6 +298,20 @@ protected:
         EXPECT_THAT(desk.column("DBGrid1", "Nº Registre:"), ElementsAre(book));
         desk.press("Ctrl+F4");
 
+        // An inventory at both desks: Núria starts it and scans the magazine; Jordi's desk offers the scanning once he
+        // logs in again, and he scans its issue there.
+        open("menu_iniciaruninventari").click("BtnVist");
+        auto scanning = open("menu_inventariatdedocuments").scan("Edit1", magazine);
+        EXPECT_EQ(jordi.ask("login JORDI pollancre"), "[] logged in");
+        EXPECT_EQ(jordi.ask("scan " + issue), "[] scanned");
+        scanning.press("Ctrl+F4");
+        expectBox("Inventari finalitzat!.");
+        open("menu_finalitzaruninventari").click("BtnVist");
+        auto results = activeWindow();
+        EXPECT_THAT(results.column("DBGrid1", "doc inv."), ElementsAre("4", "2"));
+        EXPECT_THAT(results.column("DBGrid1", "docs. fal."), ElementsAre("0", "0"));
+        results.press("Ctrl+F4");
+
         EXPECT_THAT(db::texts("SELECT dni FROM 'Prestecs.db' WHERE nregistre=:book AND datapreste=:day ORDER BY dni",
                               {{"book", book}, {"day", QDate(2026, 3, 25)}}),
                     ElementsAre(marta, laia));
