@@ -18,8 +18,8 @@
 //                                          line: "lend CARD DOCUMENT" tells the documents that the reader then has,
 //                                          each followed by its loan's day if it is lent and not reserved,
 //                                          "return DOCUMENT" tells "returned", "scan DOCUMENT" scans it into the
-//                                          running inventory and tells "scanned", "register SURNAMES|NAME" tells the new
-//                                          card's number, "login CODE PASSWORD" logs in again (F12) and tells
+//                                          running inventory and tells "scanned", "register SURNAMES|NAME" tells the
+//                                          new card's number, "login CODE PASSWORD" logs in again (F12) and tells
 //                                          "logged in"; each answer begins with the texts of the boxes that came up,
 //                                          in brackets
 // Every task tells "ready" once it is about to start its work.
