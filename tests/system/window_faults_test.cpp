@@ -26,8 +26,6 @@ struct WritingWindow {
     bool writesOnOpening = false;
     /// Whether closing its dialog writes too, so that a fault that stays shows once more.
     bool writesOnClosing = false;
-    /// Whether it needs readers due: a child to move up a category, a birthday, a letter to answer.
-    bool needsReadersDue = false;
     /// Where the window saves through a dialog of its own, how it opens one from the filled window, fills it and
     /// lets `use` save there, then closes it.
     using Through = std::function<void(Desk&, Window&, const std::function<void(Window&)>& use)>;
@@ -37,15 +35,13 @@ struct WritingWindow {
 /// A reader batch that only updates, and whose count of readers to do stays while the update fails.
 WritingWindow readerBatch(const QString& name, const QString& item, const QString& count, const QString& table,
                           const QString& rows) {
-    WritingWindow batch{name,
-                        [=](Desk& desk) { return desk.open(item); },
-                        [](Window& batch) { batch.click("BtnVist"); },
-                        count,
-                        count == "Label3" ? "1" : "S'han detectat  1  lectors que cal felicitar",
-                        table,
-                        rows};
-    batch.needsReadersDue = true;
-    return batch;
+    return {name,
+            [=](Desk& desk) { return desk.open(item); },
+            [](Window& batch) { batch.click("BtnVist"); },
+            count,
+            count == "Label3" ? "1" : "S'han detectat  1  lectors que cal felicitar",
+            table,
+            rows};
 }
 
 const std::vector<WritingWindow>& writingWindows() {
@@ -141,7 +137,6 @@ const std::vector<WritingWindow>& writingWindows() {
          false,
          // The letter shown is read, answered or not.
          true,
-         true,
          [](Desk& desk, Window& box, const std::function<void(Window&)>& use) {
              desk.expectWindow("form_avisos", [&](Window notices) {
                  use(notices.type("DBMemo1", "Ja hi ha wifi a la sala."));
@@ -163,9 +158,8 @@ const std::vector<WritingWindow>& writingWindows() {
 }
 
 /// What the windows need: documents, a reader who takes notices with a loan of a month ago, a computer to book, and
-/// an inventory; and readers due, for the windows that need them: a child who is fourteen today and Marta's letter,
-/// which waits for an answer.
-void fillLibrary(Library& library, bool withReadersDue = true) {
+/// an inventory; and readers due: a child who is fourteen today and Marta's letter, which waits for an answer.
+void fillLibrary(Library& library) {
     db::transaction([&] {
         // Numbered alike in every library that a test makes.
         library.addDocument("Solitud", {{"nregistre", "LLI000001"}, {"descriptors", "Art; Pintura"}});
@@ -177,7 +171,6 @@ void fillLibrary(Library& library, bool withReadersDue = true) {
                      {{"datapreste", lent}, {"dataretorn", lent.addDays(7)}, {"retornat", "Si"}, {"d_retornat", lent}});
         library.addService("PC 1", 60);
         startInventory({});
-        if (!withReadersDue) return;
         // A new category, and a birthday to greet.
         library.update("Categories.db", {{"enviar_felicitacio", true}});
         library.addReader("Vila", "Ona", {{"categoria", "Infantil"}, {"dnaixement", today().addYears(-14)}});
@@ -253,17 +246,14 @@ TEST_F(WindowFaults, WhenTheServerIsLostEachWindowKeepsWhatWasTypedAndSavesOnceI
         folder.filePath("biblioteca"), alias,
         [&] {
             library.addUser("ANNA", "clau");
-            // With a reader due, the first query after the server is back finds none of the library's tables.
-            fillLibrary(library, false);
+            fillLibrary(library);
         },
         server.newDatabase());
     db::close();
     start(alias);
     logInAgain();
     for (const WritingWindow& each : writingWindows())
-        if (!each.needsReadersDue)
-            saveThrough(
-                each, "No hi ha connexió amb el servidor", [&] { server.halt(); }, [&] { server.resume(); });
+        saveThrough(each, "No hi ha connexió amb el servidor", [&] { server.halt(); }, [&] { server.resume(); });
 }
 
 }  // namespace
