@@ -253,7 +253,8 @@ TEST_F(WindowFaults, WhenTheServerIsLostEachWindowKeepsWhatWasTypedAndSavesOnceI
     start(alias);
     logInAgain();
     for (const WritingWindow& each : writingWindows())
-        saveThrough(each, "No hi ha connexió amb el servidor", [&] { server.halt(); }, [&] { server.resume(); });
+        saveThrough(
+            each, "No hi ha connexió amb el servidor", [&] { server.halt(); }, [&] { server.resume(); });
 }
 
 }  // namespace
