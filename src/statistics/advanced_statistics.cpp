@@ -1,74 +1,163 @@
 #include "statistics/advanced_statistics.h"
 
+#include <QHash>
+#include <array>
+
 #include "platform/base/error.h"
+#include "platform/base/text.h"
 #include "platform/database/database.h"
 
 namespace kelpo {
 namespace {
 
+/// What classifies a movement, besides its day.
+enum Class { Category, Support, Group };
+
 struct Source {
     QString type;  ///< `tipus_moviment`
-    QString date;  ///< The day of the movement.
+    QString day;   ///< The column of the movement's day.
     QString from, where;
-    QString categories, suports, grup;  ///< Columns, or empty for a blank.
-    bool ofLoans = false;               ///< Whose support and category are those of the document and the reader.
+    QString column;  ///< The row's own column that classifies it; none for a loan row.
+    Class classified = Category;
+    /// Whether a loan row carries its reader's category as well as its document's support.
+    bool categorised = true;
+
+    /// A loan row counts while its document and its reader are there, and has their support and category.
+    bool ofLoans() const { return column.isEmpty(); }
 };
 
-/// A loan row counts while its document and its reader are there; each is looked up in the key of its table alone,
-/// and its support or category is told apart by the lists of the keys of each (`classified`).
 const Source& sourceOf(Movement movement) {
-    static const QString loans = "'Prestecs.db' A",
-                         present =
-                             "EXISTS (SELECT nregistre FROM 'Documents.db' WHERE nregistre=A.nregistre) AND "
-                             "EXISTS (SELECT dni FROM 'Lectors.db' WHERE dni=A.dni) AND ";
+    static const QString loans = "'Prestecs.db'";
     static const Source sources[] = {
-        {"Consulta", "A.dataconsulta", loans, present, {}, "suport", {}, true},
-        {"Reserva", "A.datareserv", loans, present, "categoria", "suport", {}, true},
-        {"Préstec", "A.datapreste", loans, present, "categoria", "suport", {}, true},
-        {"Devolució",
-         "A.d_retornat",
-         loans,
-         present + "A.datapreste IS NOT NULL AND ",
-         "categoria",
-         "suport",
-         {},
-         true},
-        {{}, "dataalta", "'Lectors.db'", {}, "categoria", {}, {}},
-        {{}, "dataalta", "'Documents.db'", {}, {}, "suport", {}},
-        {{}, "data", "'Historial_serveis.db'", {}, {}, {}, "grup"},
+        {"Consulta", "dataconsulta", loans, {}, {}, Category, false},
+        {"Reserva", "datareserv", loans},
+        {"Préstec", "datapreste", loans},
+        {"Devolució", "d_retornat", loans, "datapreste IS NOT NULL AND "},
+        {{}, "dataalta", "'Lectors.db'", {}, "categoria", Category},
+        {{}, "dataalta", "'Documents.db'", {}, "suport", Support},
+        {{}, "data", "'Historial_serveis.db'", {}, "grup", Group},
     };
     return sources[int(movement)];
 }
 
-/// What a loan row reads of its document or of its reader.
-struct Lookup {
-    QString table, key, loanKey;
+/// The texts that classify movements, each kept once and known by its number; 0 is the blank.
+class Texts {
+public:
+    int number(const QString& text) {
+        if (text.isEmpty()) return 0;
+        auto known = numbers_.constFind(text);
+        if (known == numbers_.cend()) {
+            known = numbers_.insert(text, int(texts_.size()));
+            texts_ << text;
+        }
+        return *known;
+    }
+    const QString& operator[](int number) const { return texts_[number]; }
+
+private:
+    QHash<QString, int> numbers_;
+    QStringList texts_{QString()};
 };
 
-const Lookup* lookupOf(const QString& column) {
-    static const Lookup documents{"'Documents.db'", "nregistre", "A.nregistre"},
-        readers{"'Lectors.db'", "dni", "A.dni"};
-    return column == "suport" ? &documents : column == "categoria" ? &readers : nullptr;
+/// Movements of one day with the same classes.
+struct Kind {
+    qint64 day = 0;                ///< Its Julian day.
+    std::array<int, 3> classes{};  ///< By `Class`, as numbers of `Texts`.
+
+    bool operator==(const Kind&) const = default;
+};
+
+size_t qHash(const Kind& kind, size_t seed = 0) {
+    return qHashMulti(seed, kind.day, kind.classes[Category], kind.classes[Support], kind.classes[Group]);
 }
 
-/// The value of a column of the row's own table, or, for a loan row, of its document or of its reader: the value
-/// whose keys hold the row's, trying the commonest first. A value that is not among them, a blank one, is NULL.
-QString classified(const Source& source, const QString& column, db::Params& params) {
-    if (column.isEmpty()) return "NULL";
-    const Lookup* lookup = lookupOf(column);
-    if (!source.ofLoans || !lookup) return column;
-    const QStringList values = db::texts(QString("SELECT %1 FROM %2 WHERE %1 IS NOT NULL GROUP BY %1 ORDER BY COUNT(*) "
-                                                 "DESC")
-                                             .arg(column, lookup->table));
-    if (values.isEmpty()) return "NULL";
-    QString choice = "CASE";
-    for (const QString& value : values) {
-        const QString name = QString("%1%2").arg(column).arg(params.size());
-        params.push_back({name, value});
-        choice += QString(" WHEN %1 IN (SELECT %2 FROM %3 WHERE %4=:%5) THEN :%5")
-                      .arg(lookup->loanKey, lookup->key, lookup->table, column, name);
+using Kinds = QHash<Kind, qint64>;
+
+/// The class of every row of a table by its key, the category of each reader or the support of each document: a key
+/// that is not here is a row that is gone.
+QHash<QString, int> classesOf(const QString& table, const QString& key, const QString& column, Texts& texts) {
+    QHash<QString, int> classes;
+    db::forEachRow(QString("SELECT %1, %2 FROM %3").arg(key, column, table), {},
+                   [&](const db::Record& row) { classes.insert(row.at(0).text(), texts.number(row.at(1).text())); });
+    return classes;
+}
+
+/// How many movements of each kind the period has. They are counted as they are read, none kept, so that ten years of
+/// loans take the time and the memory of reading them once; a loan's document and reader are looked up in their
+/// classes, read beforehand. `classified` is told when those are read.
+Kinds kindsOf(const Source& source, QDate first, QDate last, Texts& texts, const std::function<void()>& classified) {
+    Kinds kinds;
+    const db::Params period{{"inici", first}, {"fi", last}};
+    const QString inPeriod = QString("%1%2>=:inici AND %2<=:fi").arg(source.where, source.day);
+    if (!source.ofLoans()) {
+        classified();
+        db::forEachRow(QString("SELECT %1, %2 FROM %3 WHERE %4").arg(source.day, source.column, source.from, inPeriod),
+                       period, [&](const db::Record& row) {
+                           Kind kind{row.at(0).date().toJulianDay()};
+                           kind.classes[source.classified] = texts.number(row.at(1).text());
+                           ++kinds[kind];
+                       });
+        return kinds;
     }
-    return choice + " END";
+    const QHash<QString, int> supports = classesOf("'Documents.db'", "nregistre", "suport", texts),
+                              categories = classesOf("'Lectors.db'", "dni", "categoria", texts);
+    classified();
+    db::forEachRow(QString("SELECT %1, nregistre, dni FROM %2 WHERE %3").arg(source.day, source.from, inPeriod), period,
+                   [&](const db::Record& loan) {
+                       const auto support = supports.constFind(loan.at(1).text());
+                       const auto category = categories.constFind(loan.at(2).text());
+                       if (support == supports.cend() || category == categories.cend()) return;
+                       Kind kind{loan.at(0).date().toJulianDay()};
+                       kind.classes[Category] = source.categorised ? *category : 0;
+                       kind.classes[Support] = *support;
+                       ++kinds[kind];
+                   });
+    return kinds;
+}
+
+/// Everything by which the movements of a kind are grouped, under the names of `levelColumn`.
+struct KindLabels : PeriodLabels {
+    QString categories, suports, grup;
+};
+
+KindLabels labelsOf(const Kind& kind, const Texts& texts) {
+    const QDate day = QDate::fromJulianDay(kind.day);
+    return {EtiquetesPeriode(day.dayOfWeek() % 7 + 1, day.month(), day.year()), texts[kind.classes[Category]],
+            texts[kind.classes[Support]], texts[kind.classes[Group]]};
+}
+
+QString KindLabels::*labelOf(const QString& column) {
+    static const QHash<QString, QString KindLabels::*> labels{
+        {"anys", &KindLabels::anys},
+        {"semestres", &KindLabels::semestres},
+        {"quatrimestres", &KindLabels::quatrimestres},
+        {"trimestres", &KindLabels::trimestres},
+        {"bimestres", &KindLabels::bimestres},
+        {"mesos", &KindLabels::mesos},
+        {"categories", &KindLabels::categories},
+        {"suports", &KindLabels::suports},
+        {"grup", &KindLabels::grup},
+    };
+    return labels.value(column);
+}
+
+using Groups = std::vector<std::pair<QStringList, qint64>>;
+
+/// The movements added up by the values of the levels' labels, in the dictionary's order level by level, a blank (an
+/// empty text) first, as the engine orders a grouping.
+Groups groupsOf(const Kinds& kinds, const Texts& texts, const std::vector<QString KindLabels::*>& labels) {
+    QHash<QStringList, qint64> groups;
+    for (const auto& [kind, count] : kinds.asKeyValueRange()) {
+        const KindLabels labelled = labelsOf(kind, texts);
+        QStringList group;
+        for (QString KindLabels::*label : labels) group << labelled.*label;
+        groups[group] += count;
+    }
+    Groups ordered(groups.keyValueBegin(), groups.keyValueEnd());
+    std::ranges::sort(ordered, [](const auto& a, const auto& b) {
+        return std::ranges::lexicographical_compare(a.first, b.first, dictionaryLess);
+    });
+    return ordered;
 }
 
 const QStringList periods{"Anys", "Semestres", "Quatrimestres", "Trimestres", "Bimestres", "Mesos"};
@@ -82,59 +171,6 @@ QStringList classificationsOf(Movement movement) {
         default: return {"Categories", "Suports"};
     }
 }
-
-QString valueOr(const QString& column) {
-    return column.isEmpty() ? "NULL" : column;
-}
-
-/// The label of a number, the labels being given with the highest number that each covers, in ascending order: a
-/// choice that halves the labels at each step.
-QString labelOf(const QString& number, const std::vector<std::pair<int, QString>>& labels, size_t first, size_t end) {
-    if (end - first == 1) return db::quoted(labels[first].second);
-    const size_t middle = (first + end) / 2;
-    return QString("CASE WHEN %1<=%2 THEN %3 ELSE %4 END")
-        .arg(number)
-        .arg(labels[middle - 1].first)
-        .arg(labelOf(number, labels, first, middle), labelOf(number, labels, middle, end));
-}
-
-QString monthLabel(const QString& day, QString PeriodLabels::*label) {
-    std::vector<std::pair<int, QString>> labels;
-    for (int month = 1; month <= 12; ++month) {
-        const QString text = EtiquetesPeriode(1, month, 2000).*label;
-        if (month < 12 && text == EtiquetesPeriode(1, month + 1, 2000).*label) continue;
-        labels.emplace_back(month, text);
-    }
-    return labelOf("EXTRACT(MONTH FROM " + day + ")", labels, 0, labels.size());
-}
-
-/// EXTRACT(DOW) counts from 0 on Sunday.
-QString weekdayLabel(const QString& day) {
-    std::vector<std::pair<int, QString>> labels;
-    for (int weekday = 1; weekday <= 7; ++weekday)
-        labels.emplace_back(weekday - 1, EtiquetesPeriode(weekday, 1, 2000).dia_setmana);
-    return labelOf("EXTRACT(DOW FROM " + day + ")", labels, 0, labels.size());
-}
-
-/// Adds the movements of the period in one statement: one for each year would cost more than it shows on the gauge.
-void addMovements(const Source& source, QDate first, QDate last) {
-    const QString& day = source.date;
-    db::Params params{{"inici", first}, {"fi", last}};
-    const QString categories = classified(source, source.categories, params),
-                  suports = classified(source, source.suports, params);
-    db::execute(QString("INSERT INTO 'Estadistiques_avancades.db' (tipus_moviment, categories, suports, dia_setmana, "
-                        "n_setmana, mesos, bimestres, trimestres, quatrimestres, semestres, anys, data, grup) "
-                        "SELECT %1, %2, %3, %4, NULL, %5, %6, %7, %8, %9, %10, %11, %12 FROM %13 "
-                        "WHERE %14%11>=:inici AND %11<=:fi")
-                    .arg(source.type.isEmpty() ? "NULL" : db::quoted(source.type), categories, suports,
-                         weekdayLabel(day), monthLabel(day, &PeriodLabels::mesos),
-                         monthLabel(day, &PeriodLabels::bimestres), monthLabel(day, &PeriodLabels::trimestres),
-                         monthLabel(day, &PeriodLabels::quatrimestres), monthLabel(day, &PeriodLabels::semestres))
-                    .arg("CAST(EXTRACT(YEAR FROM " + day + ") AS CHAR(4))", day, valueOr(source.grup), source.from,
-                         source.where),
-                params);
-}
-
 }  // namespace
 
 const QStringList& movementItems() {
@@ -180,28 +216,47 @@ QString levelColumn(const QString& option) {
 
 db::Records countMovements(Movement movement, QDate first, QDate last, const QStringList& levels,
                            const std::function<void(int, int)>& progress) {
-    QStringList selected, grouped;
+    auto columns = std::make_shared<db::Columns>();
+    QStringList levelColumns;
+    std::vector<QString KindLabels::*> labels;
     for (const QString& level : levels) {
-        const QString column = levelColumn(level);
-        // Every row of a group counts, also where a level's value is blank, so that the lines add up to the totals.
-        selected << column << "COUNT(*) AS count" + level;
-        grouped << column;
+        levelColumns << levelColumn(level);
+        labels.push_back(labelOf(levelColumns.back()));
+        columns->add({levelColumns.back(), db::Type::Text});
+        columns->add({"count" + level, db::Type::Integer});
     }
-    constexpr int steps = 3;
+    constexpr int steps = 4;
     const auto tell = [&](int done) {
         if (progress) progress(done, steps);
     };
-    return db::transaction([&] {
+    const Source& source = sourceOf(movement);
+    // One transaction, so that the movements and the rows that classify them are those of one moment, and so that
+    // another desk's run neither mixes its rows with these nor empties them.
+    const Groups groups = db::transaction([&] {
         tell(0);
         db::execute("DELETE FROM 'Estadistiques_avancades.db'");
-        tell(1);
-        if (first <= last) addMovements(sourceOf(movement), first, last);
+        Texts texts;
+        const Kinds kinds = first <= last ? kindsOf(source, first, last, texts, [&] { tell(1); }) : Kinds{};
         tell(2);
-        db::Records counts = db::all(QString("SELECT %1 FROM 'Estadistiques_avancades.db' GROUP BY %2 ORDER BY %2")
-                                         .arg(selected.join(", "), grouped.join(", ")));
-        tell(steps);
-        return counts;
+        Groups grouped = groupsOf(kinds, texts, labels);
+        for (const auto& [group, count] : grouped) {
+            db::Params row{{"tipus_moviment", source.type}};
+            for (int level = 0; level < group.size(); ++level) row.emplace_back(levelColumns[level], group[level]);
+            db::insert("Estadistiques_avancades.db", row);
+        }
+        return grouped;
     });
+    tell(3);
+    db::Records counts;
+    for (const auto& [group, count] : groups) {
+        // Each level carries the count of its group's row, blank values included, so that the lines add up to the
+        // totals.
+        std::vector<db::Value> values;
+        for (const QString& value : group) values.insert(values.end(), {value, count});
+        counts.emplace_back(columns, std::move(values));
+    }
+    tell(steps);
+    return counts;
 }
 
 }  // namespace kelpo

@@ -30,10 +30,12 @@ QStringList levelOptions(Movement movement, const QStringList& chosenAbove);
 /// The column of Estadistiques_avancades.db that an option names; only the options of `levelOptions` name one.
 QString levelColumn(const QString& option);
 
-/// Fills Estadistiques_avancades.db with one row for each movement of the period, and counts them by the levels, in
-/// one transaction, so that another desk's run cannot mix with this one. The rows have a column for each level,
-/// named as `levelColumn` says, and "count" followed by each level's option with the number of movements of the row.
-/// `progress` is told the steps done of all the steps.
+/// Counts the movements of the period by the levels. A loan, reservation or consultation counts while its document
+/// and its reader are there, with their support and category of now. Estadistiques_avancades.db is filled again with
+/// the groups, a row of each with the movement's type and the levels' values, in the same transaction, so that another
+/// desk's run cannot mix with this one. The rows given have a column for each level, named as
+/// `levelColumn` says, and "count" followed by each level's option with the number of movements of the row, in the
+/// order of the levels' values. `progress` is told the steps done of all the steps.
 db::Records countMovements(Movement movement, QDate first, QDate last, const QStringList& levels,
                            const std::function<void(int done, int steps)>& progress = {});
 

@@ -159,15 +159,21 @@ TEST_F(AdvancedStatistics, CountEachMovementByItsOwnDate) {
     EXPECT_THAT(print("Documents nous", {"Suports"}), Has("Suports 1 DVD 1 Llibre 1 Total estadística 3"));
     EXPECT_THAT(print("Lectors nous", {"Categories"}), Has("Adult 1 Infantil 2 Total estadística 3"));
 
-    // The rows carry every label of their day; a new reader's, the category alone.
-    const db::Record row = db::first("SELECT * FROM 'Estadistiques_avancades.db' WHERE data=:day", {{"day", day}});
-    EXPECT_EQ(row["categories"].text(), "Infantil");
-    EXPECT_TRUE(row["suports"].isBlank());
-    EXPECT_EQ(row["mesos"].text(), "03 Març");
-    EXPECT_EQ(row["semestres"].text(), "S1");
-    EXPECT_EQ(row["anys"].text(), "2025");
-    EXPECT_EQ(row["dia_setmana"].text(), "Dimarts");
-    EXPECT_EQ(row["data"].date(), day);
+    // The table holds the groups of the last print alone, each with its level's value.
+    EXPECT_EQ(db::texts("SELECT categories FROM 'Estadistiques_avancades.db' ORDER BY categories").join(' '),
+              "Adult Infantil");
+    EXPECT_FALSE(db::exists("SELECT mesos FROM 'Estadistiques_avancades.db' WHERE mesos IS NOT NULL"));
+}
+
+TEST_F(AdvancedStatistics, OrderTheGroupsAsTheDictionaryDoes) {
+    for (const QString support : {"vídeo", "Àudio", "cd"})
+        lend(library.addDocument("De " + support, {{"suport", support}}), marta, "03/03/2025");
+    for (const QString& document : {llibre, dvd, sense}) lend(document, nen, "04/03/2025");
+    // A blank first, then letter by letter whatever the capitals and accents.
+    EXPECT_THAT(print("Prestecs", {"Suports"}),
+                Has("Suports 1 Àudio 1 cd 1 DVD 1 Llibre 1 vídeo 1 Total estadística 6"));
+    EXPECT_THAT(print("Prestecs", {"Categories", "Suports"}),
+                Has("Adult Àudio 1 cd 1 vídeo 1 Total Categories 3 Infantil 1 DVD 1 Llibre 1 Total Categories 3"));
 }
 
 }  // namespace

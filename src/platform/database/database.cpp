@@ -64,6 +64,10 @@ Records all(const QString& select, const Params& params) {
     return connection().fetch(connection().bindSelect(select, params));
 }
 
+void forEachRow(const QString& select, const Params& params, const std::function<void(const Record&)>& row) {
+    connection().forEachUnorderedRow(connection().bindSelect(select, params), row);
+}
+
 Record first(const QString& select, const Params& params) {
     Records records = connection().fetch(connection().bindSelect(select, params), 1);
     return records.empty() ? Record() : std::move(records.front());

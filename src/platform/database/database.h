@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <type_traits>
 
 #include "platform/database/place.h"
@@ -35,6 +36,9 @@ int execute(const QString& statement, const Params& params = {});
 int insert(const QString& table, const Params& columns);
 
 Records all(const QString& select, const Params& params = {});
+/// Gives `row` the rows one after another, in no given order, and keeps none: for counting over a selection too large
+/// to hold whole.
+void forEachRow(const QString& select, const Params& params, const std::function<void(const Record&)>& row);
 /// The first row, or a missing one.
 Record first(const QString& select, const Params& params = {});
 /// The first column of the first row, or a blank.

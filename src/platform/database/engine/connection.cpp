@@ -181,6 +181,14 @@ Records Connection::fetch(const Bound& select, size_t most) {
     return records;
 }
 
+void Connection::forEachUnorderedRow(const Bound& select, const std::function<void(const Record&)>& each) {
+    Prepared& statement = ready(select.compiled->anyRow, select.plan().unorderedSql, select);
+    statement.forEachRow([&] {
+        each(readRow(statement, select.plan().columns));
+        return true;
+    });
+}
+
 bool Connection::hasRows(const Bound& select) {
     bool found = false;
     ready(select.compiled->anyRow, select.plan().unorderedSql, select).forEachRow([&] { return !(found = true); });

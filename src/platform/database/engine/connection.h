@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <span>
 #include <unordered_map>
@@ -35,6 +36,8 @@ public:
     /// Throws unless the statement is a selection.
     Bound bindSelect(const QString& statement, const Params& params);
     Records fetch(const Bound& select, size_t most = SIZE_MAX);
+    /// Gives `each` the rows one after another, in no given order.
+    void forEachUnorderedRow(const Bound& select, const std::function<void(const Record&)>& each);
     bool hasRows(const Bound& select);
     std::vector<RowId> fetchIds(const Bound& statement);
     /// A missing record when the row is gone.
