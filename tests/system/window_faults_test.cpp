@@ -89,15 +89,7 @@ const std::vector<WritingWindow>& writingWindows() {
          [](Desk& desk) {
              return desk.open("menu_gestio_de_serveis").row("DBGrid1", "PC 1").type("Edit1", "0000000009");
          },
-         [](Window& services) { services.press("Enter"); },
-         "Edit1",
-         "0000000009",
-         "Serveis.db",
-         "dni='0000000009'",
-         // It counts down the time left on each computer.
-         {},
-         {},
-         true},
+         [](Window& services) { services.press("Enter"); }, "Edit1", "0000000009", "Serveis.db", "dni='0000000009'"},
         {"bulk notices",
          [](Desk& desk) { return desk.open("menu_avisos_als_lectors").type("Memo1", "Tancat el dia 24."); },
          [](Window& notices) { notices.press("Ctrl+G"); }, "Memo1", "Tancat el dia 24.", "Lectors.db",
@@ -235,6 +227,24 @@ TEST_F(WindowFaultsOfAFile, OnADatabaseThatMayOnlyBeReadEachWindowKeepsWhatWasTy
     const ReadOnlyDatabase readOnly(*this, aliasFile());
     // Only a program that opens it again can write to it once it may.
     for (const WritingWindow& each : writingWindows()) saveThrough(each, "permisos", [] {}, {});
+}
+
+TEST_F(WindowFaultsOfAFile, OnADatabaseThatMayOnlyBeReadTheServicesDeskSaysOnceThatItCannotCountDownAndStillServes) {
+    // A booking whose stored minutes left are not those of now, so that each count would write.
+    library.update("Serveis.db", {{"hora_inici", now().time().addSecs(-600)},
+                                  {"hora_final", now().time().addSecs(1200)},
+                                  {"lector", "Puig, Marta"},
+                                  {"queda", 99}});
+    const ReadOnlyDatabase readOnly(*this, aliasFile());
+    expectBox("No es pot escriure a la carpeta de dades. Comproveu-ne els permisos.");
+    auto desk = open("menu_gestio_de_serveis");
+    // Each count writes, every half a minute: only the first tells.
+    wait(95'000);
+    EXPECT_THAT(desk.column("DBGrid1", "Lector"), ElementsAre("Puig, Marta"));
+    EXPECT_THAT(desk.column("DBGrid1", "Queda"), ElementsAre("99"));
+    EXPECT_TRUE(desk.row("DBGrid1", "PC 1").isEnabled("BtnVist"));
+    desk.click("BntSortir");
+    EXPECT_FALSE(desk.isOpen());
 }
 
 TEST_F(WindowFaults, WhenTheServerIsLostEachWindowKeepsWhatWasTypedAndSavesOnceItIsBack) {

@@ -50,6 +50,18 @@ bool sameBooking(const db::Record& seen, const db::Record& stored) {
            seen["lector"] == stored["lector"];
 }
 
+/// The services whose stored minutes left are not those of now, with the minutes that they have.
+std::vector<std::pair<db::Value, int>> changedTimesLeft(const QDateTime& now) {
+    std::vector<std::pair<db::Value, int>> changed;
+    for (const db::Record& service :
+         db::all("SELECT autoindex, data, hora_inici, hora_final, queda FROM 'Serveis.db'")) {
+        const int left = isFree(service) ? 0 : minutesLeft(service["data"].date(), service["hora_final"].time(), now);
+        if (service["queda"].isBlank() || left != service["queda"].integer())
+            changed.emplace_back(service["autoindex"], left);
+    }
+    return changed;
+}
+
 QColor timeLeftColour(const db::Record& service) {
     const int left = service["queda"].integer();
     if (left == 0 && isFree(service)) return theme::green;
@@ -112,9 +124,9 @@ void Tform_gestio_de_serveis::opened() {
     Query1.open();
     Timer1.start();
     if (Query1.isEmpty()) return warn(noServices);
-    CalcularQueda();
     focusHolder();
     form_kelpo->Timer4.start();
+    CalcularQueda();
 }
 
 void Tform_gestio_de_serveis::closing() {
@@ -203,20 +215,22 @@ void Tform_gestio_de_serveis::remove() {
     focusHolder();
 }
 
-/// Writes only the rows whose minutes have changed, all in one transaction.
+/// Writes only the rows whose minutes have changed, all in one transaction, and only when some have. A desk that
+/// cannot write them says so once, and shows the stored minutes until a later count is written.
 void Tform_gestio_de_serveis::CalcularQueda() {
     const auto paused = pausedWatcher();
     const QDateTime now = kelpo::now();
-    db::transaction([&] {
-        for (const db::Record& service :
-             db::all("SELECT autoindex, data, hora_inici, hora_final, queda FROM 'Serveis.db'")) {
-            const int left =
-                isFree(service) ? 0 : minutesLeft(service["data"].date(), service["hora_final"].time(), now);
-            if (service["queda"].isBlank() || left != service["queda"].integer())
-                db::execute("UPDATE 'Serveis.db' SET queda=:left WHERE autoindex=:autoindex",
-                            {{"left", left}, {"autoindex", service["autoindex"]}});
-        }
-    });
+    try {
+        if (!changedTimesLeft(now).empty())
+            db::transaction([&] {
+                for (const auto& [autoindex, left] : changedTimesLeft(now))
+                    db::execute("UPDATE 'Serveis.db' SET queda=:left WHERE autoindex=:autoindex",
+                                {{"left", left}, {"autoindex", autoindex}});
+            });
+        timeLeftUnsaved_ = false;
+    } catch (const Error&) {
+        if (!std::exchange(timeLeftUnsaved_, true)) throw;
+    }
     reload();
 }
 

@@ -24,6 +24,8 @@ private:
 
     db::Query Query1{"SELECT *", "FROM 'Serveis.db'", "ORDER BY nomservei"};
     Timer Timer1;
+    /// The minutes left could not be written last time, and the librarian has been told.
+    bool timeLeftUnsaved_ = false;
     Grid* DBGrid1 = make<Grid>("DBGrid1");
     Edit* Edit1 = make<Edit>("Edit1");
     Edit* Edit2 = make<Edit>("Edit2");
