@@ -58,5 +58,22 @@ TEST_F(DatabaseServer, EachWayOfNotConnectingHasItsErrorAndCreatesNothing) {
     EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Lectors.db'").integer(), 4);
 }
 
+class MovedDatabase : public SmallDatabase {
+protected:
+    MovedDatabase() : SmallDatabase(Engine::File) {}
+};
+
+/// Without them the server guesses every table's size, and plans a desk's first statements as scans.
+TEST_F(MovedDatabase, AMovedLibraryComesWithItsTablesStatistics) {
+    db::close();
+    const db::Place server = newPlace(folder.filePath("servidor"), "clau", Engine::Server);
+    db::moveToServer(place, server);
+    EXPECT_EQ(serverShell(server,
+                          "SELECT string_agg(DISTINCT tablename, ', ' ORDER BY tablename) FROM pg_stats "
+                          "WHERE schemaname = current_schema() AND tablename NOT LIKE '\\_%';")
+                  .output.trimmed(),
+              "lectors, prestecs");
+}
+
 }  // namespace
 }  // namespace kelpo::test

@@ -54,6 +54,7 @@ std::map<QString, qint64> copyTables(Driver& source, Driver& target, bool replac
         throw;
     }
     source.rollback(0);
+    target.refreshStatistics();
     return counts;
 }
 

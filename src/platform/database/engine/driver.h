@@ -46,6 +46,9 @@ public:
     virtual qint64 othersVersion() = 0;
     /// Begins a transaction that only reads, and sees the whole database as it was at that moment.
     virtual void beginSnapshot() = 0;
+    /// After a bulk load, outside any transaction: lets the planner know the tables' real sizes, where the engine
+    /// keeps such statistics. Without them a server plans the first statements on guessed sizes.
+    virtual void refreshStatistics() {}
 
     // The tables' structure, by their stored names.
     /// Without columns when there is no such table.
@@ -82,7 +85,7 @@ protected:
 };
 
 /// Copies every table of a database into one that has none, in one transaction of each: columns, rows in their
-/// order, indexes and counters. Gives the number of rows of each table.
+/// order, indexes and counters, and then the target's statistics. Gives the number of rows of each table.
 /// With `replacing`, the target's tables go first, in the same transaction.
 std::map<QString, qint64> copyTables(Driver& source, Driver& target, bool replacing = false);
 /// The number of rows of each table.

@@ -610,6 +610,13 @@ void ServerDriver::beginSnapshot() {
     execute("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
 }
 
+void ServerDriver::refreshStatistics() {
+    // The visibility map too, so that a count can be read from an index alone.
+    QStringList tables;
+    for (const QString& name : tableNames()) tables << quotedName(name);
+    if (!tables.isEmpty()) execute("VACUUM (ANALYZE) " + tables.join(", "));
+}
+
 qint64 ServerDriver::counter(const StoredTable& table) {
     const auto last = prepare(
         "SELECT coalesce(pg_sequence_last_value(pg_get_serial_sequence(quote_ident($1::text), $2::text)::regclass), 0)");
