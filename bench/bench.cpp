@@ -131,6 +131,13 @@ QString goalText(const Goal& goal) {
     return parts.join(", ");
 }
 
+QString serverGoalText(const Goal& goal) {
+    QStringList parts;
+    if (goal.milliseconds > 0) parts << number(goal.milliseconds, 0) + " ms";
+    parts << QString::number(goal.serverTimesFile) + "× file";
+    return parts.join(", ");
+}
+
 /// The ratios that the goal asks for, as measured.
 QString ratioText(const Goal& goal, double small, double large, double bare) {
     QStringList parts;
@@ -147,13 +154,15 @@ bool misses(const Goal& goal, double small, double large, double bare, double pe
 }
 
 void printTable() {
+    QStringList missed;
     puts(
         "| Figure | Goal | Small (ms) | Large (ms) | Bare engine, large (ms) | Ratio, large | Peak, large (MB) | | "
-        "Server, small (ms) | Server, large (ms) | Server ÷ file, large | |\n"
-        "|---|---|--:|--:|--:|--:|--:|---|--:|--:|--:|---|");
+        "Goal on the server | Server, small (ms) | Server, large (ms) | Server ÷ file, large | |\n"
+        "|---|---|--:|--:|--:|--:|--:|---|---|--:|--:|--:|---|");
     for (const auto& [name, goal, body, times, all] : figures()) {
         const auto& results = all[0];
-        if (results[0].empty() && results[1].empty()) continue;
+        if (std::ranges::all_of(all, [](const auto& engine) { return engine[0].empty() && engine[1].empty(); }))
+            continue;
         const auto value = [](const benchmark::UserCounters& counters, const char* counter) {
             return counters.contains(counter) ? std::optional(double(counters.at(counter))) : std::nullopt;
         };
@@ -172,16 +181,18 @@ void printTable() {
             judged ? ratioText(goal, small.value_or(0), *large, bare.value_or(0)) : QString(),
             cell(peak, 0),
             judged && misses(goal, small.value_or(0), *large, bare.value_or(0), peak.value_or(0)) ? "missed" : ""};
-        // On the server a figure keeps to its goal in milliseconds, and takes at most twice the file's time.
         const auto onServer = value(all[1][0], "median"), largeOnServer = value(all[1][1], "median");
-        const bool serverMisses =
-            large && largeOnServer &&
-            ((goal.milliseconds > 0 && *largeOnServer > goal.milliseconds) || *largeOnServer > 2 * *large);
-        const QStringList server{cell(onServer, 1), cell(largeOnServer, 1),
+        const bool serverMisses = large && largeOnServer &&
+                                  ((goal.milliseconds > 0 && *largeOnServer > goal.milliseconds) ||
+                                   *largeOnServer > goal.serverTimesFile * *large);
+        const QStringList server{serverGoalText(goal), cell(onServer, 1), cell(largeOnServer, 1),
                                  large && largeOnServer ? number(*largeOnServer / *large, 2) + "×" : QString(),
                                  serverMisses ? "missed" : ""};
         puts(qPrintable("| " + (row + server).join(" | ") + " |"));
+        if (row.last() == "missed") missed << name;
+        if (serverMisses) missed << name + " (server)";
     }
+    puts(qPrintable(missed.isEmpty() ? "\nEvery figure within its goal." : "\nMissed: " + missed.join("; ") + '.'));
 }
 
 /// The table at the end says it all.
@@ -262,8 +273,11 @@ int main(int argc, char** argv) {
         }
     }
     Silence silence;
+    QElapsedTimer run;
+    run.start();
     benchmark::RunSpecifiedBenchmarks(&silence);
     printTable();
+    printf("The run took %.1f minutes.\n", double(run.elapsed()) / 60'000);
     server = nullptr;
     return testing::UnitTest::GetInstance()->Failed();
 }

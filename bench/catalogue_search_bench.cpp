@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "catalogue_search/authorities/authority_lists.h"
 
 namespace kelpo::bench {
 namespace {
@@ -10,6 +11,13 @@ Goal within(double milliseconds, double timesBare = 0) {
     return {.milliseconds = milliseconds, .timesBare = timesBare, .megabytes = 300};
 }
 
+/// A search by words: the server, with its trigram indexes, is no slower than the file.
+Goal wordSearch() {
+    Goal goal = within(200, 1.5);
+    goal.serverTimesFile = 1;
+    return goal;
+}
+
 void measureSearch(Run& run, const QString& field, const QString& value) {
     run.open(menuItem).choose("ComboBox1", field).type("ComboBox2", value);
     run.measure([] { press("Enter"); }, [] { press("Ctrl+A"); });
@@ -17,14 +25,14 @@ void measureSearch(Run& run, const QString& field, const QString& value) {
 
 const Figure opening{"query: open", within(100), openingOf(menuItem)};
 
-const Figure byTitle{"query: by title", within(200, 1.5), [](Run& run) {
+const Figure byTitle{"query: by title", wordSearch(), [](Run& run) {
                          measureSearch(run, "Títol", "secret");
                          run.compareWithBareEngine(
                              "SELECT nregistre FROM documents WHERE UPPER(titol) LIKE '%SECRET%' "
                              "OR UPPER(sub_titol) LIKE '%SECRET%' OR sub_titol2 LIKE '%secret%'");
                      }};
 
-const Figure byAuthor{"query: by author", within(200, 1.5), [](Run& run) {
+const Figure byAuthor{"query: by author", wordSearch(), [](Run& run) {
                           measureSearch(run, "Autor (Escriptor, Director, Fotògraf...)", "puig");
                           run.compareWithBareEngine("SELECT nregistre FROM documents WHERE UPPER(autor) LIKE '%PUIG%'");
                       }};
@@ -76,6 +84,25 @@ const Figure renamingLanguage{"authorities: rename the language of most document
                                               [&] { rename("Catalana", "Català"); });
                               },
                               3};
+
+/// Every book of the sample is given one writer first: some 130,000 documents on the large sample.
+const Figure renamingWriter{
+    "authorities: rename the writer of every book", 5000,
+    [](Run& run) {
+        const db::Params books{{"modul", "Biblioteca"}};
+        const QString writer = db::first("SELECT autor, COUNT(autor) AS n FROM 'Documents.db' WHERE " +
+                                             QString(inModule) + " GROUP BY autor ORDER BY n DESC",
+                                         books)["autor"]
+                                   .text();
+        db::execute("UPDATE 'Documents.db' SET autor=:autor WHERE " + QString(inModule),
+                    {{"autor", writer}, {"modul", "Biblioteca"}});
+        auto lists = run.open("menu_autoritats").choose("ComboBox2", "Escriptors");
+        const auto rename = [&](const QString& from, const QString& to) {
+            lists.choose("ComboBox1", from).type("ComboBox3", to).click("BtnVist");
+        };
+        run.measure([&] { rename(writer, writer + " i Font"); }, [&] { rename(writer + " i Font", writer); });
+    },
+    3};
 
 const Figure cduOpening{"authorities: open the CDU tree", 200, openingOf("menu_cdu")};
 

@@ -2,6 +2,7 @@
 #include "collection/inventory/inventory.h"
 #include "collection/periodicals/periodicals.h"
 #include "shell/watchers.h"
+#include "statistics/daily_counters.h"
 
 namespace kelpo::bench {
 namespace {
@@ -39,13 +40,36 @@ const Figure weeding{"weeding: propose the documents with few loans", 5'000,
                      },
                      3};
 
+/// A purge by a day counts again at each day picked; `fill` gives it rows to count.
+std::function<void(Run&)> countingBeforeADay(const QString& menuItem, const Handler& fill = {}) {
+    return [=](Run& run) {
+        if (fill) fill();
+        Window purge = run.open(menuItem);
+        run.measure([&] { purge.type("DateTimePicker1", dateText(today())); },
+                    [&] { purge.type("DateTimePicker1", dateText(today().addDays(-1))); });
+    };
+}
+
 const Figure historyCount{"purges: count the loan history before a day", 500,
-                          [](Run& run) {
-                              Window purge = run.open("menu_eliminacio_historials");
-                              run.measure([&] { purge.type("DateTimePicker1", dateText(today())); },
-                                          [&] { purge.type("DateTimePicker1", dateText(today().addDays(-1))); });
-                          },
-                          5};
+                          countingBeforeADay("menu_eliminacio_historials"), 5};
+
+/// 10,000 entries over three years, two thirds of them done.
+const Figure agendaCount{"purges: count the done agenda entries before a day, of 10,000", 500,
+                         countingBeforeADay("menu_eliminacio_agenda",
+                                            [] {
+                                                db::transaction([] {
+                                                    for (int row = 0; row < 10'000; ++row)
+                                                        db::insert("Agenda.db",
+                                                                   {{"data", today().addDays(-row % 1095)},
+                                                                    {"activitat", QString("Activitat %1").arg(row)},
+                                                                    {"fet", row % 3 ? "Si" : "No"}});
+                                                });
+                                            }),
+                         5};
+
+const Figure statisticsCount{
+    "purges: count ten years of daily figures before a day", 500,
+    countingBeforeADay("menu_eliminacio_estadistiques", [] { recomputeCountersFrom(today().addDays(-3650), 0); }), 5};
 
 const Figure readersCount{"purges: open the expired readers' purge", 500, openingOf("menu_eliminacio_lectors"), 5};
 const Figure lettersCount{"purges: open the letter copies' purge", 500, openingOf("menu_eliminacio_duplicats"), 5};

@@ -18,10 +18,20 @@ const Figure openingSearch{"readers: open the search", 100, [](Run& run) {
 const Figure openingPicker{"readers: open the desk's picker", 100,
                            [](Run& run) { run.measure([&] { openPicker(run); }, [] { press("Esc"); }); }};
 
+void measureLetterKeys(Run& run) {
+    run.measure([next = 0]() mutable { press(QString(QChar("ACMPS"[next++ % 5]))); });
+}
+
 const Figure letterKey{"readers: a letter key in the list", 100, [](Run& run) {
                            openPicker(run);
-                           run.measure([next = 0]() mutable { press(QString(QChar("ACMPS"[next++ % 5]))); });
+                           measureLetterKeys(run);
                        }};
+
+const Figure searchLetterKey{"readers: a letter key in the search", 100, [](Run& run) {
+                                 run.open("menu_registre_de_lectors").press("Ctrl+A");
+                                 run.activeWindow().focus("DBGrid1");
+                                 measureLetterKeys(run);
+                             }};
 
 const Figure automaticNumber{
     "readers: save a card with an automatic number", 0, [](Run& run) {
