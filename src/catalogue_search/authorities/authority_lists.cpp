@@ -47,23 +47,46 @@ std::vector<Change> changesFor(const AuthorityChoice& choice, const QString& fro
         if (after == before) continue;
         Change change{document["nregistre"].text(), {{column, after}}};
         if (!fits(after, room)) throw Error("El nom nou és massa llarg");
-        if (signature) {
-            QString stored = document["signatura"].text();
-            if (stored == defaultSignature(document)) {
-                stored = defaultSignature(db::Record::of({{"cdu", document["cdu"]}, {"autor", after}}));
-                if (!fits(stored, signatureRoom)) throw Error("El nom nou és massa llarg");
-            }
-            change.columns.emplace_back("signatura", stored);
+        // A shelf mark of the library's own making follows the writer; any other stays as it is.
+        if (signature && document["signatura"].text() == defaultSignature(document)) {
+            const QString mark = defaultSignature(db::Record::of({{"cdu", document["cdu"]}, {"autor", after}}));
+            if (!fits(mark, signatureRoom)) throw Error("El nom nou és massa llarg");
+            change.columns.emplace_back("signatura", mark);
         }
         changes.push_back(std::move(change));
     }
     return changes;
 }
 
-QString updateOf(const Change& change) {
-    QStringList sets;
-    for (const auto& [column, value] : change.columns) sets << column + "=:" + column;
-    return "UPDATE 'Documents.db' SET " + sets.join(", ") + " WHERE nregistre=:nregistre";
+/// Documents that take the same values are written a few hundred to a statement: one statement each would cost a
+/// round trip each on the server.
+constexpr int documentsPerStatement = 500;
+
+/// Writes the changes, telling how many documents each statement wrote.
+void write(const std::vector<Change>& changes, const std::function<void(int)>& written) {
+    std::map<QStringList, std::vector<const Change*>> alike;
+    for (const Change& change : changes) {
+        QStringList values;
+        for (const auto& [column, value] : change.columns) values << column << value.text();
+        alike[values].push_back(&change);
+    }
+    for (const auto& [values, group] : alike) {
+        QStringList sets;
+        for (const auto& [column, value] : group.front()->columns) sets << column + "=:" + column;
+        for (size_t first = 0; first < group.size(); first += documentsPerStatement) {
+            const size_t end = std::min(group.size(), first + documentsPerStatement);
+            db::Params params = group.front()->columns;
+            QStringList numbers;
+            for (size_t at = first; at < end; ++at) {
+                numbers << ":n" + QString::number(at - first);
+                params.emplace_back("n" + QString::number(at - first), group[at]->number);
+            }
+            db::execute(
+                "UPDATE 'Documents.db' SET " + sets.join(", ") + " WHERE nregistre IN (" + numbers.join(", ") + ')',
+                params);
+            written(int(end - first));
+        }
+    }
 }
 
 }  // namespace
@@ -103,12 +126,9 @@ int substituteAuthority(const AuthorityChoice& choice, const QString& from, cons
         const std::vector<Change> changes = changesFor(choice, from, to);
         const int steps = int(changes.size()) + 1;
         if (progress) progress(0, steps);
-        for (const Change& change : changes) {
-            db::Params params = change.columns;
-            params.emplace_back("nregistre", change.number);
-            db::execute(updateOf(change), params);
-            if (progress) progress(1, steps);
-        }
+        write(changes, [&](int written) {
+            if (progress) progress(written, steps);
+        });
         if (db::exists("SELECT nom FROM " + table + " WHERE nom=:nom", {{"nom", to}}))
             db::execute("DELETE FROM " + table + " WHERE nom=:nom", {{"nom", from}});
         else

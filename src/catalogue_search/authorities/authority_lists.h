@@ -17,7 +17,7 @@ struct AuthorityChoice {
 /// In the order in which the window offers them.
 const std::vector<AuthorityChoice>& authorityChoices();
 
-/// Tells how far a long task has gone: (0, steps) at the start, then (1, steps) for each step done.
+/// Tells how far a long task has gone: (0, steps) at the start, then (n, steps) as n more steps are done.
 using Progress = std::function<void(int done, int steps)>;
 
 /// The text with every whole name equal to `from` turned into `to`; names are parted by "; ". A name that only

@@ -42,6 +42,26 @@ TEST_F(AuthorityLists, AWriterIsReplacedOnlyAsAWholeNameAndSignaturesFollowTheRu
     EXPECT_EQ(field(longer, "autor"), "Xyztà; Plana");
 }
 
+/// Documents that take the same values are written some hundreds to a statement.
+TEST_F(AuthorityLists, ARenameOverMoreDocumentsThanAStatementTakesWritesEachAsItsOwnRuleSays) {
+    authorities::writers.add("Xyzt");
+    db::transaction([&] {
+        for (int document = 0; document <= 1200; ++document)
+            library.addDocument(QString("Títol %1").arg(document),
+                                {{"autor", document % 3 ? "Xyzt" : "Abc; Xyzt"},
+                                 {"cdu", "821"},
+                                 {"signatura", document % 2 ? "821 XYZ" : "821 ALT"}});
+    });
+
+    substitute("Escriptors", "Xyzt", "Vwu");
+    EXPECT_EQ(library.count("Documents.db", "autor='Vwu'"), 800);
+    EXPECT_EQ(library.count("Documents.db", "autor='Abc; Vwu'"), 401);
+    // Only the library's own shelf mark follows the writer: that of a sole writer.
+    EXPECT_EQ(library.count("Documents.db", "signatura='821 VWU'"), 400);
+    EXPECT_EQ(library.count("Documents.db", "signatura='821 XYZ'"), 200);
+    EXPECT_EQ(library.count("Documents.db", "signatura='821 ALT'"), 601);
+}
+
 TEST_F(AuthorityLists, EachListReachesTheDocumentsOfItsModuleAndMergesIntoAListedName) {
     const QString book = library.addDocument("Llibre", {{"editorial", "Proa; Empúries"}, {"idioma", "Catala"}});
     const QString film = library.addDocument(
