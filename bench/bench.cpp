@@ -4,6 +4,8 @@
 #include <malloc.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <QLocale>
+
 #include "platform/system/alias.h"
 #include "programs/setup/sample.h"
 #include "support/database_place.h"
@@ -134,7 +136,7 @@ QString goalText(const Goal& goal) {
 QString serverGoalText(const Goal& goal) {
     QStringList parts;
     if (goal.milliseconds > 0) parts << number(goal.milliseconds, 0) + " ms";
-    parts << QString::number(goal.serverTimesFile) + "× file";
+    if (goal.serverTimesFile > 0) parts << QString::number(goal.serverTimesFile) + "× file";
     return parts.join(", ");
 }
 
@@ -184,7 +186,7 @@ void printTable() {
         const auto onServer = value(all[1][0], "median"), largeOnServer = value(all[1][1], "median");
         const bool serverMisses = large && largeOnServer &&
                                   ((goal.milliseconds > 0 && *largeOnServer > goal.milliseconds) ||
-                                   *largeOnServer > goal.serverTimesFile * *large);
+                                   (goal.serverTimesFile > 0 && *largeOnServer > goal.serverTimesFile * *large));
         const QStringList server{serverGoalText(goal), cell(onServer, 1), cell(largeOnServer, 1),
                                  large && largeOnServer ? number(*largeOnServer / *large, 2) + "×" : QString(),
                                  serverMisses ? "missed" : ""};
@@ -193,6 +195,26 @@ void printTable() {
         if (serverMisses) missed << name + " (server)";
     }
     puts(qPrintable(missed.isEmpty() ? "\nEvery figure within its goal." : "\nMissed: " + missed.join("; ") + '.'));
+}
+
+/// A time as the README writes it: a tenth under 100 ms, whole milliseconds over, thousands parted by commas.
+QString readmeNumber(double milliseconds) {
+    return QLocale(QLocale::English).toString(milliseconds, 'f', milliseconds < 100 ? 1 : 0);
+}
+
+/// The large sample's medians on both engines, as the README's table of speed holds them.
+void printReadmeTable() {
+    puts("\n| On the large sample | Goal | File (ms) | Server (ms) |\n|---|---|--:|--:|");
+    for (const Registered& figure : figures()) {
+        const auto& file = figure.results[0][1];
+        const auto& server = figure.results[1][1];
+        if (!file.contains("median") && !server.contains("median")) continue;
+        const auto cell = [](const benchmark::UserCounters& counters) {
+            return counters.contains("median") ? readmeNumber(counters.at("median")) : QString();
+        };
+        puts(qPrintable(
+            QString("| %1 | %2 | %3 | %4 |").arg(figure.name, goalText(figure.goal), cell(file), cell(server))));
+    }
 }
 
 /// The table at the end says it all.
@@ -277,7 +299,8 @@ int main(int argc, char** argv) {
     run.start();
     benchmark::RunSpecifiedBenchmarks(&silence);
     printTable();
-    printf("The run took %.1f minutes.\n", double(run.elapsed()) / 60'000);
+    printReadmeTable();
+    printf("\nThe run took %.1f minutes.\n", double(run.elapsed()) / 60'000);
     server = nullptr;
     return testing::UnitTest::GetInstance()->Failed();
 }

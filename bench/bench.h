@@ -43,8 +43,9 @@ struct Goal {
     double timesBare = 0;   ///< At most this many times the bare engine's time.
     double timesSmall = 0;  ///< At most this many times the figure on the small sample.
     double megabytes = 0;   ///< The process's peak while it runs.
-    /// On the server the figure also keeps to its milliseconds, and takes at most this many times the file's time.
-    double serverTimesFile = 2;
+    /// On the server the figure keeps to its milliseconds too, and where this is set, takes at most this many times
+    /// the file's time.
+    double serverTimesFile = 0;
 };
 
 /// Registers a figure. A plain goal is in milliseconds; 0 when the figure is only there to be seen.

@@ -36,8 +36,8 @@ struct Counter {
     Window desk;
 };
 
-/// One frame, and a large library costs at most twice a small one.
-const Goal oneFrame{.milliseconds = 16, .timesSmall = 2};
+/// One frame, and a large library costs at most twice a small one; a desk on the server, at most twice one on the file.
+const Goal oneFrame{.milliseconds = 16, .timesSmall = 2, .serverTimesFile = 2};
 
 void enter() {
     press("Enter");
@@ -91,7 +91,7 @@ const Figure ranking{"loan desk: lend, up to the ranking line", 100, [](Run& run
                              });
                      }};
 
-const Figure quickReturn{"quick returns: return", 30, [](Run& run) {
+const Figure quickReturn{"quick returns: return", {.milliseconds = 30, .serverTimesFile = 2}, [](Run& run) {
                              const QString card = regularReader(run), book = freeBook();
                              run.library.lend(book, card);
                              auto returns = run.open("menu_devolucio").type("Edit1", book);
