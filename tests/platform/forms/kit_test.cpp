@@ -140,6 +140,27 @@ TEST_F(Kit, ADateBeyondAPickersRangeCanBeTypedOnTheWayToOneWithinIt) {
     EXPECT_EQ(heard.value(heard.size() - 1), date("09/03/2025"));
 }
 
+TEST_F(Kit, AClickInADatePickerChoosesTheSectionThatTypingThenReplaces) {
+    auto* picker = new DatePicker;
+    picker->setDate(date("29/12/2026"));
+    const std::unique_ptr<QWidget> panel(Fields{{"Data:", picker}}.toWidget());
+    panel->show();
+    QCoreApplication::processEvents();
+    auto* line = picker->findChild<QLineEdit*>();
+    const auto clickInside = [&](int character) {
+        int x = 0;
+        while (line->cursorPositionAt({x, line->height() / 2}) < character) ++x;
+        QTest::mouseClick(line, Qt::LeftButton, {}, {x, line->height() / 2});
+    };
+    clickInside(7);  // between the year's 2 and 0
+    EXPECT_EQ(picker->currentSection(), QDateTimeEdit::YearSection);
+    QTest::keyClicks(picker, "2024");
+    EXPECT_EQ(picker->date(), date("29/12/2024"));
+    clickInside(4);  // inside the month
+    QTest::keyClicks(picker, "03");
+    EXPECT_EQ(picker->date(), date("29/03/2024"));
+}
+
 TEST_F(Kit, ASqueezedRowCutsNoLineOfAShortList) {
     auto* sections = new ListBox;
     sections->items({"Inici programa", "Ctrl. no devolucions"});

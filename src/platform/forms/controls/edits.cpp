@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTableView>
 
 #include "platform/base/text.h"
@@ -11,18 +12,32 @@
 namespace kelpo {
 namespace {
 
-/// Qt goes on to the next section of a date or a time as soon as one is full. The separator that people type then
-/// would skip that section too.
-class SeparatorGuard : public QObject {
+/// Typing a date or a time as people do. Qt goes on to the next section as soon as one is full: the separator that
+/// people type then would skip that section too. And a click puts the cursor inside a section, where a digit typed
+/// would make it too long and be refused: the click chooses the whole section instead, so that typing replaces it.
+class TypingGuard : public QObject {
 public:
-    explicit SeparatorGuard(QDateTimeEdit* picker) : QObject(picker) { picker->installEventFilter(this); }
+    explicit TypingGuard(QDateTimeEdit* picker)
+        : QObject(picker), picker_(picker), line_(picker->findChild<QLineEdit*>()) {
+        picker->installEventFilter(this);
+        line_->installEventFilter(this);
+    }
 
 private:
-    bool eventFilter(QObject* picker, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
+    // Asks the type of event first: the line's last events come while the picker is being taken apart.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && watched == line_ && !line_->hasSelectedText() &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            picker_->setSelectedSection(picker_->currentSection());
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress || watched != picker_) return false;
         const QString typed = static_cast<QKeyEvent*>(event)->text();
-        return (typed == "/" || typed == ":") && picker->findChild<QLineEdit*>()->hasSelectedText();
+        return (typed == "/" || typed == ":") && line_->hasSelectedText();
     }
+
+    QDateTimeEdit* picker_;
+    QLineEdit* line_;
 };
 
 }  // namespace
@@ -101,7 +116,7 @@ Spin& Spin::range(int least, int most) {
 }
 
 DatePicker::DatePicker() {
-    new SeparatorGuard(this);
+    new TypingGuard(this);
     setDisplayFormat("dd/MM/yyyy");
     setCalendarPopup(true);
     // The calendar reckons its six weeks without the theme's frame, and the last one would be cut off: let the rows
@@ -163,7 +178,7 @@ void DatePicker::bringIntoRange() {
 }
 
 TimePicker::TimePicker() {
-    new SeparatorGuard(this);
+    new TypingGuard(this);
     setDisplayFormat("H:mm:ss");
     characters(7);
     connect(this, &QTimeEdit::timeChanged, this, [this](QTime time) { userEntered(time); });
