@@ -48,13 +48,12 @@ Item Tform_estadistiques_dades_generals::page(const QString& grid, const QString
         tiles.push_back(grow(Card(Column{styled(counter.onScreen, Look::Caption), figure})));
         columns.push_back({counter.onScreen.chopped(1), counter.column, 9});
     }
-    // An empty last column takes the spare width, so that the figures stay close to their dates.
-    columns.push_back({.width = 1, .text = [](const db::Record&) { return QString(); }});
 
     Items lines{Row(tiles)};
     lines.insert(lines.end(), besides.begin(), besides.end());
     lines.push_back(styled("Estadístiques de dies anteriors:", Look::Caption));
-    lines.push_back(&make<Grid>(grid)->show(earlierDays_, columns));
+    // The figures spread over the width, as their tiles do above them.
+    lines.push_back(&make<Grid>(grid)->show(earlierDays_, columns).spread());
     return Column(lines);
 }
 

@@ -161,6 +161,22 @@ TEST_F(Kit, AClickInADatePickerChoosesTheSectionThatTypingThenReplaces) {
     EXPECT_EQ(picker->date(), date("29/03/2024"));
 }
 
+TEST_F(Kit, AGridOfFiguresSpreadsThemOverItsWidthInsteadOfPackingThemLeft) {
+    db::Query readers{"SELECT dni, categoria FROM 'Lectors.db'"};
+    readers.open();
+    for (const bool spread : {false, true}) {
+        auto grid = std::make_unique<Grid>();
+        grid->show(readers, {{"Carnet", "dni", 10}, {"Categoria", "categoria", 10}});
+        if (spread) grid->spread();
+        grid->resize(800, 300);
+        grid->show();
+        QCoreApplication::processEvents();
+        const int first = grid->columnWidth(0), second = grid->columnWidth(1);
+        EXPECT_GE(first + second, grid->viewport()->width() - 2) << spread;
+        EXPECT_EQ(std::abs(first - second) <= 1, spread) << first << ' ' << second;
+    }
+}
+
 TEST_F(Kit, ASqueezedRowCutsNoLineOfAShortList) {
     auto* sections = new ListBox;
     sections->items({"Inici programa", "Ctrl. no devolucions"});

@@ -263,17 +263,19 @@ int Grid::naturalWidth(const GridColumn& column) const {
                      horizontalHeader()->minimumSectionSize()});
 }
 
-/// Spare width goes to the Stretch columns, or else to the last.
+/// Spare width goes to the Stretch columns, or else to the last, or shared by all when spread.
 void Grid::fitColumns() {
     if (userSized_ || columns().empty()) return;
     const QScopedValueRollback fitting(fitting_, true);
     int spare = viewport()->width(), takers = 0;
     for (const GridColumn& column : columns()) {
         spare -= naturalWidth(column);
-        takers += column.width == Stretch;
+        takers += column.width == Stretch || spread_;
     }
     for (int section = 0; section < model_->columnCount(); ++section) {
-        const bool takes = takers ? columns()[section].width == Stretch : section + 1 == model_->columnCount();
+        const bool takes = spread_  ? spare > 0
+                           : takers ? columns()[section].width == Stretch
+                                    : section + 1 == model_->columnCount();
         const int share = takes ? std::max(spare / std::max(takers, 1), takers ? -70 : 0) : 0;
         setColumnWidth(section, naturalWidth(columns()[section]) + share);
     }

@@ -31,6 +31,8 @@ public:
 
     /// Its least height.
     Grid& lines(int count);
+    /// The spare width goes to every column alike, for a table of figures with no column of text to take it.
+    Grid& spread() { return assign(spread_, true); }
     Grid& multiSelect() {
         return with([this] { setSelectionMode(ExtendedSelection); });
     }
@@ -65,7 +67,7 @@ private:
     Model* model_;
     Handler onClick_;
     std::function<void(const GridColumn&)> onTitleClick_;
-    bool userSized_ = false, fitting_ = false;
+    bool userSized_ = false, fitting_ = false, spread_ = false;
 };
 
 class Edit;
