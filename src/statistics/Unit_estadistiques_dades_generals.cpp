@@ -8,8 +8,7 @@ namespace kelpo {
 Tform_estadistiques_dades_generals::Tform_estadistiques_dades_generals()
     : Form("form_estadistiques_dades_generals", "Estadístiques dades generals") {
     const Condition filled = [this] { return !filling_; };
-    BtnImprimir->hint("Imprimeiz les dades d'una data  a seleccionar")
-        .shortcut("Ctrl+I")
+    BtnImprimir->hint("Imprimeiz les dades d'una data  a seleccionar [Ctrl+I]")
         .enabledWhen(filled)
         .onClick([this] { openSubordinate(form_impressio_estadistiques); });
     BtnSortir->enabledWhen(filled);
@@ -59,16 +58,16 @@ Item Tform_estadistiques_dades_generals::page(const QString& grid, const QString
 
 void Tform_estadistiques_dades_generals::fill() {
     Timer1.stop();
-    const BusyCursor busy;
     const auto finish = qScopeGuard([this] { filling_ = false; });
-    keepPainting();
-    updateCounters([this](QDate day, int done, int steps) {
-        Label3->setText(dateText(day));
-        CGauge1->setMaximum(steps);
-        CGauge1->advance(done - CGauge1->value());
+    work([this] {
+        updateCounters([this](QDate day, int done, int steps) {
+            Label3->setText(dateText(day));
+            CGauge1->setMaximum(steps);
+            CGauge1->advance(done - CGauge1->value());
+        });
+        Label3->setText(dateText(today()) + ' ' + timeText(now().time()));
+        showCounters();
     });
-    Label3->setText(dateText(today()) + ' ' + timeText(now().time()));
-    showCounters();
 }
 
 void Tform_estadistiques_dades_generals::showCounters() {

@@ -14,6 +14,7 @@ private:
     void fill();
     void showCounters();
 
+    /// Busy from the opening, before the fill begins: the window shows first, and the fill starts a moment later.
     bool filling_ = true;
     db::Query today_{"SELECT * FROM 'Estadistiques.db' WHERE data=:data"};
     db::Query earlierDays_{"SELECT * FROM 'Estadistiques.db' WHERE data<:data ORDER BY data"};

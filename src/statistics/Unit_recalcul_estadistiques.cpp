@@ -6,15 +6,15 @@ namespace kelpo {
 
 Tform_recalcul_estadistiques::Tform_recalcul_estadistiques()
     : Form("form_recalcul_estadistiques", "Recalcul de estadístiques") {
-    const Condition ready = [this] { return stage_ == Stage::Ready; };
+    // One recalculation a window: the stored days it shows are then the new ones.
+    const Condition ready = [this] { return !recalculated_ && !isWorking(); };
     DateTimePicker1->enabledWhen(ready).setMaximumDate(today());
     DateTimePicker1->setDate(today());
     BtnVist->caption("Recalcular")
-        .hint("Recalcular des de la data")
-        .shortcut("Ctrl+G")
+        .hint("Recalcular des de la data [Ctrl+G]")
         .enabledWhen(ready)
         .onClick([this] { recalculate(); });
-    BtnSortir->enabledWhen([this] { return stage_ != Stage::Running; });
+    BtnSortir->enabledWhen(notWorking());
     for (Label* day : {Label2, Label3, Label4, Label10}) day->look(Look::Strong);
     showStoredDays();
 
@@ -40,19 +40,15 @@ void Tform_recalcul_estadistiques::showStoredDays() {
 }
 
 void Tform_recalcul_estadistiques::recalculate() {
-    stage_ = Stage::Running;
-    updateStates();
-    const BusyCursor busy;
     // A failure leaves the stored days as they were, so the user may try again.
-    auto failed = qScopeGuard([this] { stage_ = Stage::Ready; });
-    keepPainting();
-    started_.start();
-    recalculateCountersFrom(DateTimePicker1->date(),
-                            [this](QDate day, int done, int steps) { follow(day, done, steps); });
-    failed.dismiss();
-    stage_ = Stage::Done;
-    Label12->setText("00:00:00");
-    showStoredDays();
+    work([this] {
+        started_.start();
+        recalculateCountersFrom(DateTimePicker1->date(),
+                                [this](QDate day, int done, int steps) { follow(day, done, steps); });
+        recalculated_ = true;
+        Label12->setText("00:00:00");
+        showStoredDays();
+    });
 }
 
 /// The tables are read for all the days at once in the first half of the steps: the second gauge shows that reading,

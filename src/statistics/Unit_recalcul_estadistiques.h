@@ -16,7 +16,7 @@ private:
     void recalculate();
     void follow(QDate day, int done, int steps);
 
-    enum class Stage { Ready, Running, Done } stage_ = Stage::Ready;
+    bool recalculated_ = false;
     QElapsedTimer started_;
     Label* Label2 = make<Label>("Label2");
     Label* Label3 = make<Label>("Label3");

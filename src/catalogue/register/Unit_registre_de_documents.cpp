@@ -49,7 +49,7 @@ void Tform_registre_de_documents::declareCommands() {
     BtnCercar->onClick([this] { openSubordinate(form_cerca_registres, Table1); });
     BtnNavegador->caption("Navegador").icon("view-filter").hint("Navegador").onClick([this] { filter(); });
     BtnNavegador->enabledWhen([this] { return !Table1.isEditing() && !deletedLastCard_; });
-    BtnHistorial->caption("Historial").icon("view-history").hint("Historial de lectures").shortcut("Ctrl+H");
+    BtnHistorial->caption("Historial").icon("view-history").hint("Historial de lectures [Ctrl+H]");
     BtnHistorial->enabledWhen(onCard);
     BtnHistorial->onClick([this] { openSubordinate(form_historial_del_document, Table1.current()); });
     BtnImprimir->caption("Etiquetes").hint("Imprimir etiquetes [Ctrl+I]").enabledWhen(onCard);

@@ -73,7 +73,7 @@ void Tform_agenda::reload() {
 void Tform_agenda::toggleAll() {
     showsAll_ = !showsAll_;
     Query1.setLine(2, showsAll_ ? doneToo : pendingOnly);
-    BtnHistorial->hint(showsAll_ ? "Veure anotacions pendents" : "Veure totes les anotacions").shortcut("Ctrl+H");
+    BtnHistorial->hint(showsAll_ ? "Veure anotacions pendents [Ctrl+H]" : "Veure totes les anotacions [Ctrl+H]");
     reload();
 }
 
