@@ -20,7 +20,10 @@ bool confirmOkCancel(const QString& question) {
 PurgeForm::PurgeForm(const QString& name, const QString& caption, const QString& instructions)
     : Form(name, caption), caption_(caption) {
     // The usual hint and key of the button, "Eliminar [Ctrl+Del]": a purge needs no mouse.
-    BtnMenys->caption("Eliminar").enabledWhen([this] { return toRemove_ > 0; }).onClick([this] { purge(); });
+    BtnMenys->caption("Eliminar").enabledWhen([this] { return toRemove_ > 0 && !isWorking(); }).onClick([this] {
+        purge();
+    });
+    BtnSortir->enabledWhen(notWorking());
     Memo1->readOnly().lines(4).setText(instructions);
     Memo1->noTabStop();
     Label4->look(Look::Strong).shows([this] { return QString::number(toRemove_); });
@@ -40,7 +43,7 @@ void PurgeForm::lay(Item figures) {
 
 DatedPurgeForm::DatedPurgeForm(DatedPurge purge)
     : PurgeForm(purge.name, purge.caption, purge.instructions), purge_(std::move(purge)) {
-    DateTimePicker1->enabledWhen([this] { return pickerEnabled_; }).onChange([this] {
+    DateTimePicker1->enabledWhen([this] { return pickerEnabled_ && !isWorking(); }).onChange([this] {
         toRemove_ = purge_.rows.count(bound());
     });
     Label8->look(Look::Strong);
@@ -71,7 +74,7 @@ void DatedPurgeForm::showStored(bool noneDisables) {
 
 void DatedPurgeForm::purge() {
     const bool confirmed = purge_.asksOkCancel ? confirmOkCancel(purge_.question) : confirm(purge_.question, No);
-    if (confirmed) purge_.rows.remove(bound());
+    if (confirmed) work([this] { purge_.rows.remove(bound()); });
     if (confirmed || purge_.resetsOnCancel) showStored(true);
 }
 
@@ -127,7 +130,7 @@ Tform_eliminacio_duplicats::Tform_eliminacio_duplicats()
 
 void Tform_eliminacio_duplicats::purge() {
     if (!confirm("Segur que voleu eliminar duplicats de documents ?", No)) return;
-    removeLettersBeyond(settings::duplicats_min());
+    work([] { removeLettersBeyond(settings::duplicats_min()); });
     toRemove_ = 0;
     Label6->setText(QString::number(lettersBeyond(0)));
 }
@@ -151,7 +154,7 @@ void Tform_eliminacio_lectors::opened() {
 void Tform_eliminacio_lectors::purge() {
     if (!confirm("Segur que voleu eliminar aquests lectors i els seu historials?", No)) return;
     toRemove_ = 0;
-    removeLongExpiredReaders();
+    work([] { removeLongExpiredReaders(); });
     if (longExpiredReaderCount() > 0)
         warn("No s'han pogut eliminar tots els lectors per que alguns tenen documents en préstec");
 }
