@@ -8,9 +8,9 @@ namespace kelpo {
 Tform_estadistiques_dades_generals::Tform_estadistiques_dades_generals()
     : Form("form_estadistiques_dades_generals", "Estadístiques dades generals") {
     const Condition filled = [this] { return !filling_; };
-    BtnImprimir->hint("Imprimeiz les dades d'una data  a seleccionar [Ctrl+I]")
-        .enabledWhen(filled)
-        .onClick([this] { openSubordinate(form_impressio_estadistiques); });
+    BtnImprimir->hint("Imprimeiz les dades d'una data  a seleccionar [Ctrl+I]").enabledWhen(filled).onClick([this] {
+        openSubordinate(form_impressio_estadistiques);
+    });
     BtnSortir->enabledWhen(filled);
     CGauge1->visibleWhen([this] { return filling_; });
     Label3->look(Look::Strong);

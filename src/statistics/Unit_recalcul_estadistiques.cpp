@@ -10,10 +10,9 @@ Tform_recalcul_estadistiques::Tform_recalcul_estadistiques()
     const Condition ready = [this] { return !recalculated_ && !isWorking(); };
     DateTimePicker1->enabledWhen(ready).setMaximumDate(today());
     DateTimePicker1->setDate(today());
-    BtnVist->caption("Recalcular")
-        .hint("Recalcular des de la data [Ctrl+G]")
-        .enabledWhen(ready)
-        .onClick([this] { recalculate(); });
+    BtnVist->caption("Recalcular").hint("Recalcular des de la data [Ctrl+G]").enabledWhen(ready).onClick([this] {
+        recalculate();
+    });
     BtnSortir->enabledWhen(notWorking());
     for (Label* day : {Label2, Label3, Label4, Label10}) day->look(Look::Strong);
     showStoredDays();

@@ -50,9 +50,7 @@ Tform_resultats_estadistics::Tform_resultats_estadistics()
     ComboBox1->items(items).onChange([this] { draw(); }).setIndex(0);
     RadioGroup2->items({"Color", "Gris", "Negre"}).onChange([this] { draw(); }).setIndex(0);
     RadioGroup1->items({"Linies"}).setIndex(0);
-    BtnCopiar->icon("edit-copy").caption("Copiar").hint("Copiar [Ctrl+C]").onClick([this] {
-        DBChart1->copy();
-    });
+    BtnCopiar->icon("edit-copy").caption("Copiar").hint("Copiar [Ctrl+C]").onClick([this] { DBChart1->copy(); });
     BtnImprimir->onClick([this] { Tform_llistat_resultats{DBChart1->shown()}.print(); });
     draw();
 
