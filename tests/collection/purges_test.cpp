@@ -43,7 +43,16 @@ TEST_F(Purges, TheHistoryGoesUpToTheDayBeforeThePickedOneAndRemovesExactlyWhatIt
     EXPECT_EQ(rows("Prestecs.db"), 6);
 
     purge.type("DateTimePicker1", "10/03/2025");
+    // While the rows go the window keeps painting, but can be neither closed nor set to another day.
+    std::optional<bool> closable, pickable;
+    QTimer::singleShot(0, [&] {
+        closable = purge.isEnabled("BtnSortir");
+        pickable = purge.isEnabled("DateTimePicker1");
+    });
     acceptPurge(purge, "Segur que voleu ELIMINAR aquesta part de l'HISTORIAL de PRÉSTEC?", Ok);
+    EXPECT_EQ(closable, false);
+    EXPECT_EQ(pickable, false);
+    EXPECT_TRUE(purge.isEnabled("BtnSortir"));
     EXPECT_EQ(lastBox().preset, Cancel);
     EXPECT_EQ(rows("Prestecs.db"), 6 - 3);
     EXPECT_FALSE(library.loan(lentBefore));
