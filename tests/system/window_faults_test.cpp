@@ -1,3 +1,4 @@
+#include "catalogue/authorities.h"
 #include "collection/inventory/inventory.h"
 #include "platform/system/files.h"
 #include "shell/cover/Unit_caratula.h"
@@ -18,8 +19,8 @@ struct WritingWindow {
     std::function<void(Window&)> save;
     QString field, typed;
     QString table, rows;
-    /// The box that a save that worked shows, if any.
-    QString saved;
+    /// The boxes that a save that worked shows, if any; one that asks first asks in the first.
+    QStringList saved;
     /// The box of a save that failed, where the window says it in words of its own.
     QString failed;
     /// Whether opening it writes already, so that a fault that is there from the start shows as it opens.
@@ -30,7 +31,15 @@ struct WritingWindow {
     /// lets `use` save there, then closes it.
     using Through = std::function<void(Desk&, Window&, const std::function<void(Window&)>& use)>;
     Through through = [](Desk&, Window& window, const std::function<void(Window&)>& use) { use(window); };
+    /// How the question of a window that asks first is agreed to.
+    Answer agrees = Ok;
 };
+
+/// A window whose question is agreed to with Yes.
+WritingWindow answeredYes(WritingWindow window) {
+    window.agrees = Yes;
+    return window;
+}
 
 /// A reader batch that only updates, and whose count of readers to do stays while the update fails.
 WritingWindow readerBatch(const QString& name, const QString& item, const QString& count, const QString& table,
@@ -65,8 +74,12 @@ const std::vector<WritingWindow>& writingWindows() {
              if (letter.isChecked("CheckBox1")) letter.click("CheckBox1");
              return letter;
          },
-         [](Window& letter) { letter.click("BtnEnviar"); }, "Edit1", "Horari d'estiu", "Cartesdirector.db",
-         "titol='Horari d''estiu'", "La vostra carta ha estat enviada. Gràcies",
+         [](Window& letter) { letter.click("BtnEnviar"); },
+         "Edit1",
+         "Horari d'estiu",
+         "Cartesdirector.db",
+         "titol='Horari d''estiu'",
+         {"La vostra carta ha estat enviada. Gràcies"},
          // A reader writes it, who can do nothing about the fault.
          "No es pot enviar la carta. Poseu-vos en contacta amb el responsable de la biblioteca"},
         {"periodicals",
@@ -136,6 +149,61 @@ const std::vector<WritingWindow>& writingWindows() {
              });
              box.click("BtnAvisos");
          }},
+        {"periodical check-in",
+         [](Desk& desk) { return desk.open("menu_entrada_de_publicacions").scan("Edit1", "0000-0001"); },
+         [](Window& entry) { entry.click("BtnVist"); },
+         "Edit1",
+         "0000-0001",
+         "Documents.db",
+         "titol='Cavall Fort'",
+         {"El nº de registre assignat és el:", "Modifiqueu les dades que calguin"}},
+        // After the inventory's scan, which it would take away.
+        answeredYes({"inventory start",
+                     [](Desk& desk) {
+                         return desk.open("menu_iniciaruninventari")
+                             .choose("RadioGroup1", "Inventariat de les signatures que")
+                             .type("Edit1", "N");
+                     },
+                     [](Window& start) { start.click("BtnVist"); },
+                     "Edit1",
+                     "N",
+                     "Configuracio.db",
+                     "signatura='N'",
+                     {"Segur que voleu iniciar de nou l'inventari??"}}),
+        {"support change",
+         [](Desk& desk) {
+             return desk.open("menu_canvi_de_suport").scan("Edit1", "LLI000002").choose("DBLookupComboBox1", "Mapa");
+         },
+         [](Window& change) { change.press("Ctrl+G"); }, "DBLookupComboBox1", "Mapa", "Documents.db", "suport='Mapa'"},
+        {"support replacement",
+         [](Desk& desk) { return desk.open("menu_suports").choose("ComboBox1", "Llibre").type("Edit1", "Llibres"); },
+         [](Window& supports) { supports.click("BtnVist"); }, "Edit1", "Llibres", "Documents.db", "suport='Llibres'"},
+        {"authority lists",
+         [](Desk& desk) {
+             return desk.open("menu_autoritats")
+                 .choose("ComboBox2", "Escriptors")
+                 .choose("ComboBox1", "Villalonga")
+                 .type("ComboBox3", "Villalonga, Llorenç");
+         },
+         [](Window& lists) { lists.click("BtnVist"); }, "ComboBox3", "Villalonga, Llorenç", "Documents.db",
+         "autor='Villalonga, Llorenç'"},
+        {"descriptors",
+         [](Desk& desk) { return desk.open("menu_descriptors").click("BtnMes1").type("Edit1", "Música"); },
+         [](Window& descriptors) { descriptors.click("BtnVist1"); }, "Edit1", "Música", "Descriptors.db",
+         "principal='Música'"},
+        {"telephone types",
+         [](Desk& desk) {
+             return desk.open("menu_tipus_telefons").choose("ComboBox1", "Fax").type("Edit1", "Telefax");
+         },
+         [](Window& types) { types.click("BtnVist"); }, "Edit1", "Telefax", "Tipustelefons.db", "telefons='Telefax'"},
+        answeredYes({"long lapsed readers purge",
+                     [](Desk& desk) { return desk.open("menu_eliminacio_lectors"); },
+                     [](Window& purge) { purge.click("BtnMenys"); },
+                     "Label3",
+                     "1",
+                     "Lectors.db",
+                     "cognoms='Pla'",
+                     {"Segur que voleu eliminar aquests lectors"}}),
         // Last, as it takes away the returned loans that the acquisitions count.
         {"history purge",
          [](Desk& desk) {
@@ -143,8 +211,12 @@ const std::vector<WritingWindow>& writingWindows() {
              window.control<QDateTimeEdit>("DateTimePicker1").setDate(today());
              return window;
          },
-         [](Window& purge) { purge.click("BtnMenys"); }, "DateTimePicker1", dateText(today()), "Prestecs.db",
-         "retornat='Si'", "Segur que voleu ELIMINAR"},
+         [](Window& purge) { purge.click("BtnMenys"); },
+         "DateTimePicker1",
+         dateText(today()),
+         "Prestecs.db",
+         "retornat='Si'",
+         {"Segur que voleu ELIMINAR"}},
     };
     return windows;
 }
@@ -156,7 +228,19 @@ void fillLibrary(Library& library) {
         // Numbered alike in every library that a test makes.
         library.addDocument("Solitud", {{"nregistre", "LLI000001"}, {"descriptors", "Art; Pintura"}});
         db::insert("Descriptors.db", {{"modul", "Biblioteca"}, {"principal", "Art"}, {"detall", "Pintura"}});
-        library.addDocument("Bearn", {{"nregistre", "LLI000002"}});
+        library.addDocument("Bearn", {{"nregistre", "LLI000002"}, {"autor", "Villalonga"}});
+        authorities::writers.add("Villalonga");
+        library.addDocument("Cavall Fort", {{"nregistre", "LLI000003"}});
+        db::Params periodical{{"isbn", "0000-0001"},
+                              {"titol", "Cavall Fort"},
+                              {"nregistre_referencia", "LLI000003"},
+                              {"disponibilitat_act", "Consulta"},
+                              {"disponibilitat_ant", "Préstec"}};
+        for (int flag = 1; flag <= 12; ++flag) periodical.emplace_back("d" + QString::number(flag), false);
+        db::insert("Publicacions_periodiques.db", periodical);
+        db::insert("Tipustelefons.db", {{"telefons", "Fax"}});
+        // A reader whose card lapsed long ago.
+        library.addReader("Pla", "Joan", {{"datarenova", today().addYears(-7)}});
         const QString marta = library.addReader("Puig", "Marta", {{"dni", "0000000009"}, {"publicitat", false}});
         const QDate lent = today().addDays(-10);
         library.lend("LLI000001", marta,
@@ -194,15 +278,16 @@ protected:
         each.through(*this, filled, [&](Window& window) {
             const int before = library.count(each.table, each.rows);
             // The purge asks first, and the fault strikes at the answer.
-            const bool asks = each.saved.startsWith("Segur");
-            if (asks) expectBox(each.saved, Ok, strike);
+            const bool asks = !each.saved.isEmpty() && each.saved.first().startsWith("Segur");
+            if (asks) expectBox(each.saved.first(), each.agrees, strike);
             expectBox(each.failed.isEmpty() ? box : each.failed, Ok, heal);
             if (!asks) strike();
             each.save(window);
             EXPECT_EQ(window.text(each.field), each.typed);
             EXPECT_EQ(library.count(each.table, each.rows), before);
             if (heal) {
-                if (!each.saved.isEmpty()) expectBox(each.saved);
+                for (const QString& saved : each.saved)
+                    expectBox(saved, asks && saved == each.saved.first() ? each.agrees : Ok);
                 each.save(window);
                 EXPECT_NE(library.count(each.table, each.rows), before);
             } else if (each.writesOnClosing) {

@@ -34,7 +34,8 @@ void Tform_manteniment_suport::replace() {
             CGauge1->advance(2);
         }
     } catch (const Error&) {
-        reset();
+        // What was chosen and typed stays, to try again.
+        CGauge1->start(5);
         throw;
     }
     reset();

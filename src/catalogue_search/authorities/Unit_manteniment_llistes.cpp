@@ -66,15 +66,16 @@ void Tform_manteniment_llistes::substitute() {
             });
         }
     } catch (const Error&) {
-        reset();
+        // What was chosen and typed stays, to try again.
+        showIdle();
         throw;
     }
-    reset();
+    showIdle();
+    loadNames();
 }
 
-void Tform_manteniment_llistes::reset() {
+void Tform_manteniment_llistes::showIdle() {
     CGauge1->start(1);
-    loadNames();
     Label4->clear();
 }
 

@@ -15,8 +15,8 @@ private:
     const AuthorityChoice* chosenList() const;
     void loadNames();
     void substitute();
-    /// After every run, whatever became of it.
-    void reset();
+    /// The gauge and the state of the process at rest, after every run whatever became of it.
+    void showIdle();
 
     Combo* ComboBox2 = make<Combo>("ComboBox2");
     Combo* ComboBox1 = make<Combo>("ComboBox1");

@@ -73,7 +73,9 @@ void Thesaurus::carryIntoDocuments(const QString& from, const QString& to) const
 }
 
 void dropMainTermsWithoutDetails() {
-    db::execute("DELETE FROM 'Descriptors.db' WHERE detall='' OR detall IS NULL");
+    // Only when there is one, so that a library that may only be read is not written to for nothing.
+    const QString bare = " FROM 'Descriptors.db' WHERE detall='' OR detall IS NULL";
+    if (db::exists("SELECT principal" + bare)) db::execute("DELETE" + bare);
 }
 
 }  // namespace kelpo

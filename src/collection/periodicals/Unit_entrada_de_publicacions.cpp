@@ -55,9 +55,9 @@ void Tform_entrada_de_publicacions::lookUp(const QString& isbn) {
 void Tform_entrada_de_publicacions::checkIn() {
     const QString isbn = shown_->row["isbn"].text();
     const BusyCursor busy;
-    // Whatever the outcome, the window waits for the next ISSN.
-    const auto ready = qScopeGuard([this] { clear(); });
     const QString issue = checkInIssue(isbn, form_kelpo->codi_usuari);
+    // Once it is in, the window waits for the next ISSN; one that could not be checked in stays, to try again.
+    const auto ready = qScopeGuard([this] { clear(); });
     inform("El nº de registre assignat és el:  " + issue);
     jumps::ObrirFitxaDocument(issue);
     inform("Modifiqueu les dades que calguin");

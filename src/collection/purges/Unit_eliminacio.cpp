@@ -153,8 +153,8 @@ void Tform_eliminacio_lectors::opened() {
 
 void Tform_eliminacio_lectors::purge() {
     if (!confirm("Segur que voleu eliminar aquests lectors i els seu historials?", No)) return;
-    toRemove_ = 0;
     work([] { removeLongExpiredReaders(); });
+    toRemove_ = 0;
     if (longExpiredReaderCount() > 0)
         warn("No s'han pogut eliminar tots els lectors per que alguns tenen documents en préstec");
 }
