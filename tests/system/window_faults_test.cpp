@@ -42,13 +42,13 @@ WritingWindow answeredYes(WritingWindow window) {
 }
 
 /// A reader batch that only updates, and whose count of readers to do stays while the update fails.
-WritingWindow readerBatch(const QString& name, const QString& item, const QString& count, const QString& table,
-                          const QString& rows) {
+WritingWindow readerBatch(const QString& name, const QString& item, const QString& count, const QString& shown,
+                          const QString& table, const QString& rows) {
     return {name,
             [=](Desk& desk) { return desk.open(item); },
             [](Window& batch) { batch.click("BtnVist"); },
             count,
-            count == "Label3" ? "1" : "S'han detectat  1  lectors que cal felicitar",
+            shown,
             table,
             rows};
 }
@@ -126,10 +126,13 @@ const std::vector<WritingWindow>& writingWindows() {
         {"weeding proposal",
          [](Desk& desk) { return desk.open("menu_esporga_proposta").click("CheckBox2").type("CSpinEdit2", "5"); },
          [](Window& proposal) { proposal.click("BtnVist"); }, "CSpinEdit2", "5", "Esporga.db", "true"},
-        readerBatch("category change", "menu_canvi_de_categoria", "Label3", "Lectors.db", "categoria='Juvenil'"),
-        readerBatch("birthday greetings", "menu_felicitacions_aniversari", "Label2", "Configuracio.db",
+        readerBatch("category change", "menu_canvi_de_categoria", "Label3", "1", "Lectors.db", "categoria='Juvenil'"),
+        readerBatch("birthday greetings", "menu_felicitacions_aniversari", "Label2",
+                    "S'han detectat  1  lectors que cal felicitar", "Configuracio.db",
                     // Dates in a statement are written month first.
                     "felicitats='" + today().addDays(3).toString("MM/dd/yyyy") + "'"),
+        readerBatch("expiring card notices", "menu_avis_de_carnet_caducat", "Label2",
+                    "S'han detectat  1  lectors amb el carnet apunt de caducar", "Lectors.db", "avisrenova=true"),
         {"answer from the director's mailbox",
          [](Desk& desk) { return desk.open("menu_bustia_cartes_al_director").row("DBGrid1", "Wifi"); },
          [](Window& notices) { notices.press("Ctrl+G"); },
@@ -170,6 +173,14 @@ const std::vector<WritingWindow>& writingWindows() {
                      "Configuracio.db",
                      "signatura='N'",
                      {"Segur que voleu iniciar de nou l'inventari??"}}),
+        {"inventory finish",
+         [](Desk& desk) { return desk.open("menu_finalitzaruninventari"); },
+         [](Window& finish) { finish.click("BtnVist"); },
+         "Label3",
+         "",
+         "Configuracio.db",
+         "inventarian=false",
+         {"Inventari finalitzat!."}},
         {"support change",
          [](Desk& desk) {
              return desk.open("menu_canvi_de_suport").scan("Edit1", "LLI000002").choose("DBLookupComboBox1", "Mapa");
@@ -204,6 +215,14 @@ const std::vector<WritingWindow>& writingWindows() {
                      "Lectors.db",
                      "cognoms='Pla'",
                      {"Segur que voleu eliminar aquests lectors"}}),
+        answeredYes({"letter copies purge",
+                     [](Desk& desk) { return desk.open("menu_eliminacio_duplicats"); },
+                     [](Window& purge) { purge.click("BtnMenys"); },
+                     "Label4",
+                     "1",
+                     "Duplicats.db",
+                     "true",
+                     {"Segur que voleu eliminar duplicats de documents ?"}}),
         // Last, as it takes away the returned loans that the acquisitions count.
         {"history purge",
          [](Desk& desk) {
@@ -221,8 +240,9 @@ const std::vector<WritingWindow>& writingWindows() {
     return windows;
 }
 
-/// What the windows need: documents, a reader who takes notices with a loan of a month ago, a computer to book, and
-/// an inventory; and readers due: a child who is fourteen today and Marta's letter, which waits for an answer.
+/// What the windows need: documents, a periodical, a writer and a telephone type to replace, a reader who takes
+/// notices with a loan of a month ago, a computer to book, and an inventory; and readers due: a child who is fourteen
+/// today and Marta's letter, which waits for an answer.
 void fillLibrary(Library& library) {
     db::transaction([&] {
         // Numbered alike in every library that a test makes.
@@ -239,13 +259,16 @@ void fillLibrary(Library& library) {
         for (int flag = 1; flag <= 12; ++flag) periodical.emplace_back("d" + QString::number(flag), false);
         db::insert("Publicacions_periodiques.db", periodical);
         db::insert("Tipustelefons.db", {{"telefons", "Fax"}});
-        // A reader whose card lapsed long ago.
-        library.addReader("Pla", "Joan", {{"datarenova", today().addYears(-7)}});
         const QString marta = library.addReader("Puig", "Marta", {{"dni", "0000000009"}, {"publicitat", false}});
         const QDate lent = today().addDays(-10);
         library.lend("LLI000001", marta,
                      {{"datapreste", lent}, {"dataretorn", lent.addDays(7)}, {"retornat", "Si"}, {"d_retornat", lent}});
         library.addService("PC 1", 60);
+        // A reader whose card lapsed long ago, and a copy of a letter more than the purge keeps.
+        library.addReader("Pla", "Joan", {{"datarenova", today().addYears(-7)}});
+        for (int copy = 0; copy < 21; ++copy)
+            db::insert("Duplicats.db",
+                       {{"dni", marta}, {"data", today()}, {"text", "Reclamació"}, {"reclamat", "Carta"}});
         startInventory({});
         // A new category, and a birthday to greet.
         library.update("Categories.db", {{"enviar_felicitacio", true}});
