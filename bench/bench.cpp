@@ -103,21 +103,26 @@ void runFigure(benchmark::State& state, Registered& figure, bool large, bool onS
     const QString database = db::fileIn(folder.filePath("Dades"));
     QFile::remove(database);
     QFile::copy(sample, database);
+    QString copy;
     if (onServer) {
         Alias alias = Alias::read(folder.filePath("alias.conf"));
-        alias.set("data_server", server->newDatabase(serverSample(large)));
+        alias.set("data_server", copy = server->newDatabase(serverSample(large)));
         alias.replace(folder.filePath("alias.conf"));
     }
 
-    Run run(state, large);
-    run.start(folder.filePath("alias.conf"));
-    run.library.update("Configuracio.db", {{"path", folder.path()}});
-    run.library.addUser("ANNA", "clau");
-    run.logIn("ANNA", "clau");
-    forgetPeakMemory();
-    figure.body(run);
-    state.counters["peak"] = peakMegabytes();
-    figure.results[onServer][large] = state.counters;
+    {
+        Run run(state, large, onServer);
+        run.start(folder.filePath("alias.conf"));
+        run.library.update("Configuracio.db", {{"path", folder.path()}});
+        run.library.addUser("ANNA", "clau");
+        run.logIn("ANNA", "clau");
+        forgetPeakMemory();
+        figure.body(run);
+        state.counters["peak"] = peakMegabytes();
+        figure.results[onServer][large] = state.counters;
+    }
+    // A copy of the large sample takes the better part of a gigabyte: kept to the end, a whole run would need tens.
+    if (!copy.isEmpty()) server->dropDatabase(copy);
 }
 
 QString number(double value, int decimals) {
@@ -239,6 +244,15 @@ void Run::measure(const Handler& action, const Handler& between) {
         if (between) between();
         return took;
     });
+}
+
+QString Run::newServerDatabase() {
+    return databases_.emplace_back(server->newDatabase());
+}
+
+Run::~Run() {
+    stop();
+    for (const QString& database : std::as_const(databases_)) server->dropDatabase(database);
 }
 
 void Run::record(const std::function<double()>& milliseconds) {

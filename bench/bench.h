@@ -18,7 +18,8 @@ using namespace kelpo::test;
 
 class Run : public Desk {
 public:
-    Run(benchmark::State& state, bool large) : state_(state), large_(large) {}
+    Run(benchmark::State& state, bool large, bool onServer) : state_(state), large_(large), onServer_(onServer) {}
+    ~Run() override;
 
     /// Times the action, up to the repainted screen, as many times as the figure says; its median is the figure.
     /// `between` runs after each, untimed, to make the next one possible. A figure measures once.
@@ -30,11 +31,15 @@ public:
     void compareWithBareEngine(const QString& sql, int repeats = 1);
 
     bool isLarge() const { return large_; }
+    bool isOnServer() const { return onServer_; }
+    /// The connection string of a new empty database on the run's server, dropped when the figure ends.
+    QString newServerDatabase();
     Library library;
 
 private:
     benchmark::State& state_;
-    bool large_;
+    bool large_, onServer_;
+    QStringList databases_;
 };
 
 /// What a figure must keep to on the large sample; a part left at 0 is not asked for.

@@ -91,6 +91,11 @@ const Figure upgrade{"upgrade: an old library of build 3200 to 3692", 180'000,
 
                          run.record([&] {
                              QFile::remove(db::fileIn(data));
+                             // On the server the new library goes to an empty database there.
+                             if (run.isOnServer()) {
+                                 file.set("data_server", run.newServerDatabase());
+                                 file.replace(alias);
+                             }
                              run.expectBox("NOTA: Les dades estadístiques es restauraran");
                              QElapsedTimer timer;
                              timer.start();

@@ -36,8 +36,7 @@ public:
 
     QString newDatabase(const QString& copied = {}) {
         const QString name = QString("biblioteca_%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0'));
-        const QString from =
-            copied.isEmpty() ? QString() : " TEMPLATE " + copied.section("dbname=", 1).section(' ', 0, 0);
+        const QString from = copied.isEmpty() ? QString() : " TEMPLATE " + nameIn(copied);
         PGresult* result = PQexec(admin_, ("CREATE DATABASE " + name + from).toUtf8().constData());
         const bool made = PQresultStatus(result) == PGRES_COMMAND_OK;
         PQclear(result);
@@ -46,9 +45,21 @@ public:
         return connection_ + " dbname=" + name;
     }
 
+    void dropDatabase(const QString& connection) {
+        const QString name = nameIn(connection);
+        PGresult* result = PQexec(admin_, ("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)").toUtf8().constData());
+        const bool dropped = PQresultStatus(result) == PGRES_COMMAND_OK;
+        PQclear(result);
+        if (!dropped)
+            throw Error("No s'ha pogut esborrar la base de dades de la prova: " + QString(PQerrorMessage(admin_)));
+        databases_.removeAll(name);
+    }
+
     QString tls() const { return tls_; }
 
 private:
+    static QString nameIn(const QString& connection) { return connection.section("dbname=", 1).section(' ', 0, 0); }
+
     QString connection_, tls_;
     PGconn* admin_;
     QStringList databases_;
@@ -84,6 +95,10 @@ OwnServer::~OwnServer() {
 
 QString OwnServer::newDatabase(const QString& copied) {
     return server_->newDatabase(copied);
+}
+
+void OwnServer::dropDatabase(const QString& connection) {
+    server_->dropDatabase(connection);
 }
 
 QString OwnServer::tls() const {

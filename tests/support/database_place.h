@@ -17,6 +17,8 @@ public:
     /// The connection string of a new database there: empty, or a copy of the one of that connection string, which
     /// nobody may be using.
     QString newDatabase(const QString& copied = {});
+    /// Drops a database that `newDatabase` made, ending its sessions, to give its room back before the server goes.
+    void dropDatabase(const QString& connection);
     /// The connection string of the server over TLS, to "localhost" on loopback, with its certificate as the one to
     /// trust; without a database.
     QString tls() const;
