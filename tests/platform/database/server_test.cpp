@@ -58,6 +58,27 @@ TEST_F(DatabaseServer, EachWayOfNotConnectingHasItsErrorAndCreatesNothing) {
     EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Lectors.db'").integer(), 4);
 }
 
+/// The server reads an index forwards or backwards for our orders, which put blanks first ascending and last
+/// descending; one that an earlier build made with the server's own null order counts as missing, and is made again.
+TEST_F(DatabaseServer, AnIndexServesBothDirectionsOfAnOrderAndOneOfTheOldNullOrderIsMadeAgain) {
+    const auto plan = [&](const char* direction) {
+        return serverShell(place, QString("SET enable_seqscan = off; SET enable_sort = off; EXPLAIN SELECT dies FROM "
+                                          "prestecs ORDER BY dies %1 LIMIT 2;")
+                                      .arg(direction))
+            .output.toStdString();
+    };
+    db::execute("CREATE INDEX ON 'Prestecs.db' (dies)");
+    EXPECT_THAT(plan("NULLS FIRST"), testing::HasSubstr("Scan using prestecs_by_dies"));
+    EXPECT_THAT(plan("DESC NULLS LAST"), testing::HasSubstr("Scan Backward using prestecs_by_dies"));
+
+    serverShell(place, "DROP INDEX prestecs_by_dies; CREATE INDEX prestecs_by_dies ON prestecs (dies);");
+    EXPECT_FALSE(db::hasIndex("Prestecs.db", {"dies"}));
+    db::execute("CREATE INDEX ON 'Prestecs.db' (dies)");
+    EXPECT_TRUE(db::hasIndex("Prestecs.db", {"dies"}));
+    EXPECT_THAT(plan("DESC NULLS LAST"), testing::HasSubstr("Scan Backward using prestecs_by_dies"));
+    EXPECT_EQ(shown(db::all("SELECT dies FROM 'Prestecs.db' ORDER BY dies DESC")), "30|10|7");
+}
+
 class MovedDatabase : public SmallDatabase {
 protected:
     MovedDatabase() : SmallDatabase(Engine::File) {}

@@ -673,10 +673,14 @@ void ServerDriver::createTable(const QString& name, const Columns& columns, int 
     execute("CREATE TABLE " + quotedName(name) + " (" + declarations.join(", ") + ')');
 }
 
+/// Blanks first, as every ORDER BY puts them (`direction`): read forwards the index gives an ascending order, and
+/// backwards a descending one, where an index of the server's own null order could give neither. An index of that
+/// order, which earlier builds made, goes first.
 void ServerDriver::createIndex(const QString& table, const QStringList& columns) {
     QStringList list;
-    for (const QString& column : columns) list << quotedName(column);
-    execute("CREATE INDEX IF NOT EXISTS " + quotedName(indexName(table, columns)) + " ON " + quotedName(table) + " (" +
+    for (const QString& column : columns) list << quotedName(column) + " NULLS FIRST";
+    const QString name = quotedName(indexName(table, columns));
+    execute("DROP INDEX IF EXISTS " + name + "; CREATE INDEX " + name + " ON " + quotedName(table) + " (" +
             list.join(", ") + ')');
 }
 
@@ -705,7 +709,9 @@ std::vector<QStringList> ServerDriver::indexesOf(const QString& table) {
         "SELECT array_to_string(ARRAY(SELECT a.attname FROM unnest(i.indkey) WITH ORDINALITY k(n, o) "
         "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.n ORDER BY k.o), E'\\x01') "
         "FROM pg_index i WHERE i.indrelid = to_regclass(quote_ident($1::text)) AND NOT i.indisprimary "
-        "AND NOT i.indisunique AND 0 <> ALL (i.indkey) ORDER BY i.indexrelid");
+        "AND NOT i.indisunique AND 0 <> ALL (i.indkey) "
+        // An index that puts blanks last serves no ORDER BY of ours: it is as good as missing.
+        "AND 2 = ALL (SELECT o & 2 FROM unnest(i.indoption::int2[]) o) ORDER BY i.indexrelid");
     list->bind(1, table);
     list->forEachRow([&] {
         indexes.push_back(list->value(0, Type::Text).text().split(QChar(1)));
