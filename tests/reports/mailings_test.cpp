@@ -108,6 +108,18 @@ TEST_F(Envelopes, TheAddressStandsWhereTheOffsetsPutItOnAnyPaper) {
     }
 }
 
+TEST_F(Envelopes, TheChooserOffersTheSurnamesInTheDictionaryOrder) {
+    library.addReader("vidal", "Anna");
+    library.addReader("Àlvarez", "Pere");
+    auto chooser = open("menu_impressio_de_sobres");
+    for (const char* box : {"ComboBox3", "ComboBox4"}) {
+        const auto& surnames = chooser.control<QComboBox>(box);
+        QStringList offered;
+        for (int item = 0; item < surnames.count(); ++item) offered << surnames.itemText(item);
+        EXPECT_EQ(offered, QStringList({"Abad", "Àlvarez", "Puig", "vidal", "Vila"}));
+    }
+}
+
 TEST_F(Envelopes, TheChosenReadersGetOneEnvelopeEachAtTheirFirstAddress) {
     auto chooser = open("menu_impressio_de_sobres");
     EXPECT_EQ(chooser.text("ComboBox3"), "Abad");

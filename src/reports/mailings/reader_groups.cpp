@@ -1,5 +1,6 @@
 #include "reports/mailings/reader_groups.h"
 
+#include "platform/base/text.h"
 #include "upgrade/schema.h"
 
 namespace kelpo {
@@ -7,6 +8,23 @@ namespace {
 
 const QString allCategories = "Totes les categories", eitherState = "Indiferent", enabled = "Habilitats",
               disabled = "Deshabilitats";
+
+/// Every reader's surname, in the dictionary order. Sorted here: a server works out the order's key row by row, which
+/// over the readers of a large library takes a second.
+QStringList surnamesInOrder() {
+    const QStringList read =
+        db::texts("SELECT cognoms FROM 'Lectors.db' WHERE NOT dni=:anonymous", {{"anonymous", anonymousReader}});
+    std::vector<QByteArray> texts;
+    texts.reserve(size_t(read.size()));
+    for (const QString& surname : read) texts.push_back(surname.toUtf8());
+    std::ranges::stable_sort(texts, [](const QByteArray& left, const QByteArray& right) {
+        return dictionaryCompare(std::string_view(left), std::string_view(right)) < 0;
+    });
+    QStringList surnames;
+    surnames.reserve(read.size());
+    for (const QByteArray& text : texts) surnames << QString::fromUtf8(text);
+    return surnames;
+}
 
 }  // namespace
 
@@ -36,8 +54,7 @@ ReaderGroupChoice::ReaderGroupChoice(Form& form, Typing typing)
     }
     ComboBox1->items(QStringList{allCategories} + db::texts("SELECT categoria FROM 'Categories.db'")).setIndex(0);
     ComboBox2->items({eitherState, enabled, disabled}).setIndex(0);
-    const QStringList surnames = db::texts("SELECT cognoms FROM 'Lectors.db' WHERE NOT dni=:anonymous ORDER BY cognoms",
-                                           {{"anonymous", anonymousReader}});
+    const QStringList surnames = surnamesInOrder();
     ComboBox3->items(surnames).setIndex(0);
     ComboBox4->items(surnames).setIndex(int(surnames.size()) - 1);
 }
