@@ -189,9 +189,9 @@ void printTable() {
             cell(peak, 0),
             judged && misses(goal, small.value_or(0), *large, bare.value_or(0), peak.value_or(0)) ? "missed" : ""};
         const auto onServer = value(all[1][0], "median"), largeOnServer = value(all[1][1], "median");
-        const bool serverMisses = large && largeOnServer &&
-                                  ((goal.milliseconds > 0 && *largeOnServer > goal.milliseconds) ||
-                                   (goal.serverTimesFile > 0 && *largeOnServer > goal.serverTimesFile * *large));
+        const bool serverMisses =
+            largeOnServer && ((goal.milliseconds > 0 && *largeOnServer > goal.milliseconds) ||
+                              (goal.serverTimesFile > 0 && large && *largeOnServer > goal.serverTimesFile * *large));
         const QStringList server{serverGoalText(goal), cell(onServer, 1), cell(largeOnServer, 1),
                                  large && largeOnServer ? number(*largeOnServer / *large, 2) + "×" : QString(),
                                  serverMisses ? "missed" : ""};
