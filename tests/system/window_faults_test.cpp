@@ -198,6 +198,9 @@ const std::vector<WritingWindow>& writingWindows() {
          },
          [](Window& lists) { lists.click("BtnVist"); }, "ComboBox3", "Villalonga, Llorenç", "Documents.db",
          "autor='Villalonga, Llorenç'"},
+        {"photograph check", [](Desk& desk) { return desk.open("menu_comprovador_de_fotografies"); },
+         [](Window& check) { check.click("BtnVist"); }, "Memo1", "", "Documents.db",
+         "nregistre='FOT000001' AND revisio=true"},
         {"descriptors",
          [](Desk& desk) { return desk.open("menu_descriptors").click("BtnMes1").type("Edit1", "Música"); },
          [](Window& descriptors) { descriptors.click("BtnVist1"); }, "Edit1", "Música", "Descriptors.db",
@@ -240,9 +243,9 @@ const std::vector<WritingWindow>& writingWindows() {
     return windows;
 }
 
-/// What the windows need: documents, a periodical, a writer and a telephone type to replace, a reader who takes
-/// notices with a loan of a month ago, a computer to book, and an inventory; and readers due: a child who is fourteen
-/// today and Marta's letter, which waits for an answer.
+/// What the windows need: documents, a periodical, a photograph, a writer and a telephone type to replace, a reader who
+/// takes notices with a loan of a month ago, a computer to book, and an inventory; and readers due: a child who is
+/// fourteen today and Marta's letter, which waits for an answer.
 void fillLibrary(Library& library) {
     db::transaction([&] {
         // Numbered alike in every library that a test makes.
@@ -251,6 +254,8 @@ void fillLibrary(Library& library) {
         library.addDocument("Bearn", {{"nregistre", "LLI000002"}, {"autor", "Villalonga"}});
         authorities::writers.add("Villalonga");
         library.addDocument("Cavall Fort", {{"nregistre", "LLI000003"}});
+        // A photograph without its picture.
+        library.addDocument("Platja", {{"nregistre", "FOT000001"}, {"suport", "Fotografia"}});
         db::Params periodical{{"isbn", "0000-0001"},
                               {"titol", "Cavall Fort"},
                               {"nregistre_referencia", "LLI000003"},
