@@ -1,10 +1,10 @@
+#include <QTest>
+
 #include "platform/system/files.h"
 #include "shell/Unit_modul_dades.h"
 #include "shell/cover/Unit_caratula.h"
 #include "shell/cover/pending_tasks.h"
 #include "support/program_test.h"
-
-#include <QTest>
 
 namespace kelpo::test {
 namespace {

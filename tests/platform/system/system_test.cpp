@@ -1,10 +1,10 @@
+#include <QTest>
+
 #include "platform/system/files.h"
 #include "platform/system/launcher.h"
 #include "platform/system/secrets.h"
 #include "platform/system/single_instance.h"
 #include "support/program_test.h"
-
-#include <QTest>
 
 namespace kelpo::test {
 namespace {
