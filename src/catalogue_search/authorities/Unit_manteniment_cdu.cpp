@@ -37,7 +37,7 @@ Tform_manteniment_cdu::Tform_manteniment_cdu()
     });
     BtnVist->hint("Gravar canvis [Ctrl+G]").enabledWhen([this] { return isPending(); }).onClick([this] { save(); });
     BtnCancellar->hint("Cancel·lar canvis [Esc]").enabledWhen([this] { return isPending(); }).onClick([this] {
-        cancel();
+        endEdit();
     });
     BtnSortir->enabledWhen([this] { return !isPending(); });
 
@@ -138,13 +138,10 @@ void Tform_manteniment_cdu::save() {
             setClassCode(classPath(texts), code);
         },
         texts);
-    insertion_ = Insertion::None;
-    editing_ = false;
-    showNode();
-    focus(TreeView1);
+    endEdit();
 }
 
-void Tform_manteniment_cdu::cancel() {
+void Tform_manteniment_cdu::endEdit() {
     insertion_ = Insertion::None;
     editing_ = false;
     showNode();

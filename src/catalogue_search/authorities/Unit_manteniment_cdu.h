@@ -22,7 +22,8 @@ private:
     void startInsertion(Insertion where);
     void startEdit();
     void save();
-    void cancel();
+    /// Saved or cancelled: the boxes show the chosen branch again.
+    void endEdit();
     void remove();
     /// Writes the file and runs the change of Cdu.dbf as one; only then does the tree show it.
     void commit(Outline changed, const std::function<void()>& rows, const QStringList& selected);
