@@ -271,9 +271,11 @@ void createIndexes(const TableDefinition& table) {
 }
 
 void createMissingIndexes() {
+    const db::Indexes present;
     for (const TableDefinition& table : schema())
         for (const QString& columns : table.indexes)
-            if (db::hasTable(table.name) && !db::hasIndex(table.name, columns.split(','))) createIndex(table, columns);
+            if (present.hasTable(table.name) && !present.has(table.name, columns.split(',')))
+                createIndex(table, columns);
 }
 
 }  // namespace kelpo

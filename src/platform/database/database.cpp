@@ -95,8 +95,11 @@ bool hasTable(const QString& table) {
     return connection().hasTable(table);
 }
 
-bool hasIndex(const QString& table, const QStringList& columns) {
-    const StoredTable& stored = connection().table(table);
+namespace {
+
+/// Whether one of the indexes, or else the search index that `UPPER(column)` asks for, covers the columns.
+bool covers(const StoredTable& stored, const QStringList& columns,
+            const std::function<std::vector<QStringList>()>& indexes) {
     if (const QString only = columns.value(0).trimmed();
         columns.size() == 1 && only.startsWith("UPPER(", Qt::CaseInsensitive) && only.endsWith(')')) {
         const QString column = only.mid(6).chopped(1).trimmed();
@@ -107,7 +110,28 @@ bool hasIndex(const QString& table, const QStringList& columns) {
             return a.compare(b.trimmed(), Qt::CaseInsensitive) == 0;
         });
     };
-    return std::ranges::any_of(connection().driver().indexesOf(stored.name), same);
+    return std::ranges::any_of(indexes(), same);
+}
+
+}  // namespace
+
+bool hasIndex(const QString& table, const QStringList& columns) {
+    const StoredTable& stored = connection().table(table);
+    return covers(stored, columns, [&] { return connection().driver().indexesOf(stored.name); });
+}
+
+Indexes::Indexes() : ofEach_(connection().driver().indexesOfEach()) {}
+
+bool Indexes::hasTable(const QString& table) const {
+    return ofEach_.contains(storedName(table));
+}
+
+bool Indexes::has(const QString& table, const QStringList& columns) const {
+    const StoredTable& stored = connection().table(table);
+    return covers(stored, columns, [&] {
+        const auto found = ofEach_.find(stored.name);
+        return found == ofEach_.end() ? std::vector<QStringList>{} : found->second;
+    });
 }
 
 qint64 revision(const QString& table) {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <type_traits>
 
 #include "platform/database/place.h"
@@ -51,6 +52,16 @@ const Columns& columnsOf(const QString& table);
 bool hasTable(const QString& table);
 /// Whether an index of the table covers exactly these columns, in this order, whatever their capitals.
 bool hasIndex(const QString& table, const QStringList& columns);
+/// The same for many indexes, from one look at the database's indexes as they are when it is made.
+class Indexes {
+public:
+    Indexes();
+    bool hasTable(const QString& table) const;
+    bool has(const QString& table, const QStringList& columns) const;
+
+private:
+    std::map<QString, std::vector<QStringList>> ofEach_;
+};
 /// Differs from its earlier values whenever the table may have changed, here or at another desk.
 qint64 revision(const QString& table);
 

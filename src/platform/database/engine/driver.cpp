@@ -14,6 +14,12 @@ std::unique_ptr<Driver> Driver::open(const Place& place, Mode mode) {
 }
 
 Driver::~Driver() = default;
+
+std::map<QString, std::vector<QStringList>> Driver::indexesOfEach() {
+    std::map<QString, std::vector<QStringList>> indexes;
+    for (const QString& table : tableNames()) indexes[table] = indexesOf(table);
+    return indexes;
+}
 Prepared::~Prepared() = default;
 
 Value Prepared::firstValue(Type type) {

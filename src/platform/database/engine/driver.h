@@ -64,6 +64,8 @@ public:
     virtual bool hasSearchIndex(const QString& table, const QString& column) = 0;
     /// The columns of each index that a statement made.
     virtual std::vector<QStringList> indexesOf(const QString& table) = 0;
+    /// The same for every table, by its stored name; a table without indexes is there too, with none.
+    virtual std::map<QString, std::vector<QStringList>> indexesOfEach();
     /// Puts a table of the changed columns in place of the old one, with the rows' kept columns in their order, and
     /// with the counter of the automatic column if it keeps it. The indexes are made again by the caller.
     virtual void rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) = 0;

@@ -703,18 +703,37 @@ bool ServerDriver::hasSearchIndex(const QString& table, const QString& column) {
     return found->firstValue(Type::Integer).integer() == 2;
 }
 
+namespace {
+
+/// Of the indexes that statements made: each one's table and its columns, parted by \x01. An index that puts blanks
+/// last serves no ORDER BY of ours: it is as good as missing.
+constexpr const char* madeIndexes =
+    "SELECT c.relname, array_to_string(ARRAY(SELECT a.attname FROM unnest(i.indkey) WITH ORDINALITY k(n, o) "
+    "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.n ORDER BY k.o), E'\\x01') "
+    "FROM pg_index i JOIN pg_class c ON c.oid = i.indrelid "
+    "WHERE c.relnamespace = current_schema()::regnamespace AND NOT i.indisprimary AND NOT i.indisunique "
+    "AND 0 <> ALL (i.indkey) AND 2 = ALL (SELECT o & 2 FROM unnest(i.indoption::int2[]) o)";
+
+}  // namespace
+
 std::vector<QStringList> ServerDriver::indexesOf(const QString& table) {
     std::vector<QStringList> indexes;
-    const auto list = prepare(
-        "SELECT array_to_string(ARRAY(SELECT a.attname FROM unnest(i.indkey) WITH ORDINALITY k(n, o) "
-        "JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.n ORDER BY k.o), E'\\x01') "
-        "FROM pg_index i WHERE i.indrelid = to_regclass(quote_ident($1::text)) AND NOT i.indisprimary "
-        "AND NOT i.indisunique AND 0 <> ALL (i.indkey) "
-        // An index that puts blanks last serves no ORDER BY of ours: it is as good as missing.
-        "AND 2 = ALL (SELECT o & 2 FROM unnest(i.indoption::int2[]) o) ORDER BY i.indexrelid");
+    const auto list = prepare(QString(madeIndexes) + " AND c.relname = $1::text ORDER BY i.indexrelid");
     list->bind(1, table);
     list->forEachRow([&] {
-        indexes.push_back(list->value(0, Type::Text).text().split(QChar(1)));
+        indexes.push_back(list->value(1, Type::Text).text().split(QChar(1)));
+        return true;
+    });
+    return indexes;
+}
+
+/// One statement, where one for each table would cost a round trip each.
+std::map<QString, std::vector<QStringList>> ServerDriver::indexesOfEach() {
+    std::map<QString, std::vector<QStringList>> indexes;
+    for (const QString& table : tableNames()) indexes[table];
+    const auto list = prepare(QString(madeIndexes) + " ORDER BY i.indexrelid");
+    list->forEachRow([&] {
+        indexes[list->value(0, Type::Text).text()].push_back(list->value(1, Type::Text).text().split(QChar(1)));
         return true;
     });
     return indexes;

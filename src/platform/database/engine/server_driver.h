@@ -33,6 +33,7 @@ public:
     void rollback(int depth) override;
     qint64 othersVersion() override;
     void beginSnapshot() override;
+    std::map<QString, std::vector<QStringList>> indexesOfEach() override;
     void refreshStatistics() override;
     qint64 counter(const StoredTable& table) override;
     void setCounter(const StoredTable& table, qint64 last) override;
