@@ -32,10 +32,12 @@ Suggestions suggestionsFor(const ReadingWish& wish) {
     }
     const QString uses = "(SELECT COUNT(P.nregistre) FROM 'Prestecs.db' P WHERE P.nregistre=D.nregistre)";
 
+    // In no order: the threshold and the list's own order need none, and on the server the key's order alone would
+    // cost more than the rest of the pass.
     std::vector<std::pair<QString, int>> candidates;
-    for (const db::Record& row :
-         db::all("SELECT D.nregistre, " + uses + " AS nombre FROM 'Documents.db' D " + condition, params))
-        candidates.emplace_back(row["nregistre"].text(), row["nombre"].integer());
+    db::forEachRow(
+        "SELECT D.nregistre, " + uses + " AS nombre FROM 'Documents.db' D " + condition, params,
+        [&](const db::Record& row) { candidates.emplace_back(row["nregistre"].text(), row["nombre"].integer()); });
     std::vector<int> counts;
     for (const auto& [number, count] : candidates) counts.push_back(count);
     const int threshold = rankingThreshold(counts);
