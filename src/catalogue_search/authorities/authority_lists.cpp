@@ -20,30 +20,30 @@ struct Change {
     db::Params columns;
 };
 
-/// What each document that carries the name becomes; throws before anything is written when one would not fit.
+/// The documents of the choice's module that `where` picks.
+QString inScope(const AuthorityChoice& choice, const QString& where, db::Params& params) {
+    if (choice.module.isEmpty()) return where;
+    params.emplace_back("modul", choice.module);
+    return where + " AND " + inModule;
+}
+
+/// What each document that holds the name among others becomes; throws before anything is written when one would not
+/// fit. Those that hold it alone are `renameWhole`'s.
 std::vector<Change> changesFor(const AuthorityChoice& choice, const QString& from, const QString& to) {
+    if (!choice.list->severalNames) return {};
     const QString column = choice.list->column;
     const bool signature = choice.followsSignature();
-    db::Params params;
-    QString select = "SELECT nregistre, " + column + (signature ? ", cdu, signatura" : "") + " FROM 'Documents.db'";
-    if (choice.list->severalNames) {
-        // A superset: a "%" or "_" in the name matches more, and the whole names are compared below.
-        select += " WHERE " + column + " LIKE :pattern";
-        params.emplace_back("pattern", '%' + from + '%');
-    } else {
-        select += " WHERE " + column + "=:old";
-        params.emplace_back("old", from);
-    }
-    if (!choice.module.isEmpty()) {
-        select += QString(" AND ") + inModule;
-        params.emplace_back("modul", choice.module);
-    }
+    // A superset: a "%" or "_" in the name matches more, and the whole names are compared below.
+    db::Params params{{"pattern", '%' + from + '%'}, {"old", from}};
+    const QString select = "SELECT nregistre, " + column + (signature ? ", cdu, signatura" : "") +
+                           " FROM 'Documents.db' WHERE " +
+                           inScope(choice, column + " LIKE :pattern AND " + column + "<>:old", params);
 
     const int room = roomOf("Documents.db", column), signatureRoom = roomOf("Documents.db", "signatura");
     std::vector<Change> changes;
     for (const db::Record& document : db::all(select, params)) {
         const QString before = document[column].text();
-        const QString after = choice.list->severalNames ? withNameReplaced(before, from, to) : to;
+        const QString after = withNameReplaced(before, from, to);
         if (after == before) continue;
         Change change{document["nregistre"].text(), {{column, after}}};
         if (!fits(after, room)) throw Error("El nom nou és massa llarg");
@@ -56,6 +56,38 @@ std::vector<Change> changesFor(const AuthorityChoice& choice, const QString& fro
         changes.push_back(std::move(change));
     }
     return changes;
+}
+
+/// The shelf mark of the library's own making without its class: what follows the CDU for that writer.
+QString markAfterClass(const QString& writer) {
+    return defaultSignature(db::Record::of({{"cdu", QString()}, {"autor", writer}}));
+}
+
+/// Gives the documents that hold the name alone the new one, in one statement, or two when the shelf mark follows:
+/// the server then rewrites them without a round trip for each few hundred. Gives the number of documents changed.
+int renameWhole(const AuthorityChoice& choice, const QString& from, const QString& to) {
+    const QString column = choice.list->column;
+    db::Params params{{"old", from}, {"new", to}};
+    const QString where = inScope(choice, column + "=:old", params);
+    if (!fits(to, roomOf("Documents.db", column)) &&
+        db::exists("SELECT nregistre FROM 'Documents.db' WHERE " + where, params))
+        throw Error("El nom nou és massa llarg");
+
+    int changed = 0;
+    if (choice.followsSignature()) {
+        db::Params marks = params;
+        marks.emplace_back("mark", markAfterClass(to));
+        marks.emplace_back("oldmark", markAfterClass(from));
+        const QString own = where + " AND signatura=cdu + :oldmark";
+        // The CDU's room leaves room for any mark after it; a schema where it did not would refuse here.
+        if (!fits(QString(roomOf("Documents.db", "cdu"), ' ') + markAfterClass(to),
+                  roomOf("Documents.db", "signatura")) &&
+            db::exists("SELECT nregistre FROM 'Documents.db' WHERE " + own, marks))
+            throw Error("El nom nou és massa llarg");
+        changed +=
+            db::execute("UPDATE 'Documents.db' SET " + column + "=:new, signatura=cdu + :mark WHERE " + own, marks);
+    }
+    return changed + db::execute("UPDATE 'Documents.db' SET " + column + "=:new WHERE " + where, params);
 }
 
 /// Documents that take the same values are written a few hundred to a statement: one statement each would cost a
@@ -123,9 +155,14 @@ int substituteAuthority(const AuthorityChoice& choice, const QString& from, cons
     if (!fits(to, db::columnsOf(choice.list->table)[0].size)) throw Error("El nom nou és massa llarg");
 
     return db::transaction([&] {
+        // Read before anything is written, so that a new name that holds the old one is not read again.
         const std::vector<Change> changes = changesFor(choice, from, to);
-        const int steps = int(changes.size()) + 1;
+        const int steps = int(changes.size()) + 2;
         if (progress) progress(0, steps);
+        // What a document that holds the old name alone becomes, by the same rule as the others.
+        const QString alone = choice.list->severalNames ? withNameReplaced(from, from, to) : to;
+        const int whole = alone == from ? 0 : renameWhole(choice, from, alone);
+        if (progress) progress(1, steps);
         write(changes, [&](int written) {
             if (progress) progress(written, steps);
         });
@@ -134,7 +171,7 @@ int substituteAuthority(const AuthorityChoice& choice, const QString& from, cons
         else
             db::execute("UPDATE " + table + " SET nom = :nom2 WHERE nom=:nom", {{"nom2", to}, {"nom", from}});
         if (progress) progress(1, steps);
-        return int(changes.size());
+        return whole + int(changes.size());
     });
 }
 

@@ -26,6 +26,7 @@ TEST_F(AuthorityLists, AWriterIsReplacedOnlyAsAWholeNameAndSignaturesFollowTheRu
     const QString longer =
         library.addDocument("C", {{"autor", "Xyztà; Plana"}, {"cdu", "821"}, {"signatura", "821 XYZ"}});
     const QString film = library.addDocument("D", {{"nregistre", "DVD000001"}, {"suport", "DVD"}, {"autor", "Xyzt"}});
+    const QString unclassed = library.addDocument("E", {{"autor", "Xyzt"}, {"signatura", " XYZ"}});
 
     substitute("Escriptors", "Xyzt", "Vwu").shot();
     EXPECT_EQ(field(both, "autor"), "Vwu; Abc; Vwu");
@@ -34,6 +35,7 @@ TEST_F(AuthorityLists, AWriterIsReplacedOnlyAsAWholeNameAndSignaturesFollowTheRu
     EXPECT_EQ(field(other, "signatura"), "821 OTH");
     EXPECT_EQ(field(longer, "autor"), "Xyztà; Plana");
     EXPECT_EQ(field(film, "autor"), "Xyzt") << "a film's director is another list's";
+    EXPECT_EQ(field(unclassed, "signatura"), " VWU") << "a blank class is an empty one";
     EXPECT_THAT(authorities::writers.names(), ElementsAre("Pla", "Plana", "Vwu"));
     EXPECT_FALSE(lists.isEnabled("BtnVist"));
     EXPECT_EQ(lists.text("Label4"), "");
@@ -42,24 +44,26 @@ TEST_F(AuthorityLists, AWriterIsReplacedOnlyAsAWholeNameAndSignaturesFollowTheRu
     EXPECT_EQ(field(longer, "autor"), "Xyztà; Plana");
 }
 
-/// Documents that take the same values are written some hundreds to a statement.
+/// Documents that hold the name alone are renamed by one statement, and the others some hundreds to a statement.
 TEST_F(AuthorityLists, ARenameOverMoreDocumentsThanAStatementTakesWritesEachAsItsOwnRuleSays) {
     authorities::writers.add("Xyzt");
+    const char* const writers[] = {"Xyzt", "Xyzt; Abc", "Abc; Xyzt"};
     db::transaction([&] {
-        for (int document = 0; document <= 1200; ++document)
+        for (int document = 0; document < 1600; ++document)
             library.addDocument(QString("Títol %1").arg(document),
-                                {{"autor", document % 3 ? "Xyzt" : "Abc; Xyzt"},
+                                {{"autor", writers[document % 3]},
                                  {"cdu", "821"},
                                  {"signatura", document % 2 ? "821 XYZ" : "821 ALT"}});
     });
 
     substitute("Escriptors", "Xyzt", "Vwu");
-    EXPECT_EQ(library.count("Documents.db", "autor='Vwu'"), 800);
-    EXPECT_EQ(library.count("Documents.db", "autor='Abc; Vwu'"), 401);
-    // Only the library's own shelf mark follows the writer: that of a sole writer.
-    EXPECT_EQ(library.count("Documents.db", "signatura='821 VWU'"), 400);
-    EXPECT_EQ(library.count("Documents.db", "signatura='821 XYZ'"), 200);
-    EXPECT_EQ(library.count("Documents.db", "signatura='821 ALT'"), 601);
+    EXPECT_EQ(library.count("Documents.db", "autor='Vwu'"), 534);
+    EXPECT_EQ(library.count("Documents.db", "autor='Vwu; Abc'"), 533);
+    EXPECT_EQ(library.count("Documents.db", "autor='Abc; Vwu'"), 533);
+    // Only the library's own shelf mark follows the writer: that of a first writer.
+    EXPECT_EQ(library.count("Documents.db", "signatura='821 VWU'"), 534);
+    EXPECT_EQ(library.count("Documents.db", "signatura='821 XYZ'"), 266);
+    EXPECT_EQ(library.count("Documents.db", "signatura='821 ALT'"), 800);
 }
 
 TEST_F(AuthorityLists, EachListReachesTheDocumentsOfItsModuleAndMergesIntoAListedName) {
