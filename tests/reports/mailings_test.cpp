@@ -120,6 +120,56 @@ TEST_F(Envelopes, TheChooserOffersTheSurnamesInTheDictionaryOrder) {
     }
 }
 
+TEST_F(Envelopes, TheyComeInTheDictionaryOrderOfTheNameThenOfTheCardFromTheFirstChosenSurnameToTheLast) {
+    library.addReader("vila", "Bernat");
+    library.addReader("Vila", "àlex");
+    library.addReader("Vila-Rovira", "Carme");
+    library.addReader("Vila Puig", "Dolors");
+    library.addReader("Col·lell", "Pere");
+    library.addReader("Collell", "Anna");
+    library.addReader("Roca", "Anna", {{"dni", "0000000020"}, {"adreça1", "Carrer Nou, 20"}});
+    library.addReader("Roca", "Anna", {{"dni", "0000000011"}, {"adreça1", "Carrer Nou, 11"}});
+    library.addReader({}, "Sense");
+    // The first two lines of each envelope.
+    const auto envelopes = [](const std::vector<PdfPage>& pages) {
+        QStringList lines;
+        for (const PdfPage& page : pages) {
+            if (page.words.empty()) continue;
+            QStringList words[2];
+            for (const Word& word : page.words) {
+                const double line = (word.topLeft.y() - page.words[0].topLeft.y()) / 6.35;
+                if (line < 1.5) words[line < 0.5 ? 0 : 1] << word.text;
+            }
+            lines << words[0].join(' ') + " / " + words[1].join(' ');
+        }
+        return lines;
+    };
+    const struct {
+        QString from, to;
+        QStringList expected;
+    } cases[] = {
+        {"Abad",
+         "Vila-Rovira",
+         {"Abad, Joan / Carrer Major, 1", "Collell, Anna / Carrer Major, 1", "Col·lell, Pere / Carrer Major, 1",
+          "Roca, Anna / Carrer Nou, 11", "Roca, Anna / Carrer Nou, 20", "Vila Puig, Dolors / Carrer Major, 1",
+          "Vila, àlex / Carrer Major, 1", "vila, Bernat / Carrer Major, 1", "Vila, Pau / Carrer Major, 1",
+          "Vila-Rovira, Carme / Carrer Major, 1"}},
+        // Signs come before letters, a space before a comma; case and the middle dot only break ties, so that
+        // "Collell" comes before "Col·lell" and "Vila" before "vila".
+        {"Col·lell",
+         "Vila",
+         {"Col·lell, Pere / Carrer Major, 1", "Roca, Anna / Carrer Nou, 11", "Roca, Anna / Carrer Nou, 20",
+          "Vila, àlex / Carrer Major, 1", "Vila, Pau / Carrer Major, 1"}},
+        {"Vila-Rovira", "Abad", {}},
+    };
+    auto chooser = open("menu_impressio_de_sobres");
+    for (const auto& [from, to, expected] : cases) {
+        SCOPED_TRACE((from + " - " + to).toStdString());
+        chooser.choose("ComboBox3", from).choose("ComboBox4", to);
+        EXPECT_EQ(envelopes(print(chooser)), expected);
+    }
+}
+
 TEST_F(Envelopes, TheChosenReadersGetOneEnvelopeEachAtTheirFirstAddress) {
     auto chooser = open("menu_impressio_de_sobres");
     EXPECT_EQ(chooser.text("ComboBox3"), "Abad");

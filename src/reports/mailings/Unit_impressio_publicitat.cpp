@@ -86,12 +86,8 @@ void Tform_impressio_publicitat::chooseTemplate(Edit* edit, const QString& title
 }
 
 db::Records Tform_impressio_publicitat::FiltrarLectors() const {
-    const auto [where, params] = choice.group().condition();
-    return db::all(
-        "SELECT A.*, B.*, ('*'+A.dni+'*') AS barres FROM 'Lectors.db' A, 'Categories.db' B "
-        "WHERE A.categoria=B.categoria AND " +
-            where + " ORDER BY A.cognoms",
-        params);
+    return choice.group().readers("A.*, B.*, ('*'+A.dni+'*') AS barres",
+                                  " JOIN 'Categories.db' B ON A.categoria=B.categoria", "cognoms");
 }
 
 void Tform_impressio_publicitat::send(Run run) {

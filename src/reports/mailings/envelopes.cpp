@@ -16,13 +16,9 @@ QPointF addressOffset(int across, int down) {
 }
 
 void Tform_llistat_sobres::print() const {
-    const auto [where, params] = group.condition();
-    Report report{
-        "Sobres",
-        db::all("SELECT (A.cognoms+', '+A.nom) AS nnom, A.adreça1, A.adreça2, (A.codipostal+' - '+A.poblacio) "
-                "AS cp FROM 'Lectors.db' A WHERE " +
-                    where + " ORDER BY nnom",
-                params)};
+    Report report{"Sobres", group.readers("(A.cognoms+', '+A.nom) AS nnom, A.adreça1, A.adreça2, "
+                                          "(A.codipostal+' - '+A.poblacio) AS cp, A.cognoms, A.dni",
+                                          "", "nnom")};
     report.paper = Printer::instance().defaultPaper();
     report.orientation = QPageLayout::Landscape;
     report.margins = {10, 10, 10, 10};

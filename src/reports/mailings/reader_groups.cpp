@@ -9,37 +9,64 @@ namespace {
 const QString allCategories = "Totes les categories", eitherState = "Indiferent", enabled = "Habilitats",
               disabled = "Deshabilitats";
 
-/// Every reader's surname, in the dictionary order. Sorted here: a server works out the order's key row by row, which
-/// over the readers of a large library takes a second.
+/// Every reader's surname, in the dictionary order. Read in no order and sorted here: a server works out that order's
+/// key row by row, even for the card numbers in whose order a list comes by default, which over the readers of a
+/// large library takes a second.
 QStringList surnamesInOrder() {
-    const QStringList read =
-        db::texts("SELECT cognoms FROM 'Lectors.db' WHERE NOT dni=:anonymous", {{"anonymous", anonymousReader}});
-    std::vector<QByteArray> texts;
-    texts.reserve(size_t(read.size()));
-    for (const QString& surname : read) texts.push_back(surname.toUtf8());
-    std::ranges::stable_sort(texts, [](const QByteArray& left, const QByteArray& right) {
-        return dictionaryCompare(std::string_view(left), std::string_view(right)) < 0;
-    });
+    std::vector<std::string> texts;
+    db::forEachRow("SELECT cognoms FROM 'Lectors.db' WHERE NOT dni=:anonymous", {{"anonymous", anonymousReader}},
+                   [&](const db::Record& reader) { texts.push_back(reader.at(0).text().toStdString()); });
+    std::ranges::sort(
+        texts, [](const std::string& left, const std::string& right) { return dictionaryCompare(left, right) < 0; });
     QStringList surnames;
-    surnames.reserve(read.size());
-    for (const QByteArray& text : texts) surnames << QString::fromUtf8(text);
+    surnames.reserve(qsizetype(texts.size()));
+    for (const std::string& text : texts) surnames << QString::fromStdString(text);
     return surnames;
 }
 
 }  // namespace
 
-std::pair<QString, db::Params> ReaderGroup::condition() const {
+db::Records ReaderGroup::readers(const QString& columns, const QString& joins, const QString& order) const {
     QString where = "NOT A.dni=:anonymous";
-    db::Params params{{"anonymous", anonymousReader}, {"from", fromSurname}, {"to", toSurname}};
+    db::Params params{{"anonymous", anonymousReader}};
     if (category != allCategories) {
         where += " AND A.categoria=:category";
         params.emplace_back("category", category);
     }
     if (enabledState == enabled) where += " AND A.deshabilit=false";
     if (enabledState == disabled) where += " AND A.deshabilit=true";
-    where += " AND A.cognoms>=:from AND A.cognoms<=:to";
     if (!includesUnwilling) where += " AND A.publicitat=false";
-    return {where, params};
+
+    // The range of surnames and the order are the program's: the server would work out the dictionary order's key of
+    // every reader's surname, name and card number, which over a large library takes seconds.
+    struct Chosen {
+        std::string key, card;
+        db::Record reader;
+    };
+    const std::string first = fromSurname.toStdString(), last = toSurname.toStdString();
+    std::vector<Chosen> chosen;
+    int surnameAt = -1, cardAt = -1, keyAt = -1;
+    db::forEachRow(
+        "SELECT " + columns + " FROM 'Lectors.db' A" + joins + " WHERE " + where, params,
+        [&](const db::Record& reader) {
+            if (surnameAt < 0) {
+                surnameAt = reader.columns().indexOf("cognoms");
+                cardAt = reader.columns().indexOf("dni");
+                keyAt = reader.columns().indexOf(order);
+            }
+            const std::string surname = reader.at(surnameAt).text().toStdString();
+            if (surname.empty() || dictionaryCompare(surname, first) < 0 || dictionaryCompare(surname, last) > 0)
+                return;
+            chosen.push_back({reader.at(keyAt).text().toStdString(), reader.at(cardAt).text().toStdString(), reader});
+        });
+    std::ranges::sort(chosen, [](const Chosen& left, const Chosen& right) {
+        const int byKey = dictionaryCompare(left.key, right.key);
+        return byKey != 0 ? byKey < 0 : dictionaryCompare(left.card, right.card) < 0;
+    });
+    db::Records readers;
+    readers.reserve(chosen.size());
+    for (Chosen& one : chosen) readers.push_back(std::move(one.reader));
+    return readers;
 }
 
 ReaderGroupChoice::ReaderGroupChoice(Form& form, Typing typing)

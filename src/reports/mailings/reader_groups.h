@@ -10,9 +10,11 @@ struct ReaderGroup {
     QString category, enabledState, fromSurname, toSurname;
     bool includesUnwilling = false;
 
-    /// A condition on 'Lectors.db' A with its parameters. The anonymous reader is never in it, and a category or a
-    /// state that is not one of the choices, compared as written, selects nobody or adds nothing.
-    std::pair<QString, db::Params> condition() const;
+    /// The group's readers: the columns that `columns` names of 'Lectors.db' A and of the tables that `joins` adds to
+    /// it, among them A's cognoms and dni, in the dictionary order of the column `order` and then of the card number.
+    /// The anonymous reader is never in it, a blank surname never lies in the range, and a category or a state that is
+    /// not one of the choices, compared as written, selects nobody or adds nothing.
+    db::Records readers(const QString& columns, const QString& joins, const QString& order) const;
 };
 
 /// The five controls that choose a group, made in a window that calls them by their names.
