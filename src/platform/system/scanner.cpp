@@ -31,16 +31,15 @@ QString statusText(SANE_Status status) {
     throw Error("L'escàner " + device + " " + statusText(status) + ".");
 }
 
-/// Ends a scan. One that stopped early first gives the backend's reader a moment to finish writing: a reader thread
-/// cancelled in the middle of a call into the C library can leave one of its locks held, and the program then hangs
-/// when it ends.
+/// Ends a scan. The backend's reader may still be finishing when the last bytes arrive, and more so when a scan stops
+/// early; cancelling it in the middle of a call into the C library can leave one of its locks held (the program then
+/// hangs when it ends) or its buffers never freed. So it first gets a moment to finish.
 struct Closer {
     void operator()(void* handle) const {
-        if (!*complete) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         sane_cancel(handle);
         sane_close(handle);
     }
-    const bool* complete;
 };
 
 /// The bytes of one frame, as lines of the frame's format.
@@ -101,8 +100,7 @@ QImage Scanners::scan(const QString& device) const {
         if (status == SANE_STATUS_INVAL) throw Error("L'escàner " + device + " ja no hi és.");
         fail(device, status);
     }
-    bool complete = false;
-    const std::unique_ptr<void, Closer> handle(opened, Closer{&complete});
+    const std::unique_ptr<void, Closer> handle(opened);
     if (const SANE_Status status = sane_start(handle.get()); status != SANE_STATUS_GOOD) fail(device, status);
     SANE_Parameters frame{};
     if (const SANE_Status status = sane_get_parameters(handle.get(), &frame); status != SANE_STATUS_GOOD)
@@ -115,10 +113,7 @@ QImage Scanners::scan(const QString& device) const {
         SANE_Int read = 0;
         const SANE_Status status =
             sane_read(handle.get(), reinterpret_cast<SANE_Byte*>(chunk.data()), SANE_Int(chunk.size()), &read);
-        if (status == SANE_STATUS_EOF) {
-            complete = !bytes.isEmpty();
-            break;
-        }
+        if (status == SANE_STATUS_EOF) break;
         if (status != SANE_STATUS_GOOD) fail(device, status);
         bytes.append(chunk.constData(), read);
     }
