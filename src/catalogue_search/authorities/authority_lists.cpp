@@ -63,8 +63,8 @@ QString markAfterClass(const QString& writer) {
     return defaultSignature(db::Record::of({{"cdu", QString()}, {"autor", writer}}));
 }
 
-/// Gives the documents that hold the name alone the new one, in one statement, or two when the shelf mark follows:
-/// the server then rewrites them without a round trip for each few hundred. Gives the number of documents changed.
+/// Gives the documents that hold the name alone the new one, in one statement, shelf marks and all: the server then
+/// rewrites them without a round trip for each few hundred, and reads them once. Gives the number of documents changed.
 int renameWhole(const AuthorityChoice& choice, const QString& from, const QString& to) {
     const QString column = choice.list->column;
     db::Params params{{"old", from}, {"new", to}};
@@ -72,22 +72,19 @@ int renameWhole(const AuthorityChoice& choice, const QString& from, const QStrin
     if (!fits(to, roomOf("Documents.db", column)) &&
         db::exists("SELECT nregistre FROM 'Documents.db' WHERE " + where, params))
         throw Error("El nom nou és massa llarg");
+    if (!choice.followsSignature())
+        return db::execute("UPDATE 'Documents.db' SET " + column + "=:new WHERE " + where, params);
 
-    int changed = 0;
-    if (choice.followsSignature()) {
-        db::Params marks = params;
-        marks.emplace_back("mark", markAfterClass(to));
-        marks.emplace_back("oldmark", markAfterClass(from));
-        const QString own = where + " AND signatura=cdu + :oldmark";
-        // The CDU's room leaves room for any mark after it; a schema where it did not would refuse here.
-        if (!fits(QString(roomOf("Documents.db", "cdu"), ' ') + markAfterClass(to),
-                  roomOf("Documents.db", "signatura")) &&
-            db::exists("SELECT nregistre FROM 'Documents.db' WHERE " + own, marks))
-            throw Error("El nom nou és massa llarg");
-        changed +=
-            db::execute("UPDATE 'Documents.db' SET " + column + "=:new, signatura=cdu + :mark WHERE " + own, marks);
-    }
-    return changed + db::execute("UPDATE 'Documents.db' SET " + column + "=:new WHERE " + where, params);
+    params.emplace_back("mark", markAfterClass(to));
+    params.emplace_back("oldmark", markAfterClass(from));
+    const QString own = "signatura=cdu + :oldmark";
+    // The CDU's room leaves room for any mark after it; a schema where it did not would refuse here.
+    if (!fits(QString(roomOf("Documents.db", "cdu"), ' ') + markAfterClass(to), roomOf("Documents.db", "signatura")) &&
+        db::exists("SELECT nregistre FROM 'Documents.db' WHERE " + where + " AND " + own, params))
+        throw Error("El nom nou és massa llarg");
+    return db::execute("UPDATE 'Documents.db' SET " + column + "=:new, signatura=CASE WHEN " + own +
+                           " THEN cdu + :mark ELSE signatura END WHERE " + where,
+                       params);
 }
 
 /// Documents that take the same values are written a few hundred to a statement: one statement each would cost a

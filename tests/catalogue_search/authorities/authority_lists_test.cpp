@@ -27,6 +27,7 @@ TEST_F(AuthorityLists, AWriterIsReplacedOnlyAsAWholeNameAndSignaturesFollowTheRu
         library.addDocument("C", {{"autor", "Xyztà; Plana"}, {"cdu", "821"}, {"signatura", "821 XYZ"}});
     const QString film = library.addDocument("D", {{"nregistre", "DVD000001"}, {"suport", "DVD"}, {"autor", "Xyzt"}});
     const QString unclassed = library.addDocument("E", {{"autor", "Xyzt"}, {"signatura", " XYZ"}});
+    const QString unmarked = library.addDocument("F", {{"autor", "Xyzt"}, {"cdu", "821"}});
 
     substitute("Escriptors", "Xyzt", "Vwu").shot();
     EXPECT_EQ(field(both, "autor"), "Vwu; Abc; Vwu");
@@ -36,6 +37,8 @@ TEST_F(AuthorityLists, AWriterIsReplacedOnlyAsAWholeNameAndSignaturesFollowTheRu
     EXPECT_EQ(field(longer, "autor"), "Xyztà; Plana");
     EXPECT_EQ(field(film, "autor"), "Xyzt") << "a film's director is another list's";
     EXPECT_EQ(field(unclassed, "signatura"), " VWU") << "a blank class is an empty one";
+    EXPECT_EQ(field(unmarked, "autor"), "Vwu");
+    EXPECT_EQ(field(unmarked, "signatura"), "") << "a blank shelf mark stays blank";
     EXPECT_THAT(authorities::writers.names(), ElementsAre("Pla", "Plana", "Vwu"));
     EXPECT_FALSE(lists.isEnabled("BtnVist"));
     EXPECT_EQ(lists.text("Label4"), "");
