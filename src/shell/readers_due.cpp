@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/base/text.h"
 #include "platform/system/clock.h"
 #include "shell/age_bands.h"
 #include "shell/settings.h"
@@ -84,15 +85,18 @@ void moveBirthdaysTo(QDate day) {
 
 std::vector<CategoryChange> dueCategoryChanges() {
     const AgeBands bands;
+    // Read in no order, and the few changes put in the cards' order here: on the server the cards' order alone, worked
+    // out for every reader of a band, would take longer than the rest of the daily checks.
     std::vector<CategoryChange> changes;
-    for (const db::Record& reader :
-         db::all("SELECT dni, dnaixement, categoria FROM 'Lectors.db' WHERE deshabilit=false AND categoria IN "
-                 "(SELECT categoria FROM 'Categories.db' WHERE per_edad=true AND categoria<>:oldest)",
-                 {{"oldest", bands.oldest()}})) {
-        const QString category = bands.categoryFor(reader["dnaixement"].date());
-        if (!category.isEmpty() && category != reader["categoria"].text())
-            changes.push_back({reader["dni"].text(), category});
-    }
+    db::forEachRow(
+        "SELECT dni, dnaixement, categoria FROM 'Lectors.db' WHERE deshabilit=false AND categoria IN "
+        "(SELECT categoria FROM 'Categories.db' WHERE per_edad=true AND categoria<>:oldest)",
+        {{"oldest", bands.oldest()}}, [&](const db::Record& reader) {
+            const QString category = bands.categoryFor(reader["dnaixement"].date());
+            if (!category.isEmpty() && category != reader["categoria"].text())
+                changes.push_back({reader["dni"].text(), category});
+        });
+    std::ranges::sort(changes, dictionaryLess, &CategoryChange::card);
     return changes;
 }
 

@@ -230,23 +230,27 @@ TEST_F(DailyChecks, YesterdaysAgendaServicesAndUnsentCardNoticesAreTidied) {
     EXPECT_EQ(library.reader(joan)["avisrenova"], false);
 }
 
-TEST_F(DailyChecks, OnlyThoseWhoOutgrowTheirBandForAnotherChangeCategory) {
+TEST_F(DailyChecks, OnlyThoseWhoOutgrowTheirBandForAnotherChangeCategoryInTheCardsOrder) {
     library.update("Categories.db", {{"edad_inferior", 20}, {"categoria", "Sènior"}}, "categoria='Adult'");
-    const auto add = [&](const char* category, const char* birth, bool disabled = false) {
-        return library.addReader("Vila", "Pau",
-                                 {{"categoria", category}, {"dnaixement", date(birth)}, {"deshabilit", disabled}});
+    const auto add = [&](const char* category, const char* birth, db::Params more = {}) {
+        more.insert(more.end(), {{"categoria", category}, {"dnaixement", date(birth)}});
+        return library.addReader("Vila", "Pau", more);
     };
     const QString child = add("Infantil", "01/01/2010");
-    add("Infantil", "01/01/2010", true);
+    add("Infantil", "01/01/2010", {{"deshabilit", true}});
     add("Infantil", "");
     add("Juvenil", "01/01/2006");
     add("Sènior", "01/01/2015");
     add("Entitat", "01/01/2015");
+    // Added last, and first in the cards' order.
+    const QString teenager = add("Juvenil", "01/01/2000", {{"dni", "0"}});
 
     const std::vector<CategoryChange> changes = dueCategoryChanges();
-    ASSERT_EQ(changes.size(), 1);
-    EXPECT_EQ(changes[0].card, child);
-    EXPECT_EQ(changes[0].newCategory, "Juvenil");
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes[0].card, teenager);
+    EXPECT_EQ(changes[0].newCategory, "Sènior");
+    EXPECT_EQ(changes[1].card, child);
+    EXPECT_EQ(changes[1].newCategory, "Juvenil");
 }
 
 TEST_F(DailyChecks, BirthdaysStartTodayWithoutADateAndCrossTheNewYear) {
