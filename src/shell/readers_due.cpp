@@ -29,6 +29,10 @@ QStringList expiringCards() {
     return db::texts("SELECT dni FROM 'Lectors.db' " + expiresUntold + ofAKnownCategory, expiryLimit());
 }
 
+bool hasExpiringCards() {
+    return db::exists("SELECT dni FROM 'Lectors.db' " + expiresUntold + ofAKnownCategory, expiryLimit());
+}
+
 void markCardTold(const QString& card) {
     db::execute("UPDATE 'Lectors.db' SET avisrenova=true WHERE dni=:dni", {{"dni", card}});
 }
@@ -55,19 +59,31 @@ QDate birthdaysUntil() {
     return today().addDays(settings::diesfelici());
 }
 
-std::vector<PendingBirthday> pendingBirthdays() {
+namespace {
+
+/// The day and month of each day of the greetings' walk, in order.
+std::vector<int> birthdayWalk() {
     std::vector<int> days;
     for (QDate day = birthdaysFrom(); day < birthdaysUntil(); day = day.addDays(1)) days.push_back(dayAndMonth(day));
-    if (days.empty()) return {};
+    return days;
+}
 
+/// The readers to greet who were born on one of those days and months.
+QString greetedBornOn(const std::vector<int>& days) {
     QStringList wanted;
     for (const int day : std::set(days.begin(), days.end())) wanted << QString::number(day);
+    return "FROM 'Lectors.db' WHERE categoria IN (SELECT categoria FROM 'Categories.db' WHERE enviar_felicitacio=true) "
+           "AND EXTRACT(MONTH FROM dnaixement)*100+EXTRACT(DAY FROM dnaixement) IN (" +
+           wanted.join(',') + ')';
+}
+
+}  // namespace
+
+std::vector<PendingBirthday> pendingBirthdays() {
+    const std::vector<int> days = birthdayWalk();
+    if (days.empty()) return {};
     QHash<int, QStringList> bornOn;
-    for (const db::Record& reader :
-         db::all("SELECT dni, dnaixement FROM 'Lectors.db' "
-                 "WHERE categoria IN (SELECT categoria FROM 'Categories.db' WHERE enviar_felicitacio=true) "
-                 "AND EXTRACT(MONTH FROM dnaixement)*100+EXTRACT(DAY FROM dnaixement) IN (" +
-                 wanted.join(',') + ')'))
+    for (const db::Record& reader : db::all("SELECT dni, dnaixement " + greetedBornOn(days)))
         bornOn[dayAndMonth(reader["dnaixement"].date())] << reader["dni"].text();
     // A walk of over a year meets a day twice; its readers are greeted on the first.
     std::vector<PendingBirthday> greetings;
@@ -77,6 +93,11 @@ std::vector<PendingBirthday> pendingBirthdays() {
         day = day.addDays(1);
     }
     return greetings;
+}
+
+bool hasPendingBirthdays() {
+    const std::vector<int> days = birthdayWalk();
+    return !days.empty() && db::exists("SELECT dni " + greetedBornOn(days));
 }
 
 void moveBirthdaysTo(QDate day) {

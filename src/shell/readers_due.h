@@ -11,6 +11,8 @@ namespace kelpo {
 
 /// The cards that expire within `diescaduca` days, or have expired, and whose readers have not been told.
 QStringList expiringCards();
+/// Whether there is any of those, without reading them all.
+bool hasExpiringCards();
 void markExpiringCardsTold();
 void markCardTold(const QString& card);
 
@@ -22,6 +24,8 @@ struct PendingBirthday {
 /// Those to greet, each once, day by day from `felicitats` (today when it is empty) until `diesfelici` days from
 /// today, that one left out.
 std::vector<PendingBirthday> pendingBirthdays();
+/// Whether there is anyone to greet, without reading them all.
+bool hasPendingBirthdays();
 /// Where the next walk is to start once the greetings are done.
 QDate birthdaysUntil();
 /// Records that the greetings before that day are done. It never moves back.

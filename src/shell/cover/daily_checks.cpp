@@ -70,7 +70,7 @@ bool hasOldStatistics() {
 
 /// A library that sends no notices takes the readers as told.
 bool hasExpiringCardsToNotify() {
-    if (settings::avis_carnet_caducat()) return !expiringCards().isEmpty();
+    if (settings::avis_carnet_caducat()) return hasExpiringCards();
     markExpiringCardsTold();
     return false;
 }
@@ -125,7 +125,7 @@ const std::vector<DailyCheck>& dailyChecks() {
         {10, "Devolucions amb retads molt grans", when(autocontr6, {llistats}),
             asks(tasks::listExcessiveDelays, isAnyExcessiveDelayUnmarked)},
         {11, "Felicitacions", when(autocontr7, {cartes}),
-            asks(tasks::greetBirthdays, [] { return !pendingBirthdays().empty(); })},
+            asks(tasks::greetBirthdays, hasPendingBirthdays)},
         {12, "Gestió de dies festius", when(autocontr8), tidies(moveDueDatesToOpenDays)},
         {13, "", when(autocontr8), tidies(renewYearlyHolidays)},
         {14, "", when(autocontr8), tidies(forgetPastHolidays)},
