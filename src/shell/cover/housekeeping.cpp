@@ -25,14 +25,13 @@ QString carriedOver(const QString& text, QDate day) {
 void endLapsedReservations() {
     const QString lapsed = "WHERE retornat='No' AND datapreste IS NULL AND dataavisre<:today";
     db::transaction([&] {
-        for (const QString& document :
-             db::texts("SELECT nregistre FROM 'Prestecs.db' " + lapsed, {{"today", today()}})) {
-            const bool isAwaited = db::exists(
-                "SELECT nregistre FROM 'Prestecs.db' "
-                "WHERE nregistre=:document AND retornat='No' AND dataavisre IS NULL AND datapreste IS NULL",
-                {{"document", document}});
-            if (!isAwaited) db::insert("Reservesanulades.db", {{"nregistre", document}});
-        }
+        // A document whose reservation lapsed goes back to the shelf, unless another reader still waits for it.
+        db::execute(
+            "INSERT INTO 'Reservesanulades.db' (nregistre) SELECT A.nregistre FROM 'Prestecs.db' A "
+            "WHERE A.retornat='No' AND A.datapreste IS NULL AND A.dataavisre<:today AND NOT EXISTS ("
+            "SELECT Q.nregistre FROM 'Prestecs.db' Q WHERE Q.nregistre=A.nregistre AND Q.retornat='No' "
+            "AND Q.dataavisre IS NULL AND Q.datapreste IS NULL)",
+            {{"today", today()}});
         db::execute("UPDATE 'Prestecs.db' SET retornat='Si', d_retornat=:today " + lapsed, {{"today", today()}});
     });
 }
