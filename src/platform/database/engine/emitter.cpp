@@ -232,7 +232,7 @@ private:
         }
         const QStringList order = orderMatters || select.limit ? ordering(select, s.outputs, ties) : QStringList();
         if (!order.isEmpty()) s.order = " ORDER BY " + order.join(", ");
-        if (countsDistinctValuesOnly(select))
+        if (countsDistinctValuesOnly(select) && words_.countsDistinctApart())
             s.distinctlyCounted = sql(term(select.items.front().expression->operands.front()));
         if (plain && scope.ranges.size() == 1) {
             s.plainRange = scope.ranges.front();

@@ -215,6 +215,7 @@ public:
     QString crossJoin() const override { return ", "; }
     QString unindexed(const QString& key) const override { return '+' + key; }
     bool groupsDistinct() const override { return false; }
+    bool countsDistinctApart() const override { return true; }
     QString anyValue(const QString&, Type) const override { return {}; }
     QString direction(bool descending) const override { return descending ? " DESC" : ""; }
     QString returning(const QString&) const override { return {}; }

@@ -157,6 +157,8 @@ public:
     QString crossJoin() const override { return " CROSS JOIN "; }
     QString unindexed(const QString& key) const override { return key; }
     bool groupsDistinct() const override { return true; }
+    /// The server's own count sorts values that come in order already, which still beats hashing them apart.
+    bool countsDistinctApart() const override { return false; }
     QString anyValue(const QString& column, Type type) const override {
         return (type == Type::Flag ? "bool_or(" : "MIN(") + column + ')';
     }

@@ -40,6 +40,9 @@ public:
     virtual QString crossJoin() const = 0;
     /// Whether a DISTINCT selection is written as a grouping, so that it can be ordered by the dictionary.
     virtual bool groupsDistinct() const = 0;
+    /// Whether a lone COUNT(DISTINCT column) is better written as a count of a distinct selection, which walks the
+    /// column's index once where the engine's own count would first copy the values aside.
+    virtual bool countsDistinctApart() const = 0;
     /// A column of a grouped selection that is not one of its groups, as the value of one of the group's rows; empty
     /// when the engine takes the bare column so.
     virtual QString anyValue(const QString& column, Type type) const = 0;
