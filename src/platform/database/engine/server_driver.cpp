@@ -2,6 +2,8 @@
 
 #include <libpq-fe.h>
 
+#include <charconv>
+
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
@@ -247,7 +249,13 @@ public:
         }
     }
 
-    qint64 integer(int column) const override { return QByteArray(bytes(column).data()).toLongLong(); }
+    /// Read in place, without a copy: a table's ids come by the hundred thousand.
+    qint64 integer(int column) const override {
+        const std::string_view text = bytes(column);
+        qint64 number = 0;
+        std::from_chars(text.data(), text.data() + text.size(), number);
+        return number;
+    }
 
     std::string_view bytes(int column) const override {
         return {PQgetvalue(result_.get(), row_, column), size_t(PQgetlength(result_.get(), row_, column))};
