@@ -39,18 +39,8 @@ bool isLike(const QString& name, const QStringList& patterns) {
 
 }  // namespace
 
-/// Read in no order and sorted here: a server works out the dictionary order's key row by row, even for the names in
-/// whose order the list comes by default, which over the writers of a large library takes most of a second.
 QStringList AuthorityList::names() const {
-    std::vector<std::string> texts;
-    db::forEachRow("SELECT nom FROM " + db::quoted(table), {},
-                   [&](const db::Record& name) { texts.push_back(name.at(0).text().toStdString()); });
-    std::ranges::sort(
-        texts, [](const std::string& left, const std::string& right) { return dictionaryCompare(left, right) < 0; });
-    QStringList names;
-    names.reserve(qsizetype(texts.size()));
-    for (const std::string& text : texts) names << QString::fromStdString(text);
-    return names;
+    return db::textsInDictionaryOrder("SELECT nom FROM " + db::quoted(table));
 }
 
 bool AuthorityList::has(const QString& name) const {

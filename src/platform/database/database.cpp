@@ -1,7 +1,9 @@
 #include "platform/database/database.h"
 
 #include <QDir>
+#include <algorithm>
 
+#include "platform/base/text.h"
 #include "platform/database/engine/connection.h"
 #include "platform/database/engine/file_driver.h"
 
@@ -80,6 +82,17 @@ Value scalar(const QString& select, const Params& params) {
 QStringList texts(const QString& select, const Params& params) {
     QStringList list;
     for (const Record& record : all(select, params)) list << record.at(0).text();
+    return list;
+}
+
+QStringList textsInDictionaryOrder(const QString& select, const Params& params) {
+    std::vector<std::string> texts;
+    forEachRow(select, params, [&](const Record& record) { texts.push_back(record.at(0).text().toStdString()); });
+    std::ranges::sort(
+        texts, [](const std::string& left, const std::string& right) { return dictionaryCompare(left, right) < 0; });
+    QStringList list;
+    list.reserve(qsizetype(texts.size()));
+    for (const std::string& text : texts) list << QString::fromStdString(text);
     return list;
 }
 

@@ -46,6 +46,9 @@ Record first(const QString& select, const Params& params = {});
 Value scalar(const QString& select, const Params& params = {});
 /// The first column of every row, as text.
 QStringList texts(const QString& select, const Params& params = {});
+/// The same in the dictionary order, read in no order and sorted here: a server would work out the order's key row by
+/// row, which over the names of a large library takes most of a second.
+QStringList textsInDictionaryOrder(const QString& select, const Params& params = {});
 bool exists(const QString& select, const Params& params = {});
 
 const Columns& columnsOf(const QString& table);

@@ -9,19 +9,10 @@ namespace {
 const QString allCategories = "Totes les categories", eitherState = "Indiferent", enabled = "Habilitats",
               disabled = "Deshabilitats";
 
-/// Every reader's surname, in the dictionary order. Read in no order and sorted here: a server works out that order's
-/// key row by row, even for the card numbers in whose order a list comes by default, which over the readers of a
-/// large library takes a second.
+/// Every reader's surname, in the dictionary order.
 QStringList surnamesInOrder() {
-    std::vector<std::string> texts;
-    db::forEachRow("SELECT cognoms FROM 'Lectors.db' WHERE NOT dni=:anonymous", {{"anonymous", anonymousReader}},
-                   [&](const db::Record& reader) { texts.push_back(reader.at(0).text().toStdString()); });
-    std::ranges::sort(
-        texts, [](const std::string& left, const std::string& right) { return dictionaryCompare(left, right) < 0; });
-    QStringList surnames;
-    surnames.reserve(qsizetype(texts.size()));
-    for (const std::string& text : texts) surnames << QString::fromStdString(text);
-    return surnames;
+    return db::textsInDictionaryOrder("SELECT cognoms FROM 'Lectors.db' WHERE NOT dni=:anonymous",
+                                      {{"anonymous", anonymousReader}});
 }
 
 }  // namespace
