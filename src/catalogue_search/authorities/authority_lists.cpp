@@ -20,6 +20,13 @@ struct Change {
     db::Params columns;
 };
 
+const QString tooLong = "El nom nou és massa llarg";
+
+/// The shelf mark of the library's own making for a document of that class and writer.
+QString markFor(const db::Value& cdu, const QString& writer) {
+    return defaultSignature(db::Record::of({{"cdu", cdu}, {"autor", writer}}));
+}
+
 /// The documents of the choice's module that `where` picks.
 QString inScope(const AuthorityChoice& choice, const QString& where, db::Params& params) {
     if (choice.module.isEmpty()) return where;
@@ -46,11 +53,11 @@ std::vector<Change> changesFor(const AuthorityChoice& choice, const QString& fro
         const QString after = withNameReplaced(before, from, to);
         if (after == before) continue;
         Change change{document["nregistre"].text(), {{column, after}}};
-        if (!fits(after, room)) throw Error("El nom nou és massa llarg");
+        if (!fits(after, room)) throw Error(tooLong);
         // A shelf mark of the library's own making follows the writer; any other stays as it is.
         if (signature && document["signatura"].text() == defaultSignature(document)) {
-            const QString mark = defaultSignature(db::Record::of({{"cdu", document["cdu"]}, {"autor", after}}));
-            if (!fits(mark, signatureRoom)) throw Error("El nom nou és massa llarg");
+            const QString mark = markFor(document["cdu"], after);
+            if (!fits(mark, signatureRoom)) throw Error(tooLong);
             change.columns.emplace_back("signatura", mark);
         }
         changes.push_back(std::move(change));
@@ -60,7 +67,7 @@ std::vector<Change> changesFor(const AuthorityChoice& choice, const QString& fro
 
 /// The shelf mark of the library's own making without its class: what follows the CDU for that writer.
 QString markAfterClass(const QString& writer) {
-    return defaultSignature(db::Record::of({{"cdu", QString()}, {"autor", writer}}));
+    return markFor(QString(), writer);
 }
 
 /// Gives the documents that hold the name alone the new one, in one statement, shelf marks and all: the server then
@@ -71,7 +78,7 @@ int renameWhole(const AuthorityChoice& choice, const QString& from, const QStrin
     const QString where = inScope(choice, column + "=:old", params);
     if (!fits(to, roomOf("Documents.db", column)) &&
         db::exists("SELECT nregistre FROM 'Documents.db' WHERE " + where, params))
-        throw Error("El nom nou és massa llarg");
+        throw Error(tooLong);
     if (!choice.followsSignature())
         return db::execute("UPDATE 'Documents.db' SET " + column + "=:new WHERE " + where, params);
 
@@ -81,7 +88,7 @@ int renameWhole(const AuthorityChoice& choice, const QString& from, const QStrin
     // The CDU's room leaves room for any mark after it; a schema where it did not would refuse here.
     if (!fits(QString(roomOf("Documents.db", "cdu"), ' ') + markAfterClass(to), roomOf("Documents.db", "signatura")) &&
         db::exists("SELECT nregistre FROM 'Documents.db' WHERE " + where + " AND " + own, params))
-        throw Error("El nom nou és massa llarg");
+        throw Error(tooLong);
     return db::execute("UPDATE 'Documents.db' SET " + column + "=:new, signatura=CASE WHEN " + own +
                            " THEN cdu + :mark ELSE signatura END WHERE " + where,
                        params);
@@ -149,7 +156,7 @@ int substituteAuthority(const AuthorityChoice& choice, const QString& from, cons
                         const Progress& progress) {
     if (from.isEmpty()) throw Error("Cal triar el nom que voleu substituir.");
     const QString table = db::quoted(choice.list->table);
-    if (!fits(to, db::columnsOf(choice.list->table)[0].size)) throw Error("El nom nou és massa llarg");
+    if (!fits(to, db::columnsOf(choice.list->table)[0].size)) throw Error(tooLong);
 
     return db::transaction([&] {
         // Read before anything is written, so that a new name that holds the old one is not read again.
