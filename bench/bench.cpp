@@ -116,9 +116,14 @@ void runFigure(benchmark::State& state, Registered& figure, bool large, bool onS
         run.library.update("Configuracio.db", {{"path", folder.path()}});
         run.library.addUser("ANNA", "clau");
         run.logIn("ANNA", "clau");
+        // The figures share one process, which keeps what earlier ones left behind (the clipboard's copy of all the
+        // documents, the allocator's free lists): a figure's peak is how far it rose above its own start, on top of
+        // what the first figure started with, as a program that ran only this figure would hold.
         forgetPeakMemory();
+        const double start = peakMegabytes();
+        static const double firstStart = start;
         figure.body(run);
-        state.counters["peak"] = peakMegabytes();
+        state.counters["peak"] = firstStart + peakMegabytes() - start;
         figure.results[onServer][large] = state.counters;
     }
     // A copy of the large sample takes the better part of a gigabyte: kept to the end, a whole run would need tens.

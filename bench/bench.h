@@ -47,7 +47,7 @@ struct Goal {
     double milliseconds = 0;
     double timesBare = 0;   ///< At most this many times the bare engine's time.
     double timesSmall = 0;  ///< At most this many times the figure on the small sample.
-    double megabytes = 0;   ///< The process's peak while it runs.
+    double megabytes = 0;   ///< The peak of a program that has only logged in and run the figure.
     /// On the server the figure keeps to its milliseconds too, and where this is set, takes at most this many times
     /// the file's time.
     double serverTimesFile = 0;
