@@ -672,8 +672,17 @@ QStringList ServerDriver::tableNames() {
         ->texts();
 }
 
+/// A table of more columns than this holds records, such as documents, that a change of one name may rewrite by the
+/// thousand; narrower tables stay dense.
+constexpr qsizetype wideRow = 40;
+
 /// A table without a counter of its own gets a hidden row id, which the key's index also holds: reading a table in key
 /// order then needs only the index, as it does in the file, where every index holds the row id.
+///
+/// A table of wide rows keeps half of each page free. The server writes a changed row anew, and where the page has no
+/// room for the new version it goes to another page, which every index of the table must then be told; with the room,
+/// a statement that changes an unindexed column of every row, such as a document's language, leaves the indexes
+/// alone.
 void ServerDriver::createTable(const QString& name, const Columns& columns, int key) {
     const bool automatic = std::ranges::any_of(columns, [](const ColumnDef& column) { return column.automatic; });
     QStringList declarations;
@@ -686,7 +695,8 @@ void ServerDriver::createTable(const QString& name, const Columns& columns, int 
             declarations << "PRIMARY KEY (" + quotedName(columns[key].name) + ") INCLUDE (" + quotedName(hiddenRowId) +
                                 ')';
     }
-    execute("CREATE TABLE " + quotedName(name) + " (" + declarations.join(", ") + ')');
+    execute("CREATE TABLE " + quotedName(name) + " (" + declarations.join(", ") + ')' +
+            (columns.size() > wideRow ? " WITH (fillfactor = 50)" : ""));
 }
 
 /// Blanks first, as every ORDER BY puts them (`direction`): read forwards the index gives an ascending order, and
