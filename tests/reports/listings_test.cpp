@@ -75,6 +75,22 @@ TEST_F(Listings, EachListingPrintsItsOwnRowsAndTotalButNeverTheAnonymousReader) 
     EXPECT_THAT(lastPrint(), Has("Total lectors Infantil: 1"));
 }
 
+TEST_F(Listings, ReadersComeInTheDictionaryOrderOfTheirNamesAndThenOfTheirCards) {
+    const QString higherCard = library.addReader("Ramon", "Joan", {{"dni", "9000000000"}, {"notes", "Llibre mullat"}});
+    const QString accented = library.addReader("Òdena", "Pau", {{"notes", "Ulleres"}});
+    const QString plain = library.addReader("Oller", "Maria", {{"avisos", "Deu una quota"}});
+    const QString lowerCard = library.addReader("Ramon", "Joan", {{"notes", "Carnet perdut"}});
+    print("Lectors amb notes i avisos.");
+    const QString page = lastPrint();
+    qsizetype previous = -1;
+    for (const QString& card : {accented, plain, lowerCard, higherCard}) {
+        SCOPED_TRACE(card.toStdString());
+        const qsizetype at = page.indexOf("DNI: " + card);
+        EXPECT_GT(at, previous);
+        previous = at;
+    }
+}
+
 TEST_F(Listings, AnEmptyListingSaysSoAndPrintsNothing) {
     const std::pair<QString, QString> cases[] = {
         {"Documents en préstec.", "No hi ha documents en préstec"},

@@ -15,6 +15,8 @@ struct Listing {
     Preference<bool> previews;
     QString totalPrefix;  ///< Empty for none.
     Report (*layout)(const QString& title, db::Records rows);
+    /// Readers whose select has no order, put in the order of `nnom` and then of `dni` by the program.
+    bool byName = false;
 };
 
 namespace listings {
