@@ -46,7 +46,7 @@ const std::vector<TableDefinition> tables = {
         {"dataavisre", date}, {"dataconsulta", date}, {"prorrogat", text(2)}, {"avismoros", flag},
         {"Max_prorrogues", text(2)}, {"n_avis", text(1)}, {"data_darrer_avis", date}, {"suport", text(20)}
     }, {}, {"dni, retornat", "nregistre, retornat", "retornat, d_retornat", "datapreste, dni, nregistre",
-            "dataconsulta, dni", "datareserv"}},
+            "dataconsulta, dni", "datareserv", "retornat, datapreste, datareserv, dataconsulta"}},
     {"Categories.db", {
         {"categoria", text(25)}, {"maximvolums", integer}, {"per_edad", flag}, {"edad_inferior", integer},
         {"edad_superior", integer}, {"enviar_felicitacio", flag}, {"doc_felicitacio", text(254)},

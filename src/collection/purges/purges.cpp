@@ -51,18 +51,25 @@ DatedRows dailyStatistics() {
 
 DatedRows loanHistory() {
     // A loan is placed by its loan date, a reservation that was never lent by its own, and a consultation by its day;
-    // a row of another shape has no place in time.
-    const QString history =
-        "retornat='Si' AND (datapreste<:day OR (datapreste IS NULL AND dataconsulta IS NULL AND "
-        "datareserv<:day) OR (datapreste IS NULL AND datareserv IS NULL AND dataconsulta<:day))";
-    DatedRows rows = datedRows("Prestecs.db", history);
+    // a row of another shape has no place in time. No row has two shapes, so the count adds up those of each: each is
+    // one range of the index of the returned rows' dates, where a test of all three would weigh every returned row.
+    static const std::pair<const char*, const char*> shapes[] = {
+        {"datapreste", "datapreste<:day"},
+        {"datareserv", "datapreste IS NULL AND dataconsulta IS NULL AND datareserv<:day"},
+        {"dataconsulta", "datapreste IS NULL AND datareserv IS NULL AND dataconsulta<:day"}};
+    QStringList history;
+    for (const auto& [column, shape] : shapes) history << QString("(%1)").arg(shape);
+    DatedRows rows = datedRows("Prestecs.db", "retornat='Si' AND (" + history.join(" OR ") + ')');
+    rows.count = [](QDate day) {
+        int counted = 0;
+        for (const auto& [column, shape] : shapes)
+            counted += count(QString("SELECT COUNT(*) FROM 'Prestecs.db' WHERE retornat='Si' AND %1").arg(shape),
+                             {{"day", day}});
+        return counted;
+    };
     rows.total = [count = rows.count] { return count(today()); };
     rows.oldest = [] {
         QDate oldest;
-        const std::pair<const char*, const char*> shapes[] = {
-            {"datapreste", "datapreste<:day"},
-            {"datareserv", "datapreste IS NULL AND dataconsulta IS NULL AND datareserv<:day"},
-            {"dataconsulta", "datapreste IS NULL AND datareserv IS NULL AND dataconsulta<:day"}};
         for (const auto& [column, shape] : shapes) {
             const QDate day =
                 db::scalar(QString("SELECT MIN(%1) FROM 'Prestecs.db' WHERE retornat='Si' AND %2").arg(column, shape),
