@@ -39,10 +39,15 @@ ReaderStatus statusOf(const Borrower& reader, QDate day) {
 }
 
 std::optional<Borrower> findBorrower(const QString& card) {
-    const db::Record row = db::first(
-        "SELECT cognoms, nom, L.categoria, maximvolums, datarenova, datasancio, deshabilit, avisos "
-        "FROM 'Lectors.db' L LEFT JOIN 'Categories.db' C ON C.categoria=L.categoria WHERE dni=:card",
-        {{"card", card}});
+    // The reader's running loans are counted in the same statement: the desk reads a reader at every scan.
+    const QString running =
+        "SELECT COUNT(*) FROM 'Prestecs.db' WHERE dni=:card AND retornat='No' AND NOT datapreste IS NULL";
+    const db::Record row =
+        db::first(QString("SELECT cognoms, nom, L.categoria, maximvolums, datarenova, datasancio, deshabilit, avisos, "
+                          "(%1) AS running, (%1 AND dataretorn<:today) AS overdue "
+                          "FROM 'Lectors.db' L LEFT JOIN 'Categories.db' C ON C.categoria=L.categoria WHERE dni=:card")
+                      .arg(running),
+                  {{"card", card}, {"today", today()}});
     if (!row || card == anonymousReader) return {};
 
     Borrower reader{.card = card,
@@ -52,13 +57,9 @@ std::optional<Borrower> findBorrower(const QString& card) {
                     .expiry = row["datarenova"].date(),
                     .sanctionEnd = row["datasancio"].date(),
                     .disabled = row["deshabilit"].flag(),
-                    .hasNotices = !row["avisos"].isBlank()};
-    for (const db::Record& loan :
-         db::all("SELECT dataretorn FROM 'Prestecs.db' WHERE dni=:card AND retornat='No' AND NOT datapreste IS NULL",
-                 {{"card", card}})) {
-        ++reader.runningLoans;
-        reader.overdueLoans += !loan["dataretorn"].isBlank() && loan["dataretorn"].date() < today();
-    }
+                    .hasNotices = !row["avisos"].isBlank(),
+                    .runningLoans = row["running"].integer(),
+                    .overdueLoans = row["overdue"].integer()};
     reader.status = statusOf(reader, today());
     return reader;
 }

@@ -225,7 +225,8 @@ private:
 
         const bool plain = !select.distinct && groups.isEmpty() && !scope.aggregates;
         if (plain) {
-            for (const Range& range : scope.ranges) ties << naturalOrder(range, select);
+            for (size_t index = 0; index < scope.ranges.size(); ++index)
+                if (!isPinned(index, select)) ties << naturalOrder(scope.ranges[index], select);
         } else if (select.groups.empty() && select.distinct) {
             for (const auto& [name, output] : s.outputs)
                 if (!output.constant) ties << ordered(output.sql, output.type);
@@ -265,6 +266,41 @@ private:
                 outputs.push_back({range.table->columns[i].name, range.column(i)});
         }
         if (outputs.size() == before) refuseStatement(QString("no hi ha cap taula «%1»").arg(item.name));
+    }
+
+    /// Whether the range's key is equated, in the WHERE or in its own ON, to a constant or to a column of the ranges
+    /// before it: the range then gives one row at most for each row of those, and ordering by its key adds nothing but
+    /// the cost, which for a text is our dictionary function row by row.
+    bool isPinned(size_t index, const Select& select) const {
+        const Scope& scope = scopes_.back();
+        const Range& range = scope.ranges[index];
+        if (range.table->key < 0) return false;
+        const Term key = range.column(range.table->key);
+        const auto isKey = [&](const Expression& e) {
+            return e.kind == Expression::Column && column(e).sql == key.sql;
+        };
+        const auto isGiven = [&](const Expression& e) {
+            if (e.kind == Expression::Literal) return e.value.type() != Type::Blank;
+            if (e.kind == Expression::Parameter) return parameterTypes_[e.parameter] != Type::Blank;
+            if (e.kind != Expression::Column) return false;
+            const Term other = column(e);
+            if (other.type != key.type) return false;
+            // A column of this range or of a later one is not given yet.
+            for (size_t later = index; later < scope.ranges.size(); ++later)
+                if (other.sql.startsWith(scope.ranges[later].engine + '.')) return false;
+            return true;
+        };
+        const auto pins = [&](const Expression& e) {
+            return e.kind == Expression::Comparison && e.name == "=" &&
+                   ((isKey(e.operands[0]) && isGiven(e.operands[1])) ||
+                    (isKey(e.operands[1]) && isGiven(e.operands[0])));
+        };
+        const auto anyConjunct = [&](const std::optional<Expression>& condition) {
+            if (!condition) return false;
+            if (condition->kind != Expression::And) return pins(*condition);
+            return std::ranges::any_of(condition->operands, pins);
+        };
+        return anyConjunct(select.where) || anyConjunct(select.sources[index].on);
     }
 
     /// Key order, else insertion order. The plus keeps the planner from giving up an index for the sake of that order.
