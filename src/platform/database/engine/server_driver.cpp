@@ -141,11 +141,19 @@ public:
     // index over a column in capitals serves it.
     QString upper(const QString& text) const override { return "upper((" + text + ") COLLATE \"C.utf8\")"; }
     QString lower(const QString& text) const override { return "lower((" + text + ") COLLATE \"C.utf8\")"; }
+    /// A text that matches a pattern matches it in capitals too, since the server puts a text in capitals letter by
+    /// letter, and no letter becomes % or _. So a test of the text as it is comes with that one in capitals, which the
+    /// column's one search index serves; the first keeps the result exact.
     QString like(const QString& subject, const QStringList& patterns, Like kind) const override {
-        const QString text = kind == Like::Capitals ? upper(subject) : subject;
         QStringList tests;
-        for (const QString& pattern : patterns) tests << text + " LIKE " + pattern + " ESCAPE ''";
+        for (const QString& pattern : patterns)
+            tests << (kind == Like::Capitals ? capitalsLike(subject, pattern)
+                                             : '(' + subject + " LIKE " + pattern + " ESCAPE '' AND " +
+                                                   capitalsLike(subject, upper(pattern)) + ')');
         return tests.join(" OR ");
+    }
+    QString capitalsLike(const QString& subject, const QString& pattern) const {
+        return upper(subject) + " LIKE " + pattern + " ESCAPE ''";
     }
     QString daysBetween(const QString& later, const QString& earlier) const override {
         return "(" + later + " - " + earlier + ")::bigint";
@@ -710,23 +718,20 @@ void ServerDriver::createIndex(const QString& table, const QStringList& columns)
             list.join(", ") + ')');
 }
 
-/// Trigram indexes over the column as it is, and in capitals as the statements write it, so that the planner sees it as
-/// the same expression.
+/// A trigram index over the column in capitals, as the statements write it, so that the planner sees it as the same
+/// expression. It serves the tests of the column as it is too (`like`): each trigram index costs every changed row
+/// some forty entries, so a column has one.
 void ServerDriver::createSearchIndex(const QString& table, const QString& column) {
     execute("CREATE EXTENSION IF NOT EXISTS pg_trgm");
-    const QString name = quotedName(column);
-    for (const auto& [kind, expression] :
-         {std::pair{"capitals", "upper(" + name + " COLLATE \"C.utf8\")"}, std::pair{"search", name}})
-        execute("CREATE INDEX IF NOT EXISTS " + quotedName(indexName(table, {kind, column})) + " ON " +
-                quotedName(table) + " USING gin ((" + expression + ") gin_trgm_ops)");
+    execute("CREATE INDEX IF NOT EXISTS " + quotedName(indexName(table, {"capitals", column})) + " ON " +
+            quotedName(table) + " USING gin ((upper(" + quotedName(column) + " COLLATE \"C.utf8\")) gin_trgm_ops)");
 }
 
 bool ServerDriver::hasSearchIndex(const QString& table, const QString& column) {
-    const auto found = prepare(
-        "SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema() AND indexname IN ($1::text, $2::text)");
+    const auto found =
+        prepare("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema() AND indexname = $1::text");
     found->bind(1, indexName(table, {"capitals", column}));
-    found->bind(2, indexName(table, {"search", column}));
-    return found->firstValue(Type::Integer).integer() == 2;
+    return found->firstValue(Type::Integer).integer() == 1;
 }
 
 namespace {
