@@ -23,12 +23,16 @@ constexpr const char* lostMessage =
 
 /// Our functions, for this session only. The dictionary order is ours on both engines: signs, then digits, then
 /// letters without their accent, the middle dot aside, and then the bytes. Conversions are those of Value::as.
+/// The order's key is in PL/pgSQL, which keeps its expression's plan for the whole session: written in SQL, it cost
+/// each statement that ordered by it some 60 µs more, as much again as a lookup of one row.
 const char* const sessionFunctions = R"sql(
-CREATE FUNCTION pg_temp.dictionary_key(t text) RETURNS bytea IMMUTABLE STRICT LANGUAGE sql AS $$
-SELECT convert_to(regexp_replace(regexp_replace(regexp_replace(
-  upper(regexp_replace(normalize(t, NFD), '[\u0300-\u036f\u00b7]', '', 'g') COLLATE "C.utf8"),
-  '([^[:alnum:]])', E'\x01\\1', 'g'), '([[:digit:]])', E'\x02\\1', 'g'), '([[:alpha:]])', E'\x03\\1', 'g'), 'UTF8')
-  || '\x00'::bytea || convert_to(t, 'UTF8') $$;
+CREATE FUNCTION pg_temp.dictionary_key(t text) RETURNS bytea IMMUTABLE STRICT LANGUAGE plpgsql AS $$
+BEGIN
+  RETURN convert_to(regexp_replace(regexp_replace(regexp_replace(
+    upper(regexp_replace(normalize(t, NFD), '[\u0300-\u036f\u00b7]', '', 'g') COLLATE "C.utf8"),
+    '([^[:alnum:]])', E'\x01\\1', 'g'), '([[:digit:]])', E'\x02\\1', 'g'), '([[:alpha:]])', E'\x03\\1', 'g'), 'UTF8')
+    || '\x00'::bytea || convert_to(t, 'UTF8');
+END $$;
 CREATE FUNCTION pg_temp.parsed_number(t text) RETURNS double precision IMMUTABLE LANGUAGE plpgsql AS $$
 DECLARE n double precision;
 BEGIN
