@@ -96,6 +96,39 @@ QStringList textsInDictionaryOrder(const QString& select, const Params& params) 
     return list;
 }
 
+void sortInDictionaryOrder(Records& records, const QStringList& columns) {
+    if (records.empty()) return;
+    // Each text made once, where a comparison of records would make both of its texts again.
+    struct Keyed {
+        std::vector<std::string> keys;
+        size_t index;
+    };
+    std::vector<int> positions;
+    for (const QString& column : columns) positions.push_back(records.front().columns().indexOf(column));
+    std::vector<Keyed> keyed;
+    keyed.reserve(records.size());
+    for (size_t index = 0; index < records.size(); ++index) {
+        Keyed& entry = keyed.emplace_back(Keyed{{}, index});
+        for (const int position : positions) entry.keys.push_back(records[index].at(position).text().toStdString());
+    }
+    std::ranges::stable_sort(keyed, [](const Keyed& left, const Keyed& right) {
+        for (size_t key = 0; key < left.keys.size(); ++key)
+            if (const int order = dictionaryCompare(left.keys[key], right.keys[key]); order != 0) return order < 0;
+        return false;
+    });
+    Records sorted;
+    sorted.reserve(records.size());
+    for (const Keyed& entry : keyed) sorted.push_back(std::move(records[entry.index]));
+    records = std::move(sorted);
+}
+
+Records allInDictionaryOrder(const QString& select, const Params& params, const QStringList& columns) {
+    Records records;
+    forEachRow(select, params, [&](const Record& record) { records.push_back(record); });
+    sortInDictionaryOrder(records, columns);
+    return records;
+}
+
 bool exists(const QString& select, const Params& params) {
     return connection().hasRows(connection().bindSelect(select, params));
 }

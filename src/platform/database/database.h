@@ -49,6 +49,11 @@ QStringList texts(const QString& select, const Params& params = {});
 /// The same in the dictionary order, read in no order and sorted here: a server would work out the order's key row by
 /// row, which over the names of a large library takes most of a second.
 QStringList textsInDictionaryOrder(const QString& select, const Params& params = {});
+/// The records in the dictionary order of the texts of the columns, each one breaking the ties of the one before, as an
+/// `ORDER BY` of them gives them; for records read in no order, for the same reason.
+void sortInDictionaryOrder(Records& records, const QStringList& columns);
+/// The rows of a select without an order, read in no order and sorted so.
+Records allInDictionaryOrder(const QString& select, const Params& params, const QStringList& columns);
 bool exists(const QString& select, const Params& params = {});
 
 const Columns& columnsOf(const QString& table);

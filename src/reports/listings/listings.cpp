@@ -1,6 +1,5 @@
 #include "reports/listings/listings.h"
 
-#include "platform/base/text.h"
 #include "platform/forms/dialogs.h"
 #include "platform/system/clock.h"
 #include "reports/late_loans.h"
@@ -14,28 +13,6 @@ constexpr int newestCount = 20;
 constexpr double rowHeight = 8.5_mm, notesIndent = 8_mm;
 
 const QString notAnonymous = " AND NOT dni='" + anonymousReader + "'";
-
-/// The readers of a selection by name and, among equal names, by card, as `ORDER BY nnom` gives them: read in no
-/// order and sorted here, since a server would work out the dictionary order's key of each name row by row, which
-/// over a large library takes most of a second.
-db::Records readersByName(const QString& select, const db::Params& params) {
-    struct Entry {
-        std::string name, card;
-        db::Record reader;
-    };
-    std::vector<Entry> entries;
-    db::forEachRow(select, params, [&](const db::Record& reader) {
-        entries.push_back({reader["nnom"].text().toStdString(), reader["dni"].text().toStdString(), reader});
-    });
-    std::ranges::sort(entries, [](const Entry& left, const Entry& right) {
-        const int byName = dictionaryCompare(left.name, right.name);
-        return byName != 0 ? byName < 0 : dictionaryCompare(left.card, right.card) < 0;
-    });
-    db::Records readers;
-    readers.reserve(entries.size());
-    for (Entry& entry : entries) readers.push_back(std::move(entry.reader));
-    return readers;
-}
 
 Report readersWithExpiry(const QString& title, db::Records rows, const QString& caption, const QString& column) {
     Report report{title, std::move(rows)};
@@ -226,7 +203,9 @@ void printListing(const Listing& listing, db::Params params) {
     if (listing.select.contains(":data") &&
         std::ranges::none_of(params, [](const auto& param) { return param.first == "data"; }))
         params.emplace_back("data", today());
-    db::Records rows = listing.byName ? readersByName(listing.select, params) : db::all(listing.select, params);
+    // By name and, among equal names, by card, as `ORDER BY nnom` would give them.
+    db::Records rows = listing.byName ? db::allInDictionaryOrder(listing.select, params, {"nnom", "dni"})
+                                      : db::all(listing.select, params);
     if (rows.empty() && !listing.nothingFound.isEmpty()) return inform(listing.nothingFound);
     Report report = listing.layout(listing.title, std::move(rows));
     if (!listing.totalPrefix.isEmpty()) report.total(listing.totalPrefix);

@@ -30,33 +30,19 @@ db::Records ReaderGroup::readers(const QString& columns, const QString& joins, c
 
     // The range of surnames and the order are the program's: the server would work out the dictionary order's key of
     // every reader's surname, name and card number, which over a large library takes seconds.
-    struct Chosen {
-        std::string key, card;
-        db::Record reader;
-    };
     const std::string first = fromSurname.toStdString(), last = toSurname.toStdString();
-    std::vector<Chosen> chosen;
-    int surnameAt = -1, cardAt = -1, keyAt = -1;
+    db::Records readers;
+    int surnameAt = -1;
     db::forEachRow(
         "SELECT " + columns + " FROM 'Lectors.db' A" + joins + " WHERE " + where, params,
         [&](const db::Record& reader) {
-            if (surnameAt < 0) {
-                surnameAt = reader.columns().indexOf("cognoms");
-                cardAt = reader.columns().indexOf("dni");
-                keyAt = reader.columns().indexOf(order);
-            }
+            if (surnameAt < 0) surnameAt = reader.columns().indexOf("cognoms");
             const std::string surname = reader.at(surnameAt).text().toStdString();
             if (surname.empty() || dictionaryCompare(surname, first) < 0 || dictionaryCompare(surname, last) > 0)
                 return;
-            chosen.push_back({reader.at(keyAt).text().toStdString(), reader.at(cardAt).text().toStdString(), reader});
+            readers.push_back(reader);
         });
-    std::ranges::sort(chosen, [](const Chosen& left, const Chosen& right) {
-        const int byKey = dictionaryCompare(left.key, right.key);
-        return byKey != 0 ? byKey < 0 : dictionaryCompare(left.card, right.card) < 0;
-    });
-    db::Records readers;
-    readers.reserve(chosen.size());
-    for (Chosen& one : chosen) readers.push_back(std::move(one.reader));
+    db::sortInDictionaryOrder(readers, {order, "dni"});
     return readers;
 }
 
