@@ -25,12 +25,13 @@ QString carriedOver(const QString& text, QDate day) {
 void endLapsedReservations() {
     const QString lapsed = "WHERE retornat='No' AND datapreste IS NULL AND dataavisre<:today";
     db::transaction([&] {
-        // A document whose reservation lapsed goes back to the shelf, unless another reader still waits for it.
+        // A document whose reservation lapsed goes back to the shelf, unless another reader still waits for it. Those
+        // that readers wait for are read once, where a search for each lapsed reservation could go through them all.
         db::execute(
             "INSERT INTO 'Reservesanulades.db' (nregistre) SELECT A.nregistre FROM 'Prestecs.db' A "
-            "WHERE A.retornat='No' AND A.datapreste IS NULL AND A.dataavisre<:today AND NOT EXISTS ("
-            "SELECT Q.nregistre FROM 'Prestecs.db' Q WHERE Q.nregistre=A.nregistre AND Q.retornat='No' "
-            "AND Q.dataavisre IS NULL AND Q.datapreste IS NULL)",
+            "WHERE A.retornat='No' AND A.datapreste IS NULL AND A.dataavisre<:today AND NOT A.nregistre IN ("
+            "SELECT Q.nregistre FROM 'Prestecs.db' Q WHERE Q.retornat='No' AND Q.dataavisre IS NULL "
+            "AND Q.datapreste IS NULL AND NOT Q.nregistre IS NULL)",
             {{"today", today()}});
         db::execute("UPDATE 'Prestecs.db' SET retornat='Si', d_retornat=:today " + lapsed, {{"today", today()}});
     });
