@@ -79,6 +79,67 @@ TEST_F(DatabaseServer, AnIndexServesBothDirectionsOfAnOrderAndOneOfTheOldNullOrd
     EXPECT_EQ(shown(db::all("SELECT dies FROM 'Prestecs.db' ORDER BY dies DESC")), "30|10|7");
 }
 
+/// A table of wide rows keeps the texts of its searched columns in tables of their own, which every write keeps right,
+/// and an alteration keeps; an index that an earlier build put in the wide table goes.
+TEST_F(DatabaseServer, TheSearchedTextsOfWideRowsFollowEveryWrite) {
+    QStringList columns{"id CHAR(4)", "titol CHAR(40)"};
+    for (int column = 0; column < 40; ++column) columns << QString("c%1 INTEGER").arg(column);
+    db::execute("CREATE TABLE 'Llibres.db' (" + columns.join(", ") + ", PRIMARY KEY (id))");
+    db::execute("CREATE INDEX ON 'Llibres.db' (UPPER(titol))");
+    const auto found = [] {
+        return shown(db::all("SELECT id FROM 'Llibres.db' WHERE UPPER(titol) LIKE '%ROSA%' ORDER BY id")) + " / " +
+               shown(db::all("SELECT id FROM 'Llibres.db' WHERE titol LIKE '%rosa%' OR titol LIKE 'mar%' ORDER BY id"));
+    };
+    const auto texts = [&] {
+        return serverShell(place,
+                           "SELECT string_agg(tablename, ',' ORDER BY tablename) FROM pg_tables WHERE "
+                           "tablename LIKE '\\_kelpo\\_llibres%'; SELECT count(*) FROM pg_indexes WHERE "
+                           "tablename = 'llibres' AND indexdef LIKE '%gin%';")
+            .output.trimmed()
+            .replace('\n', ' ');
+    };
+    EXPECT_EQ(texts(), "_kelpo_llibres_by_texts_titol 0");
+
+    for (const auto& [id, title] : {std::pair{"A", "La rosa"}, {"B", "mar"}, {"C", ""}})
+        db::execute("INSERT INTO 'Llibres.db' (id, titol) VALUES (:id, :titol)", {{"id", id}, {"titol", title}});
+    EXPECT_EQ(found(), "A / A|B");
+    db::execute("UPDATE 'Llibres.db' SET titol='Una ROSA' WHERE id='B'");
+    db::execute("UPDATE 'Llibres.db' SET c1=5 WHERE id='A'");
+    EXPECT_EQ(found(), "A|B / A");
+    db::execute("UPDATE 'Llibres.db' SET titol='mar i rosa' WHERE id='C'");
+    db::execute("UPDATE 'Llibres.db' SET titol=NULL WHERE id='A'");
+    EXPECT_EQ(found(), "B|C / C");
+    // A blank's test is unknown, and so is its opposite.
+    EXPECT_EQ(shown(db::all("SELECT id FROM 'Llibres.db' WHERE NOT (titol LIKE '%rosa%' OR UPPER(titol) LIKE 'Z%')")),
+              "B");
+    db::execute("DELETE FROM 'Llibres.db' WHERE id='B'");
+    EXPECT_EQ(found(), "C / C");
+
+    db::execute("ALTER TABLE 'Llibres.db' ADD nota CHAR(10), DROP c0");
+    db::execute("INSERT INTO 'Llibres.db' (id, titol, nota) VALUES ('D', 'rosada', 'x')");
+    EXPECT_EQ(found(), "C|D / C|D");
+    db::execute("UPDATE 'Llibres.db' SET titol=titol+' rosa' WHERE id<>'C'");
+    EXPECT_EQ(found(), "A|C|D / A|C|D");
+
+    // A library of an earlier build has the index in the wide table, and no table of texts.
+    serverShell(place,
+                "DROP TABLE _kelpo_llibres_by_texts_titol CASCADE; CREATE INDEX llibres_by_capitals_titol ON "
+                "llibres USING gin ((upper(titol COLLATE \"C.utf8\")) gin_trgm_ops);");
+    db::close();
+    db::open(place);
+    EXPECT_FALSE(db::hasIndex("Llibres.db", {"UPPER(titol)"}));
+    db::execute("CREATE INDEX ON 'Llibres.db' (UPPER(titol))");
+    EXPECT_TRUE(db::hasIndex("Llibres.db", {"UPPER(titol)"}));
+    EXPECT_EQ(texts(), "_kelpo_llibres_by_texts_titol 0");
+    EXPECT_EQ(found(), "A|C|D / A|C|D");
+
+    db::execute("ALTER TABLE 'Llibres.db' DROP titol");
+    EXPECT_EQ(texts(), "0");
+    db::execute("UPDATE 'Llibres.db' SET c1=6");
+    db::execute("DROP TABLE 'Llibres.db'");
+    EXPECT_EQ(texts(), "0");
+}
+
 class MovedDatabase : public SmallDatabase {
 protected:
     MovedDatabase() : SmallDatabase(Engine::File) {}

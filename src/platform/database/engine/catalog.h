@@ -12,6 +12,7 @@ struct StoredTable {
     Columns columns;
     int key = -1;               ///< The key column, or the automatic one; -1 when there is neither.
     QString rowId = "_rowid_";  ///< The engine's column that tells its rows apart.
+    QStringList searched;       ///< The columns whose texts the engine keeps apart for searching.
 };
 
 /// Finds a table by the name that a statement gives it, or throws.

@@ -426,9 +426,13 @@ private:
                 return truth(conditions.join(" AND "));
             }
             case Expression::Or: return anyOf(e.operands);
-            case Expression::Not:
+            case Expression::Not: {
                 if (e.operands[0].kind == Expression::IsNull) return isBlank(term(e.operands[0].operands[0]), false);
-                return truth("NOT " + condition(e.operands[0]));
+                ++negations_;
+                const QString negated = condition(e.operands[0]);
+                --negations_;
+                return truth("NOT " + negated);
+            }
             case Expression::Comparison: return comparison(term(e.operands[0]), e.name, term(e.operands[1]));
             case Expression::Between: {
                 const Term value = term(e.operands[0]);
@@ -462,17 +466,52 @@ private:
     }
 
     Term column(const Expression& e) const {
+        const auto [range, index] = rangeOf(e);
+        return range->column(index);
+    }
+
+    /// The range of a column, and the column's place in its table.
+    std::pair<const Range*, int> rangeOf(const Expression& e) const {
         for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
-            std::optional<Term> first;
+            std::optional<std::pair<const Range*, int>> first;
             for (const Range& range : scope->ranges) {
                 const int index = range.table->columns.find(e.name);
                 if (index < 0 || (!e.qualifier.isEmpty() && !range.isCalled(e.qualifier))) continue;
-                if (selects(scope->select, range, e.name)) return range.column(index);
-                if (!first) first = range.column(index);
+                if (selects(scope->select, range, e.name)) return {&range, index};
+                if (!first) first = {&range, index};
             }
             if (first) return *first;
         }
         refuseStatement(QString("el camp «%1» no existeix").arg(e.name));
+    }
+
+    /// A column whose texts the engine keeps apart for searching. The rows found there are those whose test is true,
+    /// where a blank's is unknown; under a NOT the column is tested in place.
+    std::optional<Words::Searched> searched(const Expression& e) const {
+        if (e.kind != Expression::Column || negations_ > 0) return std::nullopt;
+        const auto [range, index] = rangeOf(e);
+        const QString& name = range->table->columns[index].name;
+        if (!range->table->searched.contains(name)) return std::nullopt;
+        return Words::Searched{range->table->name, name, range->rowId()};
+    }
+
+    QString like(const Expression& subject, const QStringList& patterns, Words::Like kind) {
+        if (const std::optional<Words::Searched> apart = searched(subject))
+            return apart->rowId + " IN (" + words_.searchedRows(patterns, kind, *apart) + ')';
+        return words_.like(sql(term(subject), Type::Text), patterns, kind);
+    }
+
+    /// A LIKE of a column whose texts are kept apart, with its kind; the column is in capitals for Capitals.
+    std::optional<std::pair<Words::Searched, Words::Like>> searchedLike(const Expression& e) const {
+        if (e.kind != Expression::Like) return std::nullopt;
+        const Expression& subject = e.operands[0];
+        const bool capitals = subject.kind == Expression::Call && subject.name == "UPPER";
+        const std::optional<Words::Searched> apart = searched(capitals ? subject.operands.front() : subject);
+        if (!apart) return std::nullopt;
+        const bool anyStart = e.operands[1].kind == Expression::Literal && e.operands[1].value.text().startsWith('%');
+        return std::pair{*apart, capitals   ? Words::Like::Capitals
+                                 : anyStart ? Words::Like::Exact
+                                            : Words::Like::Indexed};
     }
 
     Term isBlank(const Term& term, bool blank) {
@@ -537,25 +576,48 @@ private:
     /// The engine reads a column again for each test of it, so the LIKEs of one column in capitals are one call.
     Term anyOf(const std::vector<Expression>& operands) {
         QStringList conditions;
-        std::vector<std::pair<qsizetype, QStringList>> patterns;  // Of each condition that is a LIKE in capitals.
+        struct Patterns {
+            qsizetype condition;
+            const Expression* column;
+            QStringList pattern;
+        };
+        std::vector<Patterns> patterns;  // Of each condition that is a LIKE in capitals.
         QHash<QString, size_t> likeOf;
+        // The tests of one row's columns whose texts are kept apart: one lookup of all their row ids.
+        std::vector<std::pair<qsizetype, QStringList>> apart;
+        QHash<QString, size_t> apartOf;
         for (const Expression& operand : operands) {
+            if (const auto searched = searchedLike(operand)) {
+                const auto& [columnApart, kind] = *searched;
+                const QString rows =
+                    words_.searchedRows({sql(term(operand.operands[1]), Type::Text)}, kind, columnApart);
+                if (const auto known = apartOf.constFind(columnApart.rowId); known != apartOf.cend()) {
+                    apart[*known].second << rows;
+                } else {
+                    apartOf.insert(columnApart.rowId, apart.size());
+                    apart.push_back({conditions.size(), {rows}});
+                    conditions << columnApart.rowId;
+                }
+                continue;
+            }
             if (!isCapitalLike(operand)) {
                 conditions << condition(operand);
                 continue;
             }
-            const QString subject = sql(term(operand.operands[0].operands[0]), Type::Text);
+            const Expression& column = operand.operands[0].operands[0];
+            const QString subject = sql(term(column), Type::Text);
             const QString pattern = sql(term(operand.operands[1]), Type::Text);
             if (const auto known = likeOf.constFind(subject); known != likeOf.cend()) {
-                patterns[*known].second << pattern;
+                patterns[*known].pattern << pattern;
             } else {
                 likeOf.insert(subject, patterns.size());
-                patterns.push_back({conditions.size(), {pattern}});
+                patterns.push_back({conditions.size(), &column, {pattern}});
                 conditions << subject;
             }
         }
-        for (const auto& [index, list] : patterns)
-            conditions[index] = words_.like(conditions[index], list, Words::Like::Capitals);
+        for (const auto& [index, column, list] : patterns)
+            conditions[index] = like(*column, list, Words::Like::Capitals);
+        for (const auto& [index, rows] : apart) conditions[index] += " IN (" + rows.join(" UNION ALL ") + ')';
         return truth(conditions.join(" OR "));
     }
 
@@ -563,10 +625,9 @@ private:
         const Expression& subject = e.operands[0];
         const QString pattern = sql(term(e.operands[1]), Type::Text);
         if (subject.kind == Expression::Call && subject.name == "UPPER")
-            return truth(words_.like(sql(term(subject.operands[0]), Type::Text), {pattern}, Words::Like::Capitals));
+            return truth(like(subject.operands[0], {pattern}, Words::Like::Capitals));
         const bool anyStart = e.operands[1].kind == Expression::Literal && e.operands[1].value.text().startsWith('%');
-        return truth(words_.like(sql(term(subject), Type::Text), {pattern},
-                                 anyStart ? Words::Like::Exact : Words::Like::Indexed));
+        return truth(like(subject, {pattern}, anyStart ? Words::Like::Exact : Words::Like::Indexed));
     }
 
     Term membership(const Expression& e) {
@@ -652,6 +713,7 @@ private:
     };
     QHash<QString, RawTerm> orderTerms_;
     std::deque<Scope> scopes_;
+    int negations_ = 0;  ///< How many NOTs the condition being written is under.
     int rangeCount_ = 0;
 };
 

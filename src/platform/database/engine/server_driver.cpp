@@ -16,6 +16,8 @@ namespace {
 /// the writes that other desks see.
 const QString writersTable = "_kelpo_writers";
 const QString hiddenRowId = "_rowid_";
+/// The tables of our own, which the library's list of tables leaves out.
+const QString textsPrefix = "_kelpo_";
 constexpr const char* busyMessage = "Un altre lloc de treball té ocupada la base de dades. Torneu-ho a provar.";
 constexpr const char* lostMessage =
     "No hi ha connexió amb el servidor de la base de dades. No s'ha gravat res; torneu-ho a provar quan hi torni a "
@@ -102,6 +104,17 @@ BEGIN
 END $$;
 )sql";
 
+QString indexName(const QString& table, const QStringList& columns);
+
+/// A table of more columns than this holds records, such as documents, that a change of one name may rewrite by the
+/// thousand; narrower tables stay dense.
+constexpr qsizetype wideRow = 40;
+
+/// The table that keeps the texts of a searched column of a table of wide rows, beside their row ids.
+QString textsTable(const QString& table, const QString& column) {
+    return indexName(textsPrefix + table, {"texts", column});
+}
+
 QString typeName(Type type) {
     switch (type) {
         case Type::Flag: return "boolean";
@@ -155,6 +168,12 @@ public:
                                              : '(' + subject + " LIKE " + pattern + " ESCAPE '' AND " +
                                                    capitalsLike(subject, upper(pattern)) + ')');
         return tests.join(" OR ");
+    }
+    /// The texts of a column that a table of wide rows keeps apart (`createSearchIndex`) are searched there, and the
+    /// row ids found bring the rows.
+    QString searchedRows(const QStringList& patterns, Like kind, const Searched& searched) const override {
+        return "SELECT id FROM " + quotedName(textsTable(searched.table, searched.column)) + " WHERE " +
+               like("v", patterns, kind);
     }
     QString capitalsLike(const QString& subject, const QString& pattern) const {
         return upper(subject) + " LIKE " + pattern + " ESCAPE ''";
@@ -635,7 +654,10 @@ void ServerDriver::beginSnapshot() {
 void ServerDriver::refreshStatistics() {
     // The visibility map too, so that a count can be read from an index alone.
     QStringList tables;
-    for (const QString& name : tableNames()) tables << quotedName(name);
+    for (const QString& name : tableNames()) {
+        tables << quotedName(name);
+        for (const QString& column : storedTable(name).searched) tables << quotedName(textsTable(name, column));
+    }
     if (!tables.isEmpty()) execute("VACUUM (ANALYZE) " + tables.join(", "));
 }
 
@@ -675,18 +697,31 @@ StoredTable ServerDriver::storedTable(const QString& name) {
         result.columns.add(definition);
         return true;
     });
+    if (result.columns.size() > wideRow) result.searched = searchedApart(result);
     return result;
 }
 
-QStringList ServerDriver::tableNames() {
-    return prepare("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() AND tablename <> '" +
-                   writersTable + "' ORDER BY 1")
-        ->texts();
+/// Of the table's columns, those whose texts a table of their own keeps.
+QStringList ServerDriver::searchedApart(const StoredTable& table) {
+    QStringList names;
+    for (const ColumnDef& column : table.columns)
+        names << '"' + textsTable(table.name, column.name).replace('"', "\\\"") + '"';
+    const auto found = prepare(
+        "SELECT relname FROM pg_class WHERE relnamespace = current_schema()::regnamespace AND relkind = 'r' "
+        "AND relname = ANY ($1::text[])");
+    found->bind(1, '{' + names.join(',') + '}');
+    const QStringList present = found->texts();
+    QStringList searched;
+    for (const ColumnDef& column : table.columns)
+        if (present.contains(textsTable(table.name, column.name))) searched << column.name;
+    return searched;
 }
 
-/// A table of more columns than this holds records, such as documents, that a change of one name may rewrite by the
-/// thousand; narrower tables stay dense.
-constexpr qsizetype wideRow = 40;
+QStringList ServerDriver::tableNames() {
+    return prepare("SELECT tablename FROM pg_tables WHERE schemaname = current_schema() AND tablename NOT LIKE '" +
+                   QString(textsPrefix).replace("_", "\\_") + "%' ORDER BY 1")
+        ->texts();
+}
 
 /// A table without a counter of its own gets a hidden row id, which the key's index also holds: reading a table in key
 /// order then needs only the index, as it does in the file, where every index holds the row id.
@@ -725,17 +760,99 @@ void ServerDriver::createIndex(const QString& table, const QStringList& columns)
 /// A trigram index over the column in capitals, as the statements write it, so that the planner sees it as the same
 /// expression. It serves the tests of the column as it is too (`like`): each trigram index costs every changed row
 /// some forty entries, so a column has one.
+///
+/// A table of wide rows keeps each searched column's texts in a narrow table of their own, by row id, which holds
+/// that index: a document whose writer changes then enters the writers' index alone, not those of its titles too, and
+/// its own row, which no index covers any longer, is rewritten in place. Triggers of the table keep those tables
+/// right, once for each statement. Earlier builds put the trigram indexes in the wide table itself; they go.
 void ServerDriver::createSearchIndex(const QString& table, const QString& column) {
     execute("CREATE EXTENSION IF NOT EXISTS pg_trgm");
-    execute("CREATE INDEX IF NOT EXISTS " + quotedName(indexName(table, {"capitals", column})) + " ON " +
-            quotedName(table) + " USING gin ((upper(" + quotedName(column) + " COLLATE \"C.utf8\")) gin_trgm_ops)");
+    const StoredTable stored = storedTable(table);
+    const QString trigrams = " USING gin ((upper(%1 COLLATE \"C.utf8\")) gin_trgm_ops)";
+    if (stored.columns.size() <= wideRow) {
+        execute("CREATE INDEX IF NOT EXISTS " + quotedName(indexName(table, {"capitals", column})) + " ON " +
+                quotedName(table) + trigrams.arg(quotedName(column)));
+        return;
+    }
+    execute("DROP INDEX IF EXISTS " + quotedName(indexName(table, {"capitals", column})) + ", " +
+            quotedName(indexName(table, {"search", column})));
+    if (stored.searched.contains(column)) return;
+    const QString texts = textsTable(table, column);
+    execute("CREATE TABLE " + quotedName(texts) + " (id bigint PRIMARY KEY, v text NOT NULL); INSERT INTO " +
+            quotedName(texts) + " SELECT " + quotedName(stored.rowId) + ", " + quotedName(column) + " FROM " +
+            quotedName(table) + " WHERE " + quotedName(column) + " IS NOT NULL; CREATE INDEX " +
+            quotedName(indexName(texts, {"capitals"})) + " ON " + quotedName(texts) + trigrams.arg("v") + "; ANALYZE " +
+            quotedName(texts));
+    keepTextsApart(table);
+}
+
+/// The trigger function of a table of wide rows, which brings the changes of each statement to the tables that keep
+/// its searched texts. Its statements are planned afresh each time, for the number of rows that changed.
+void ServerDriver::keepTextsApart(const QString& table) {
+    const StoredTable stored = storedTable(table);
+    const QString function = quotedName(indexName(textsPrefix + table, {"texts"}));
+    if (stored.searched.isEmpty()) {
+        execute("DROP FUNCTION IF EXISTS " + function + " CASCADE");
+        return;
+    }
+    const QString id = quotedName(stored.rowId);
+    QStringList inserted, deleted, changes, changed, written;
+    for (qsizetype i = 0; i < stored.searched.size(); ++i) {
+        const QString texts = quotedName(textsTable(table, stored.searched[i])), name = quotedName(stored.searched[i]);
+        const QString value = QString("v%1").arg(i), isChanged = QString("c%1").arg(i);
+        inserted << "INSERT INTO " + texts + " SELECT " + id + ", " + name + " FROM new_rows WHERE " + name +
+                        " IS NOT NULL";
+        deleted << "DELETE FROM " + texts + " t USING old_rows o WHERE t.id = o." + id;
+        changes << "n." + name + " AS " + value + ", o." + name + " IS DISTINCT FROM n." + name + " AS " + isChanged;
+        changed << "o." + name + " IS DISTINCT FROM n." + name;
+        written << QString(
+                       "d%1 AS (DELETE FROM %2 t USING c WHERE c.%3 AND c.%4 IS NULL AND t.id = c.id), "
+                       "u%1 AS (INSERT INTO %2 SELECT id, %4 FROM c WHERE %3 AND %4 IS NOT NULL "
+                       "ON CONFLICT (id) DO UPDATE SET v = excluded.v)")
+                       .arg(i)
+                       .arg(texts, isChanged, value);
+    }
+    // The rows whose searched texts changed, read once for all of them; a row keeps its row id.
+    const QString updated = "WITH c AS MATERIALIZED (SELECT n." + id + " AS id, " + changes.join(", ") +
+                            " FROM new_rows n JOIN old_rows o ON o." + id + " = n." + id + " WHERE " +
+                            changed.join(" OR ") + "), " + written.join(", ") + " SELECT 1";
+    const auto executed = [](const QStringList& statements) {
+        QString list;
+        for (const QString& statement : statements)
+            list += "    EXECUTE '" + QString(statement).replace('\'', "''") + "';\n";
+        return list;
+    };
+    // Run through EXECUTE, each statement is planned for the rows of its own call, which may be one or all; without
+    // compiling, which the planner asks for when the rows are many, and which takes longer than the rows.
+    execute("CREATE OR REPLACE FUNCTION " + function +
+            "() RETURNS trigger LANGUAGE plpgsql SET jit = off SET work_mem = '64MB' AS $f$\nBEGIN\n" +
+            "  IF TG_OP = 'INSERT' THEN\n" + executed(inserted) + "  ELSIF TG_OP = 'DELETE' THEN\n" +
+            executed(deleted) + "  ELSE\n" + executed({updated}) + "  END IF;\n  RETURN NULL;\nEND $f$");
+    const QString on = " ON " + quotedName(table);
+    for (const auto& [event, tables] :
+         std::initializer_list<std::pair<QString, QString>>{{"INSERT", "NEW TABLE AS new_rows"},
+                                                            {"UPDATE", "OLD TABLE AS old_rows NEW TABLE AS new_rows"},
+                                                            {"DELETE", "OLD TABLE AS old_rows"}})
+        execute("CREATE OR REPLACE TRIGGER " + quotedName(indexName(textsPrefix + table, {event.toLower()})) +
+                " AFTER " + event + on + " REFERENCING " + tables + " FOR EACH STATEMENT EXECUTE FUNCTION " + function +
+                "()");
 }
 
 bool ServerDriver::hasSearchIndex(const QString& table, const QString& column) {
+    const StoredTable stored = storedTable(table);
+    if (stored.columns.size() > wideRow) return stored.searched.contains(column);
     const auto found =
         prepare("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema() AND indexname = $1::text");
     found->bind(1, indexName(table, {"capitals", column}));
     return found->firstValue(Type::Integer).integer() == 1;
+}
+
+/// With the tables that keep its searched texts, and its trigger function.
+void ServerDriver::dropTable(const QString& name) {
+    const StoredTable stored = storedTable(name);
+    Driver::dropTable(name);
+    for (const QString& column : stored.searched) execute("DROP TABLE " + quotedName(textsTable(name, column)));
+    execute("DROP FUNCTION IF EXISTS " + quotedName(indexName(textsPrefix + name, {"texts"})));
 }
 
 namespace {
@@ -782,6 +899,14 @@ void ServerDriver::rebuildTable(const StoredTable& old, const Columns& changed, 
     for (const ColumnDef& column : changed)
         if (!kept.contains(column.name)) changes << "ADD COLUMN " + declaration(column, false);
     if (!changes.isEmpty()) execute("ALTER TABLE " + quotedName(old.name) + ' ' + changes.join(", "));
+    // The texts of a column that goes go with it.
+    bool dropped = false;
+    for (const QString& column : old.searched)
+        if (!kept.contains(column)) {
+            execute("DROP TABLE " + quotedName(textsTable(old.name, column)));
+            dropped = true;
+        }
+    if (dropped) keepTextsApart(old.name);
 }
 
 QString ServerDriver::rowInsertSql(const StoredTable& table, const QStringList& columns) {

@@ -44,6 +44,7 @@ public:
     void createIndex(const QString& table, const QStringList& columns) override;
     void createSearchIndex(const QString& table, const QString& column) override;
     bool hasSearchIndex(const QString& table, const QString& column) override;
+    void dropTable(const QString& name) override;
     std::vector<QStringList> indexesOf(const QString& table) override;
     void rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) override;
     QString rowInsertSql(const StoredTable& table, const QStringList& columns) override;
@@ -77,6 +78,8 @@ public:
 private:
     void connect();
     void prepareSession(Mode mode);
+    QStringList searchedApart(const StoredTable& table);
+    void keepTextsApart(const QString& table);
 
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> handle_;
     QString connection_, password_;

@@ -27,6 +27,14 @@ public:
     /// Whether the subject, in capitals for Capitals, matches one of the patterns; Indexed has one pattern, which
     /// does not begin with %.
     virtual QString like(const QString& subject, const QStringList& patterns, Like kind) const = 0;
+    /// A searched column whose texts the engine also keeps in a table of their own: the column's stored table and
+    /// name, and the row id of the statement's row.
+    struct Searched {
+        QString table, column, rowId;
+    };
+    /// The row ids whose texts of that column match one of the patterns, as a selection of one column, for an engine
+    /// that keeps texts apart.
+    virtual QString searchedRows(const QStringList&, Like, const Searched&) const { return {}; }
 
     virtual QString daysBetween(const QString& later, const QString& earlier) const = 0;
     /// The date that many days later, or earlier for "-".
