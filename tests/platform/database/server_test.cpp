@@ -1,5 +1,8 @@
 #include "platform/database/small_database.h"
 
+#include "platform/database/engine/connection.h"
+#include "platform/database/engine/server_driver.h"
+
 namespace kelpo::test {
 namespace {
 
@@ -138,6 +141,54 @@ TEST_F(DatabaseServer, TheSearchedTextsOfWideRowsFollowEveryWrite) {
     db::execute("UPDATE 'Llibres.db' SET c1=6");
     db::execute("DROP TABLE 'Llibres.db'");
     EXPECT_EQ(texts(), "0");
+}
+
+/// The plans' setting goes with the first statement that wants it changed, and the server undoes it with a failed
+/// statement or a rolled back action, after which it is sent again.
+TEST_F(DatabaseServer, StatementsOfEqualitiesPlanWithoutTheirValuesAndAFailureTakesTheSettingWithIt) {
+    auto& server = dynamic_cast<db::ServerDriver&>(db::connection().driver());
+    const auto general = [&] {
+        return server.execute("SELECT (current_setting('plan_cache_mode') = 'force_generic_plan')::int") == 1;
+    };
+    const auto readersAfter = [](const char* card) {
+        return db::scalar("SELECT COUNT(*) FROM 'Lectors.db' WHERE dni > :card", {{"card", card}}).integer();
+    };
+    const auto loansOf = [](const char* card) {
+        return db::scalar("SELECT COUNT(*) FROM 'Prestecs.db' WHERE dni = :card", {{"card", card}}).integer();
+    };
+    EXPECT_EQ(readersAfter("C"), 2);
+    EXPECT_FALSE(general());
+    EXPECT_EQ(loansOf("D"), 2);
+    EXPECT_TRUE(general());
+    EXPECT_EQ(readersAfter("C"), 2);
+    EXPECT_FALSE(general());
+
+    // The rename runs alone, planned without its values, and fails on the key.
+    EXPECT_THAT(
+        [] {
+            db::execute("UPDATE 'Lectors.db' SET dni=:new WHERE dni=:old", {{"new", "A"}, {"old", "D"}});
+        },
+        failsAs(db::Error::DuplicateKey));
+    EXPECT_FALSE(general());
+    EXPECT_EQ(loansOf("A"), 1);
+    EXPECT_TRUE(general());
+
+    db::transaction([&] {
+        EXPECT_EQ(readersAfter("C"), 2);
+        db::execute("UPDATE 'Lectors.db' SET nom=:name WHERE dni=:card", {{"name", "Zoè"}, {"card", "D"}});
+        EXPECT_TRUE(general());
+    });
+    EXPECT_EQ(db::scalar("SELECT nom FROM 'Lectors.db' WHERE dni=:card", {{"card", "D"}}).text(), "Zoè");
+    EXPECT_THAT(
+        [&] {
+            db::transaction([&] {
+                EXPECT_EQ(readersAfter("C"), 2);
+                throw db::Error(db::Error::Statement, "desfet");
+            });
+        },
+        failsAs(db::Error::Statement));
+    EXPECT_EQ(readersAfter("C"), 2);
+    EXPECT_FALSE(general());
 }
 
 class MovedDatabase : public SmallDatabase {

@@ -250,6 +250,7 @@ public:
         static const QRegularExpression oneRow(
             R"(^INSERT INTO ("(?:[^"]|"")*") (?:\((?1)(?:, (?1))*\) VALUES \(|DEFAULT VALUES))");
         addsOneRow_ = oneRow.match(QString::fromUtf8(sql_)).hasMatch();
+        plans_ = choiceOfPlans();
     }
 
     ~ServerPrepared() override {
@@ -340,7 +341,11 @@ private:
             rows_ = 0;
             return;
         }
-        result_ = owned(PQexecPrepared(handle, name_, int(values.size()), values.data(), nullptr, nullptr, 0));
+        if (const char* change = driver_.changeOfPlans(plans_)) {
+            result_ = driver_.runWithPlans(change, name_, values);
+        } else {
+            result_ = owned(PQexecPrepared(handle, name_, int(values.size()), values.data(), nullptr, nullptr, 0));
+        }
         if (!succeeded(result_.get())) {
             const ResultHandle failed = std::move(result_);
             result_ = owned(nullptr);
@@ -357,11 +362,26 @@ private:
         }
     }
 
+    /// A statement whose values are only tested for equality plans about as well without them, and so takes its
+    /// general plan from its first run: the server would otherwise plan it afresh with its values for its first five
+    /// runs, which for a join of the loans or the documents costs more than running it. A search, or a range, is
+    /// planned as the server chooses.
+    ServerDriver::Plans choiceOfPlans() const {
+        if (positions_.empty() || isInsert_) return ServerDriver::Plans::Either;
+        static const QRegularExpression placeholder(R"('(?:[^']|'')*'|"(?:[^"]|"")*"|(.?.?.?)\$\d)");
+        static const QRegularExpression equality(R"((?:^|[^<>!])= $)");
+        for (const QRegularExpressionMatch& match : placeholder.globalMatch(QString::fromUtf8(sql_)))
+            if (match.capturedStart(1) >= 0 && !equality.match(match.captured(1)).hasMatch())
+                return ServerDriver::Plans::Chosen;
+        return ServerDriver::Plans::General;
+    }
+
     ServerDriver& driver_;
     std::weak_ptr<const bool> driverLifetime_;
     QByteArray sql_, name_;
     int session_ = 0;
     bool isInsert_ = false, addsOneRow_ = false;
+    ServerDriver::Plans plans_ = ServerDriver::Plans::Either;
     std::vector<int> positions_;
     std::vector<std::optional<QByteArray>> values_;
     ResultHandle result_;
@@ -452,6 +472,7 @@ void ServerDriver::connect() {
     values.push_back(nullptr);
     handle_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
     ++session_;
+    plans_ = Plans::Unknown;
     if (PQstatus(handle()) == CONNECTION_OK) {
         lost_ = false;
         return;
@@ -574,6 +595,40 @@ void ServerDriver::queue(const QByteArray& name, const std::vector<const char*>&
     if (queued_ >= mostQueued) settle();
 }
 
+const char* ServerDriver::changeOfPlans(Plans wanted) const {
+    if (wanted == Plans::Either || wanted == plans_) return nullptr;
+    return wanted == Plans::General ? "SET plan_cache_mode = force_generic_plan" : "SET plan_cache_mode = auto";
+}
+
+ResultHandle ServerDriver::runWithPlans(const char* change, const QByteArray& name,
+                                        const std::vector<const char*>& values) {
+    PGconn* handle = this->handle();
+    // The setting travels with the statement, in the same round trip.
+    if (!PQenterPipelineMode(handle)) fail();
+    ResultHandle setting = owned(nullptr), result = owned(nullptr);
+    if (PQsendQueryParams(handle, change, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+        PQsendQueryPrepared(handle, name, int(values.size()), values.data(), nullptr, nullptr, 0) &&
+        PQpipelineSync(handle)) {
+        setting = owned(PQgetResult(handle));
+        PQclear(PQgetResult(handle));
+        result = owned(PQgetResult(handle));
+        PQclear(PQgetResult(handle));
+        // The end of the batch.
+        PQclear(PQgetResult(handle));
+    }
+    const bool ended = PQexitPipelineMode(handle);
+    if (!ended || PQstatus(handle) != CONNECTION_OK) fail();
+    if (!succeeded(setting.get())) {
+        plans_ = Plans::Unknown;
+        fail(setting.get());
+    }
+    // Outside a transaction the two are one of their own, and a failed statement takes the setting with it.
+    plans_ = !succeeded(result.get())                     ? Plans::Unknown
+             : std::string_view(change).ends_with("auto") ? Plans::Chosen
+                                                          : Plans::General;
+    return result;
+}
+
 void ServerDriver::settle() {
     if (queued_ == 0) return;
     PGconn* handle = this->handle();
@@ -627,6 +682,8 @@ void ServerDriver::commit(int depth) {
 }
 
 void ServerDriver::rollback(int depth) {
+    // The server undoes a setting made in what it rolls back.
+    plans_ = Plans::Unknown;
     try {
         settle();
     } catch (const Error&) {

@@ -71,6 +71,14 @@ public:
     /// Reads the answers of the queued statements, and throws the error of the first that failed. Every other call to
     /// the server comes after it.
     void settle();
+    /// Who plans a statement: the server with its values as it sees fit, or once without them; either does for one
+    /// that has no choice to make.
+    enum class Plans { Unknown, Either, Chosen, General };
+    /// The setting to send before a statement that wants its plans made that way, or none when they already are.
+    const char* changeOfPlans(Plans wanted) const;
+    /// Sends the setting and runs the prepared statement after it, in one round trip.
+    std::unique_ptr<pg_result, void (*)(pg_result*)> runWithPlans(const char* change, const QByteArray& name,
+                                                                  const std::vector<const char*>& values);
     /// Outside a transaction, connects again to a server that was lost, and says whether it had to. Throws when it
     /// cannot, or inside a transaction, which the lost session has undone.
     bool reconnectIfLost();
@@ -91,6 +99,8 @@ private:
     /// The statements sent since the last answers were read.
     int queued_ = 0;
     bool writing_ = false;
+    /// How the session plans its statements now: Unknown after a rollback, which may have undone the setting.
+    Plans plans_ = Plans::Unknown;
     /// The writers' counter as this transaction left it: nobody else writes while it is open.
     qint64 versionInTransaction_ = 0;
     /// Set when the server stopped answering, even where libpq still counts the session as open.
