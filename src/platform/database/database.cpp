@@ -149,7 +149,7 @@ bool covers(const StoredTable& stored, const QStringList& columns,
     if (const QString only = columns.value(0).trimmed();
         columns.size() == 1 && only.startsWith("UPPER(", Qt::CaseInsensitive) && only.endsWith(')')) {
         const QString column = only.mid(6).chopped(1).trimmed();
-        return connection().driver().hasSearchIndex(stored.name, stored.columns[stored.columns.indexOf(column)].name);
+        return connection().driver().hasSearchIndex(stored, stored.columns[stored.columns.indexOf(column)].name);
     }
     const auto same = [&](const QStringList& indexed) {
         return std::ranges::equal(indexed, columns, [](const QString& a, const QString& b) {

@@ -60,8 +60,8 @@ public:
     virtual void createIndex(const QString& table, const QStringList& columns) = 0;
     /// One that serves UPPER(column) LIKE '%...%' and column LIKE '%...%', where the engine has such a kind.
     virtual void createSearchIndex(const QString& table, const QString& column) = 0;
-    /// True where the engine has no such kind, since it then lacks none.
-    virtual bool hasSearchIndex(const QString& table, const QString& column) = 0;
+    /// True where the engine has no such kind, since it then lacks none. The table is as the connection read it.
+    virtual bool hasSearchIndex(const StoredTable& table, const QString& column) = 0;
     /// The columns of each index that a statement made.
     virtual std::vector<QStringList> indexesOf(const QString& table) = 0;
     /// The same for every table, by its stored name; a table without indexes is there too, with none.

@@ -42,7 +42,7 @@ public:
     void createIndex(const QString& table, const QStringList& columns) override;
     /// The file has no index for texts searched anywhere: its search reads each row's column once.
     void createSearchIndex(const QString&, const QString&) override {}
-    bool hasSearchIndex(const QString&, const QString&) override { return true; }
+    bool hasSearchIndex(const StoredTable&, const QString&) override { return true; }
     std::vector<QStringList> indexesOf(const QString& table) override;
     void dropTable(const QString& name) override;
     void rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) override;

@@ -895,12 +895,12 @@ void ServerDriver::keepTextsApart(const QString& table) {
                 "()");
 }
 
-bool ServerDriver::hasSearchIndex(const QString& table, const QString& column) {
-    const StoredTable stored = storedTable(table);
-    if (stored.columns.size() > wideRow) return stored.searched.contains(column);
+/// The opening asks for each searched column: a wide table already says which of its columns have texts apart.
+bool ServerDriver::hasSearchIndex(const StoredTable& table, const QString& column) {
+    if (table.columns.size() > wideRow) return table.searched.contains(column);
     const auto found =
         prepare("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema() AND indexname = $1::text");
-    found->bind(1, indexName(table, {"capitals", column}));
+    found->bind(1, indexName(table.name, {"capitals", column}));
     return found->firstValue(Type::Integer).integer() == 1;
 }
 

@@ -43,7 +43,7 @@ public:
     void createTable(const QString& name, const Columns& columns, int key) override;
     void createIndex(const QString& table, const QStringList& columns) override;
     void createSearchIndex(const QString& table, const QString& column) override;
-    bool hasSearchIndex(const QString& table, const QString& column) override;
+    bool hasSearchIndex(const StoredTable& table, const QString& column) override;
     void dropTable(const QString& name) override;
     std::vector<QStringList> indexesOf(const QString& table) override;
     void rebuildTable(const StoredTable& old, const Columns& changed, int key, const QStringList& kept) override;
