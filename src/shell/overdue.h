@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/database/database.h"
+#include "shell/records.h"
 
 /// A late loan gets `n_cartes_reclamacio` reminders; `passar_a_moros` days after the last, its delay is excessive.
 namespace kelpo {
 
 /// A condition on a row of Prestecs.db, with the parameters of `reminderLimits`. Both comparisons of days are strict.
 inline const QString reminderIsDue =
-    "retornat='No' AND avismoros=false AND NOT datapreste IS NULL AND n_avis<:reminders "
+    runningLoan +
+    " AND avismoros=false AND n_avis<:reminders "
     "AND ((n_avis='0' AND dataretorn<:first_limit) OR (n_avis>'0' AND data_darrer_avis<:next_limit))";
 db::Params reminderLimits();
 

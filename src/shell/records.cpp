@@ -10,10 +10,8 @@ bool readerExists(const QString& card) {
 }
 
 db::Record runningLoanRow(const QString& number) {
-    return db::first(
-        "SELECT * FROM 'Prestecs.db' WHERE nregistre=:number AND retornat='No' AND datapreste IS NOT NULL "
-        "ORDER BY autoindex",
-        {{"number", number}});
+    return db::first("SELECT * FROM 'Prestecs.db' WHERE nregistre=:number AND " + runningLoan + " ORDER BY autoindex",
+                     {{"number", number}});
 }
 
 }  // namespace kelpo

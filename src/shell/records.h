@@ -4,6 +4,10 @@
 
 namespace kelpo {
 
+/// A condition on a row of Prestecs.db: a loan that is out, neither returned nor a reservation (which has no loan
+/// date yet).
+inline const QString runningLoan = "retornat='No' AND NOT datapreste IS NULL";
+
 /// The anonymous reader is none.
 bool readerExists(const QString& card);
 

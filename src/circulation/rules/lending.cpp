@@ -1,6 +1,7 @@
 #include "circulation/rules/lending.h"
 
 #include "platform/system/clock.h"
+#include "shell/records.h"
 #include "shell/settings.h"
 
 namespace kelpo {
@@ -48,10 +49,9 @@ Request confirmed(const QString& card, const QString& number, LendingDecision::S
 }
 
 int runningLoansOf(const QString& card, const QString& support) {
-    return db::scalar(
-               "SELECT COUNT(*) FROM 'Prestecs.db' A, 'Documents.db' B WHERE A.dni=:card AND A.retornat='No' "
-               "AND NOT A.datapreste IS NULL AND B.nregistre=A.nregistre AND B.suport=:support",
-               {{"card", card}, {"support", support}})
+    return db::scalar("SELECT COUNT(*) FROM 'Prestecs.db' A, 'Documents.db' B WHERE A.dni=:card AND " + runningLoan +
+                          " AND B.nregistre=A.nregistre AND B.suport=:support",
+                      {{"card", card}, {"support", support}})
         .integer();
 }
 
