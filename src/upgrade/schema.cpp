@@ -260,22 +260,28 @@ void createTable(const TableDefinition& table) {
 
 namespace {
 
-void createIndex(const TableDefinition& table, const QString& columns) {
-    db::execute("CREATE INDEX ON " + db::quoted(table.name) + " (" + columns + ')');
+void createIndex(const QString& table, const QString& columns) {
+    db::execute("CREATE INDEX ON " + db::quoted(table) + " (" + columns + ')');
 }
 
 }  // namespace
 
 void createIndexes(const TableDefinition& table) {
-    for (const QString& columns : table.indexes) createIndex(table, columns);
+    for (const QString& columns : table.indexes) createIndex(table.name, columns);
 }
 
-void createMissingIndexes() {
+std::vector<std::pair<QString, QString>> missingIndexes() {
     const db::Indexes present;
+    std::vector<std::pair<QString, QString>> missing;
     for (const TableDefinition& table : schema())
         for (const QString& columns : table.indexes)
             if (present.hasTable(table.name) && !present.has(table.name, columns.split(',')))
-                createIndex(table, columns);
+                missing.emplace_back(table.name, columns);
+    return missing;
+}
+
+void createMissingIndexes() {
+    for (const auto& [table, columns] : missingIndexes()) createIndex(table, columns);
 }
 
 }  // namespace kelpo

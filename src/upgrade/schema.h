@@ -23,7 +23,10 @@ struct TableDefinition {
 const std::vector<TableDefinition>& schema();
 void createTable(const TableDefinition& table);
 void createIndexes(const TableDefinition& table);
-/// Gives a library made by an earlier build every index that the schema declares and its file lacks.
+/// Of the indexes that the schema declares, each one that the open database lacks: its table and its columns. A
+/// library made by an earlier build, or copied from a file onto a server, may lack some.
+std::vector<std::pair<QString, QString>> missingIndexes();
+/// Gives the open database every index that it lacks.
 void createMissingIndexes();
 
 }  // namespace kelpo

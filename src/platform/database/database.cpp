@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/text.h"
 #include "platform/database/engine/connection.h"
@@ -230,7 +231,14 @@ void copy(const Place& place, const QString& newFile) {
     if (place.isFile()) return copy(fileIn(place.folder), newFile, place.password);
     const auto source = Driver::open(place, Driver::OpenExisting);
     FileDriver target(newFile, place.password, Driver::CreateNew);
-    copyTables(*source, target);
+    target.begin(0);
+    try {
+        copyTables(*source, target);
+    } catch (...) {
+        target.rollback(0);
+        throw;
+    }
+    target.commit(0);
     target.checkpoint();
 }
 
@@ -244,15 +252,49 @@ bool isInUse(const Place& place) {
     }
 }
 
-void restoreOnServer(const QString& file, const Place& server) {
-    FileDriver source(file, server.password, Driver::OpenExisting);
-    copyTables(source, *Driver::open(server, Driver::OpenExisting), true);
+namespace {
+
+/// A database open as the current one for a while, in place of the one that was, which is current again after.
+class OpenInstead {
+public:
+    OpenInstead(const Place& place, Driver::Mode mode)
+        : before_(std::exchange(current, std::make_unique<Connection>(place, mode))) {}
+    OpenInstead(const OpenInstead&) = delete;
+    OpenInstead& operator=(const OpenInstead&) = delete;
+    ~OpenInstead() { current = std::move(before_); }
+
+private:
+    std::unique_ptr<Connection> before_;
+};
+
+/// Onto the open database of a server, in one transaction: the tables of the source, and then the indexes that only
+/// a server keeps, which `makeIndexes` makes as the opening of a library would, so that the library opens with none
+/// left to make. Then the statistics of every table, those of the searched texts too, which leaves the server's own
+/// vacuuming nothing to do. Gives the number of rows of each table.
+std::map<QString, qint64> copyOntoServer(Driver& source, bool replacing, const std::function<void()>& makeIndexes) {
+    Driver& target = connection().driver();
+    std::map<QString, qint64> copied;
+    transaction([&] {
+        copied = copyTables(source, target, replacing);
+        makeIndexes();
+    });
+    target.refreshStatistics();
+    return copied;
 }
 
-qint64 moveToServer(const Place& file, const Place& server) {
-    const auto source = Driver::open(file, Driver::OpenExisting), target = Driver::open(server, Driver::CreateNew);
-    const std::map<QString, qint64> copied = copyTables(*source, *target);
-    if (rowCounts(*target) != copied || rowCounts(*source) != copied)
+}  // namespace
+
+void restoreOnServer(const QString& file, const Place& server, const std::function<void()>& makeIndexes) {
+    FileDriver source(file, server.password, Driver::OpenExisting);
+    const OpenInstead target(server, Driver::OpenExisting);
+    copyOntoServer(source, true, makeIndexes);
+}
+
+qint64 moveToServer(const Place& file, const Place& server, const std::function<void()>& makeIndexes) {
+    const auto source = Driver::open(file, Driver::OpenExisting);
+    const OpenInstead target(server, Driver::CreateNew);
+    const std::map<QString, qint64> copied = copyOntoServer(*source, false, makeIndexes);
+    if (rowCounts(connection().driver()) != copied || rowCounts(*source) != copied)
         throw Error(Error::Damaged, "Les taules del servidor no tenen les mateixes files que l'arxiu.");
     qint64 rows = 0;
     for (const auto& [table, count] : copied) rows += count;

@@ -117,10 +117,11 @@ void copy(const QString& file, const QString& newFile, const QString& password);
 void copy(const Place& place, const QString& newFile);
 /// Whether another program has the place's database open.
 bool isInUse(const Place& place);
-/// Puts the tables of a file in place of those on a server, all at once.
-void restoreOnServer(const QString& file, const Place& server);
-/// Copies a library onto an empty database on a server, and checks that every table holds the same rows there. Gives
-/// the number of rows copied.
-qint64 moveToServer(const Place& file, const Place& server);
+/// Puts the tables of a file in place of those on a server, all at once, with the indexes that `makeIndexes` makes,
+/// with the server's database as the open one, in the same transaction: those that a server has and a file lacks.
+void restoreOnServer(const QString& file, const Place& server, const std::function<void()>& makeIndexes);
+/// Copies a library onto an empty database on a server, with its indexes as in a restore, and checks that every table
+/// holds the same rows there. Gives the number of rows copied.
+qint64 moveToServer(const Place& file, const Place& server, const std::function<void()>& makeIndexes);
 
 }  // namespace kelpo::db

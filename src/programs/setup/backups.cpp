@@ -8,6 +8,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "upgrade/new_library.h"
+#include "upgrade/schema.h"
 
 namespace kelpo {
 namespace {
@@ -64,7 +65,7 @@ QString restore(const Alias& alias, const QString& folder) {
         db::verify(db::fileIn(folder), place.password);
         if (db::isInUse(place)) throw Error("Cal tancar Kèlpo abans de restaurar una còpia.");
         replaceByCopy(place, aside, [] {});
-        db::restoreOnServer(db::fileIn(folder), place);
+        db::restoreOnServer(db::fileIn(folder), place, createMissingIndexes);
         return aside;
     }
     QString kept;

@@ -10,6 +10,7 @@
 #include "programs/setup/backups.h"
 #include "programs/setup/sample.h"
 #include "upgrade/new_library.h"
+#include "upgrade/schema.h"
 #include "upgrade/sealed_settings.h"
 
 namespace {
@@ -81,7 +82,7 @@ QString moveLibrary(const QString& aliasFile, const QString& server, const QStri
     if (!file.isFile()) throw Error("Aquesta biblioteca ja és en un servidor.");
     if (db::isInUse(file)) throw Error("Cal tancar Kèlpo a tots els llocs de treball abans de moure la biblioteca.");
     const db::Place onServer{file.folder, file.password, server, alias["data_server_password"]};
-    const qint64 rows = db::moveToServer(file, onServer);
+    const qint64 rows = db::moveToServer(file, onServer, createMissingIndexes);
     // The sealed passwords go as they are, and the alias keeps their key; a clear one is sealed before any desk uses
     // the server.
     if (alias[sealingKeyLine].isEmpty()) alias.set(sealingKeyLine, newSealingKey());

@@ -196,16 +196,30 @@ protected:
     MovedDatabase() : SmallDatabase(Engine::File) {}
 };
 
-/// Without them the server guesses every table's size, and plans a desk's first statements as scans.
-TEST_F(MovedDatabase, AMovedLibraryComesWithItsTablesStatistics) {
+/// Without them the server guesses every table's size, and plans a desk's first statements as scans. A search index,
+/// which only a server has, is made before them, in the copy's transaction: a restore whose index fails leaves the
+/// tables as they were.
+TEST_F(MovedDatabase, AMovedLibraryComesWithItsSearchIndexesAndItsTablesStatistics) {
     db::close();
     const db::Place server = newPlace(folder.filePath("servidor"), "clau", Engine::Server);
-    db::moveToServer(place, server);
+    db::moveToServer(place, server, [] { db::execute("CREATE INDEX ON 'Lectors.db' (UPPER(nom))"); });
     EXPECT_EQ(serverShell(server,
                           "SELECT string_agg(DISTINCT tablename, ', ' ORDER BY tablename) FROM pg_stats "
                           "WHERE schemaname = current_schema() AND tablename NOT LIKE '\\_%';")
                   .output.trimmed(),
-              "lectors, prestecs");
+              "lectors, lectors_by_capitals_nom, prestecs");
+
+    db::open(place);
+    db::execute("DELETE FROM 'Lectors.db'");
+    db::close();
+    EXPECT_THAT(
+        [&] {
+            db::restoreOnServer(db::fileIn(place.folder), server, [] { throw db::Error(db::Error::Statement, "cap"); });
+        },
+        failsAs(db::Error::Statement));
+    db::open(server);
+    EXPECT_TRUE(db::hasIndex("Lectors.db", {"UPPER(nom)"}));
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Lectors.db'").integer(), 4);
 }
 
 }  // namespace

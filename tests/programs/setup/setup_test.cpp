@@ -62,6 +62,10 @@ TEST_F(Setup, ABackupInUseHoldsWhatWasCommittedAndRestoreWaitsForTheProgramToEnd
 
     stop();
     EXPECT_THAT(run("restore").output, Has("kelpo.db.abans"));
+    // On a server the copy comes with the indexes that a file lacks, and the opening has none to make.
+    db::open(libraryPlace(Alias::read(aliasFile())));
+    EXPECT_THAT(missingIndexes(), IsEmpty());
+    db::close();
     start(aliasFile());
     EXPECT_THAT(db::texts("SELECT titol FROM 'Documents.db'"), ElementsAre("Abans de la còpia"));
 }
@@ -148,6 +152,7 @@ TEST(SetupServer, NewAndMovePutALibraryOnAnEmptyServerDatabaseOnlyAndLeaveTheFil
     for (const QString& library : {onServer, inFile}) {
         const Alias alias = Alias::read(library + "/alias.conf");
         db::open(libraryPlace(alias));
+        EXPECT_THAT(missingIndexes(), IsEmpty());
         const QString password = db::scalar("SELECT e_correu_password FROM 'Configuracio.db'").text();
         EXPECT_EQ(openSetting("e_correu_password", password, alias[sealingKeyLine]), library == inFile ? "s3cret" : "");
         EXPECT_EQ(isSealed(password), library == inFile);

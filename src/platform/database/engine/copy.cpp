@@ -35,7 +35,6 @@ std::map<QString, qint64> copyTables(Driver& source, Driver& target, bool replac
         throw Error(Error::Statement, "La base de dades de destinació no és buida.");
     std::map<QString, qint64> counts;
     source.beginSnapshot();
-    target.begin(0);
     try {
         if (replacing)
             for (const QString& name : target.tableNames()) target.dropTable(name);
@@ -47,14 +46,11 @@ std::map<QString, qint64> copyTables(Driver& source, Driver& target, bool replac
             for (const QStringList& index : source.indexesOf(name)) target.createIndex(name, index);
             if (from.key >= 0 && from.columns[from.key].automatic) target.setCounter(to, source.counter(from));
         }
-        target.commit(0);
     } catch (...) {
-        target.rollback(0);
         source.rollback(0);
         throw;
     }
     source.rollback(0);
-    target.refreshStatistics();
     return counts;
 }
 

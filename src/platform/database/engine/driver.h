@@ -86,9 +86,9 @@ protected:
     Driver() = default;
 };
 
-/// Copies every table of a database into one that has none, in one transaction of each: columns, rows in their
-/// order, indexes and counters, and then the target's statistics. Gives the number of rows of each table.
-/// With `replacing`, the target's tables go first, in the same transaction.
+/// Copies every table of a database into one that has none, within a transaction of the target that the caller has
+/// begun and ends, so that it may add to it: columns, rows in their order, indexes and counters, all read from one
+/// snapshot of the source. Gives the number of rows of each table. With `replacing`, the target's tables go first.
 std::map<QString, qint64> copyTables(Driver& source, Driver& target, bool replacing = false);
 /// The number of rows of each table.
 std::map<QString, qint64> rowCounts(Driver& driver);
