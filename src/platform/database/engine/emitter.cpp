@@ -79,6 +79,22 @@ Value literalAs(const Value& value, Type type, int size) {
     return Value(parts.join('/')).as(type);
 }
 
+/// What a LIKE tests, and how: the column within UPPER in capitals; else from any start when its pattern, as written,
+/// begins with %, and from the start, which an index serves, otherwise.
+struct LikeTest {
+    const Expression& subject;
+    Words::Like kind;
+};
+
+LikeTest likeTest(const Expression& like) {
+    const Expression& subject = like.operands[0];
+    if (subject.kind == Expression::Call && subject.name == "UPPER")
+        return {subject.operands.front(), Words::Like::Capitals};
+    const Expression& pattern = like.operands[1];
+    const bool anyStart = pattern.kind == Expression::Literal && pattern.value.text().startsWith('%');
+    return {subject, anyStart ? Words::Like::Exact : Words::Like::Indexed};
+}
+
 class Emitter {
 public:
     Emitter(const std::vector<Type>& parameterTypes, const Catalog& catalog, const Words& words)
@@ -504,14 +520,10 @@ private:
     /// A LIKE of a column whose texts are kept apart, with its kind; the column is in capitals for Capitals.
     std::optional<std::pair<Words::Searched, Words::Like>> searchedLike(const Expression& e) const {
         if (e.kind != Expression::Like) return std::nullopt;
-        const Expression& subject = e.operands[0];
-        const bool capitals = subject.kind == Expression::Call && subject.name == "UPPER";
-        const std::optional<Words::Searched> apart = searched(capitals ? subject.operands.front() : subject);
+        const auto [subject, kind] = likeTest(e);
+        const std::optional<Words::Searched> apart = searched(subject);
         if (!apart) return std::nullopt;
-        const bool anyStart = e.operands[1].kind == Expression::Literal && e.operands[1].value.text().startsWith('%');
-        return std::pair{*apart, capitals   ? Words::Like::Capitals
-                                 : anyStart ? Words::Like::Exact
-                                            : Words::Like::Indexed};
+        return std::pair{*apart, kind};
     }
 
     Term isBlank(const Term& term, bool blank) {
@@ -622,12 +634,9 @@ private:
     }
 
     Term like(const Expression& e) {
-        const Expression& subject = e.operands[0];
         const QString pattern = sql(term(e.operands[1]), Type::Text);
-        if (subject.kind == Expression::Call && subject.name == "UPPER")
-            return truth(like(subject.operands[0], {pattern}, Words::Like::Capitals));
-        const bool anyStart = e.operands[1].kind == Expression::Literal && e.operands[1].value.text().startsWith('%');
-        return truth(like(subject, {pattern}, anyStart ? Words::Like::Exact : Words::Like::Indexed));
+        const auto [subject, kind] = likeTest(e);
+        return truth(like(subject, {pattern}, kind));
     }
 
     Term membership(const Expression& e) {
