@@ -106,13 +106,20 @@ END $$;
 
 QString indexName(const QString& table, const QStringList& columns);
 
-/// A table of more columns than this holds records, such as documents, that a change of one name may rewrite by the
+/// A table of more than 40 columns holds records, such as documents, that a change of one name may rewrite by the
 /// thousand; narrower tables stay dense.
-constexpr qsizetype wideRow = 40;
+bool hasWideRows(const Columns& columns) {
+    return columns.size() > 40;
+}
 
 /// The table that keeps the texts of a searched column of a table of wide rows, beside their row ids.
 QString textsTable(const QString& table, const QString& column) {
     return indexName(textsPrefix + table, {"texts", column});
+}
+
+/// The trigger function that brings the changes of a table of wide rows to the tables of its searched texts.
+QString textsFunction(const QString& table) {
+    return indexName(textsPrefix + table, {"texts"});
 }
 
 QString typeName(Type type) {
@@ -754,7 +761,7 @@ StoredTable ServerDriver::storedTable(const QString& name) {
         result.columns.add(definition);
         return true;
     });
-    if (result.columns.size() > wideRow) result.searched = searchedApart(result);
+    if (hasWideRows(result.columns)) result.searched = searchedApart(result);
     return result;
 }
 
@@ -800,7 +807,7 @@ void ServerDriver::createTable(const QString& name, const Columns& columns, int 
                                 ')';
     }
     execute("CREATE TABLE " + quotedName(name) + " (" + declarations.join(", ") + ')' +
-            (columns.size() > wideRow ? " WITH (fillfactor = 50)" : ""));
+            (hasWideRows(columns) ? " WITH (fillfactor = 50)" : ""));
 }
 
 /// Blanks first, as every ORDER BY puts them (`direction`): read forwards the index gives an ascending order, and
@@ -826,7 +833,7 @@ void ServerDriver::createSearchIndex(const QString& table, const QString& column
     execute("CREATE EXTENSION IF NOT EXISTS pg_trgm");
     const StoredTable stored = storedTable(table);
     const QString trigrams = " USING gin ((upper(%1 COLLATE \"C.utf8\")) gin_trgm_ops)";
-    if (stored.columns.size() <= wideRow) {
+    if (!hasWideRows(stored.columns)) {
         execute("CREATE INDEX IF NOT EXISTS " + quotedName(indexName(table, {"capitals", column})) + " ON " +
                 quotedName(table) + trigrams.arg(quotedName(column)));
         return;
@@ -847,7 +854,7 @@ void ServerDriver::createSearchIndex(const QString& table, const QString& column
 /// its searched texts. Its statements are planned afresh each time, for the number of rows that changed.
 void ServerDriver::keepTextsApart(const QString& table) {
     const StoredTable stored = storedTable(table);
-    const QString function = quotedName(indexName(textsPrefix + table, {"texts"}));
+    const QString function = quotedName(textsFunction(table));
     if (stored.searched.isEmpty()) {
         execute("DROP FUNCTION IF EXISTS " + function + " CASCADE");
         return;
@@ -897,7 +904,7 @@ void ServerDriver::keepTextsApart(const QString& table) {
 
 /// The opening asks for each searched column: a wide table already says which of its columns have texts apart.
 bool ServerDriver::hasSearchIndex(const StoredTable& table, const QString& column) {
-    if (table.columns.size() > wideRow) return table.searched.contains(column);
+    if (hasWideRows(table.columns)) return table.searched.contains(column);
     const auto found =
         prepare("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema() AND indexname = $1::text");
     found->bind(1, indexName(table.name, {"capitals", column}));
@@ -909,7 +916,7 @@ void ServerDriver::dropTable(const QString& name) {
     const StoredTable stored = storedTable(name);
     Driver::dropTable(name);
     for (const QString& column : stored.searched) execute("DROP TABLE " + quotedName(textsTable(name, column)));
-    execute("DROP FUNCTION IF EXISTS " + quotedName(indexName(textsPrefix + name, {"texts"})));
+    execute("DROP FUNCTION IF EXISTS " + quotedName(textsFunction(name)));
 }
 
 namespace {
