@@ -29,6 +29,11 @@ char32_t upperCase(char32_t character);
 /// The order of a Catalan dictionary, over UTF-8: case, accents and the dot of "l·l" only break ties.
 int dictionaryCompare(std::string_view left, std::string_view right);
 bool dictionaryLess(const QString& left, const QString& right);
+/// Signs below the digits, digits and capitals without accent: texts made of these bytes alone are in the dictionary
+/// order exactly when they are in the order of their bytes.
+constexpr bool sortsAsByte(char byte) {
+    return (byte >= 0 && byte <= '9') || (byte >= 'A' && byte <= 'Z');
+}
 
 /// The characters of a UTF-8 text, in capitals when asked.
 std::u32string decodedText(std::string_view text, bool inCapitals);

@@ -51,7 +51,8 @@ void DataSet::close() {
 
 void DataSet::standOn(int index, bool rowsDiffer) {
     state_ = State::Browse;
-    index_ = std::min(std::max(index, 0), count() - 1);
+    index = std::max(index, 0);
+    index_ = reaches(index) ? index : count() - 1;
     bof_ = eof_ = false;
     current_ = at(index_);
     if (rowsDiffer) rowsChanged();
@@ -63,12 +64,16 @@ int DataSet::count() const {
     return result_ ? result_->size() : 0;
 }
 
+bool DataSet::reaches(int index) const {
+    return index >= 0 && result_ && result_->reaches(index);
+}
+
 const Columns& DataSet::columns() const {
     return result_ ? *result_->plan().columns : current_.columns();
 }
 
 Record DataSet::at(int index) const {
-    return index >= 0 && index < count() ? result_->at(index) : Record();
+    return reaches(index) ? result_->at(index) : Record();
 }
 
 Records DataSet::records() const {

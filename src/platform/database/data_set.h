@@ -28,7 +28,7 @@ public:
     bool isOpen() const { return state_ != State::Closed; }
 
     int count() const;
-    bool isEmpty() const { return count() == 0; }
+    bool isEmpty() const { return !reaches(0); }
     /// From 0; -1 without rows.
     int index() const { return index_; }
     int recordNumber() const { return index_ + 1; }
@@ -54,7 +54,7 @@ public:
     bool bof() const { return bof_ || isEmpty(); }
     bool eof() const { return eof_ || isEmpty(); }
     bool hasPrior() const { return index_ > 0; }
-    bool hasNext() const { return index_ + 1 < count(); }
+    bool hasNext() const { return reaches(index_ + 1); }
 
     State state() const { return state_; }
     bool isEditing() const { return state_ == State::Edit || state_ == State::Insert; }
@@ -98,6 +98,8 @@ protected:
     std::unique_ptr<Result> result_;
 
 private:
+    /// Whether there is a row at that index, without reading every row of a table to know.
+    bool reaches(int index) const;
     void requireLive() const;
     void store(int column, Value value);
     Params changes() const;

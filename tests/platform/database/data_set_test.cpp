@@ -77,6 +77,40 @@ TEST_F(DataSets, ATableKeepsKeyOrderItsFilterAndUpWithOtherDesks) {
     EXPECT_THAT(backwards, ElementsAre("E", "Ç", "A"));
 }
 
+// More rows than a table reads at first, whose order of bytes some keys break further on.
+TEST_F(DataSets, ALargeTableComesInTheDictionaryOrderThoughItReadsItsFirstRowsAlone) {
+    db::execute("CREATE TABLE 'Registre.db' (nregistre CHAR(9), PRIMARY KEY (nregistre))");
+    QStringList keys;
+    db::transaction([&] {
+        for (int number = 1; number <= 150; ++number)
+            db::insert("Registre.db", {{"nregistre", keys.emplace_back(QString::asprintf("B%03d", number))}});
+    });
+    db::Table numbers("Registre.db");
+    for (const QString extra : {"", "a", "B1:", "B0a", "B1-", "Ça", "B1a"}) {
+        SCOPED_TRACE(extra.toStdString());
+        if (!extra.isEmpty()) db::insert("Registre.db", {{"nregistre", extra}});
+        QStringList expected = keys;
+        if (!extra.isEmpty()) expected << extra;
+        std::ranges::sort(expected, dictionaryLess);
+        numbers.open();
+        EXPECT_EQ(numbers["nregistre"].text(), expected.front());
+        EXPECT_EQ(shown(numbers.records()), expected.join('|'));
+        db::execute("DELETE FROM 'Registre.db' WHERE nregistre=:extra", {{"extra", extra}});
+    }
+
+    numbers.open();
+    shell("INSERT INTO registre (nregistre) VALUES ('A000');");
+    EXPECT_TRUE(numbers.findKey("B140"));
+    EXPECT_EQ(numbers.recordNumber(), 140);
+    EXPECT_TRUE(numbers.next());
+    EXPECT_EQ(numbers["nregistre"].text(), "B141");
+    EXPECT_EQ(numbers.recordNumber(), 142);
+    numbers.first();
+    EXPECT_EQ(numbers["nregistre"].text(), "A000");
+    numbers.last();
+    EXPECT_EQ(numbers.count(), 151);
+}
+
 TEST_F(DataSets, AFailedPostWritesNothingAndKeepsWhatWasTyped) {
     db::Table readers("Lectors.db");
     readers.open();

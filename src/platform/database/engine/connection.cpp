@@ -33,10 +33,9 @@ QStringList namesOf(const Params& values) {
 }
 
 /// The key index is in byte order, which for register and card numbers is nearly always the dictionary's too; then no
-/// key needs keeping. It gives up at the first row that is out of place.
-std::optional<std::vector<RowId>> idsIfInKeyOrder(Prepared& statement) {
+/// key needs keeping. It gives up at the first row that is out of place, and leaves the last key it read in `previous`.
+std::optional<std::vector<RowId>> idsIfInKeyOrder(Prepared& statement, std::string& previous) {
     std::optional<std::vector<RowId>> ids{std::in_place};
-    std::string previous;
     statement.forEachRow([&] {
         const std::string_view key = statement.bytes(1);
         if (dictionaryCompare(previous, key) > 0) return bool(ids = std::nullopt);
@@ -198,7 +197,8 @@ bool Connection::hasRows(const Bound& select) {
 std::vector<RowId> Connection::fetchIds(const Bound& bound) {
     Prepared& statement = ready(bound.compiled->rowIds, bound.plan().rowIdsSql, bound);
     if (bound.plan().readsKeyIndex) {
-        if (auto ids = idsIfInKeyOrder(statement)) return std::move(*ids);
+        std::string last;
+        if (auto ids = idsIfInKeyOrder(statement, last)) return std::move(*ids);
         ready(bound.compiled->rowIds, bound.plan().rowIdsSql, bound);
     }
     if (!bound.plan().sortTerms.empty()) return sortedIds(statement, bound.plan().sortTerms);
@@ -208,6 +208,42 @@ std::vector<RowId> Connection::fetchIds(const Bound& bound) {
         return true;
     });
     return ids;
+}
+
+std::optional<std::vector<RowId>> Connection::fetchFirstIds(const Bound& bound, bool& whole) {
+    if (!bound.plan().readsKeyIndex) return std::nullopt;
+    Prepared& statement = ready(bound.compiled->firstIds, bound.plan().firstRowIdsSql, bound);
+    std::string last;
+    std::optional<std::vector<RowId>> ids = idsIfInKeyOrder(statement, last);
+    whole = ids && ids->size() < size_t(Plan::firstIds);
+    if (!ids || whole) return ids;
+    // A later key comes after the last of these in the dictionary order too when, where it first differs from it, both
+    // have a byte that sorts as itself. So only keys that go on from a start of the last one with another byte could
+    // come before it, and the key index finds those at once.
+    if (!std::ranges::all_of(last, sortsAsByte)) return std::nullopt;
+    const auto anyBetween = [&](const std::string& from, const std::string& below) {
+        const std::optional<std::string> key = firstKeyFrom(bound, from);
+        return key && (below.empty() || *key < below);
+    };
+    for (size_t length = 0; length < last.size(); ++length) {
+        const std::string start = last.substr(0, length);
+        std::string next = start;
+        if (!next.empty()) ++next.back();
+        if ((last[length] <= '9' && anyBetween(start + ':', start + 'A')) || anyBetween(start + '[', next))
+            return std::nullopt;
+    }
+    return ids;
+}
+
+std::optional<std::string> Connection::firstKeyFrom(const Bound& bound, const std::string& from) {
+    Prepared& statement = ready(bound.compiled->firstKeyFrom, bound.plan().firstKeyFromSql, bound);
+    statement.bind(int(bound.plan().slotList.size()) + 1, QString::fromStdString(from));
+    std::optional<std::string> key;
+    statement.forEachRow([&] {
+        key = statement.bytes(0);
+        return false;
+    });
+    return key;
 }
 
 Record Connection::fetchRow(const Bound& select, RowId id) {

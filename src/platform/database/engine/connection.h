@@ -16,7 +16,7 @@ using RowId = qint64;
 /// A plan with the engine's statements, each prepared when it is first used.
 struct Compiled {
     Plan plan;
-    std::unique_ptr<Prepared> whole, anyRow, rowIds, row, rows;
+    std::unique_ptr<Prepared> whole, anyRow, rowIds, firstIds, firstKeyFrom, row, rows;
 };
 
 /// A statement and the values of its parameters, ready to run any number of times.
@@ -40,6 +40,9 @@ public:
     void forEachUnorderedRow(const Bound& select, const std::function<void(const Record&)>& each);
     bool hasRows(const Bound& select);
     std::vector<RowId> fetchIds(const Bound& statement);
+    /// The ids of the first rows in order, when those can be known without reading the others; `whole` tells whether
+    /// they are all.
+    std::optional<std::vector<RowId>> fetchFirstIds(const Bound& statement, bool& whole);
     /// A missing record when the row is gone.
     Record fetchRow(const Bound& select, RowId id);
     /// The rows of those ids that are still there, read a few dozen at a time.
@@ -74,6 +77,7 @@ private:
     Parsed& parsed(const QString& statement);
     Bound bind(Parsed& parsed, const Params& params);
     Prepared& ready(std::unique_ptr<Prepared>& prepared, const QString& sql, const Bound& bound);
+    std::optional<std::string> firstKeyFrom(const Bound& bound, const std::string& from);
     bool writeRow(const QString& table, const QString& sql, const Params& values, std::optional<RowId> id);
     void checkTransactionAlive() const;
     template <class Write>

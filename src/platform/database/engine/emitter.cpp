@@ -139,7 +139,13 @@ public:
         plan.rowIdsSql = "SELECT " + range.rowId() + ", " + s.sortTerms.join(", ") + s.from + s.where;
         // Every order ends with the key, so a lone text is that.
         plan.readsKeyIndex = plan.sortTerms.size() == 1 && !plan.sortTerms.front().descending && s.where.isEmpty();
-        if (plan.readsKeyIndex) plan.rowIdsSql += " ORDER BY " + range.column(range.table->key).sql;
+        if (!plan.readsKeyIndex) return;
+        const QString key = range.column(range.table->key).sql;
+        plan.rowIdsSql += " ORDER BY " + key;
+        plan.firstRowIdsSql = plan.rowIdsSql + " LIMIT " + QString::number(Plan::firstIds);
+        plan.firstKeyFromSql = "SELECT " + key + s.from + " WHERE " + key +
+                               " >= " + words_.parameter(int(plan.slotList.size()) + 1, Type::Text) + " ORDER BY " +
+                               key + " LIMIT 1";
     }
 
     void operator()(const Insert& insert) {

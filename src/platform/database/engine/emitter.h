@@ -33,6 +33,10 @@ struct Plan {
     std::vector<SortTerm> sortTerms;
     /// The only such term is the key, a text, and the rows come in its byte order.
     bool readsKeyIndex = false;
+    /// When `readsKeyIndex`: the first `firstIds` rows of `rowIdsSql`, and the first key from the parameter after the
+    /// slots on.
+    QString firstRowIdsSql, firstKeyFromSql;
+    static constexpr int firstIds = 100;
     /// The selected columns of the row whose id is the parameter after the slots.
     QString rowSql;
     /// The selected columns and the id of the rows whose ids are the `rowsAtOnce` parameters after the slots.

@@ -15,6 +15,13 @@ Result::Result(Bound select, Kind kind) : connection_(&connection()), select_(st
         records_ = connection_->fetch(select_);
         return;
     }
+    if (kind == Current) {
+        if (auto first = connection_->fetchFirstIds(select_, readAll_)) {
+            ids_ = std::move(*first);
+            return;
+        }
+        readAll_ = true;
+    }
     ids_ = connection_->fetchIds(select_);
     if (kind == Current) return;
     if (ids_.size() <= smallResult) {
@@ -35,7 +42,7 @@ Result::~Result() {
 
 Record Result::at(int index) {
     if (!hasIds()) return records_[index];
-    const auto kept = kept_.constFind(ids_[index]);
+    const auto kept = kept_.constFind(id(index));
     if (kept != kept_.cend()) return *kept;
     if (!watching_) return reread(ids_[index]);
     if (!ahead_.contains(ids_[index])) readAhead(index);
@@ -52,9 +59,29 @@ void Result::readAhead(int index) {
     for (auto& [id, record] : connection_->fetchRows(select_, wanted)) ahead_[id] = std::move(record);
 }
 
-int Result::indexOf(RowId id) const {
-    const auto found = std::ranges::find(ids_, id);
+int Result::indexOf(RowId id) {
+    auto found = std::ranges::find(ids_, id);
+    if (found == ids_.end() && !readAll_) {
+        readRest();
+        found = std::ranges::find(ids_, id);
+    }
     return found == ids_.end() ? -1 : int(found - ids_.begin());
+}
+
+void Result::readRest() {
+    if (readAll_ || !connection_) return;
+    std::vector<RowId> all = connection_->fetchIds(select_);
+    readAll_ = true;
+    if (all.size() >= ids_.size() && std::equal(ids_.begin(), ids_.end(), all.begin())) {
+        ids_ = std::move(all);
+        return;
+    }
+    // A desk has written meanwhile. The rows already read keep their places, and those after the last of them follow,
+    // as if all had been read at first; the next move reads them all again.
+    const QSet<RowId> read(ids_.begin(), ids_.end());
+    const auto last = std::ranges::find(all, ids_.back());
+    for (auto after = last == all.end() ? all.begin() : last + 1; after != all.end(); ++after)
+        if (!read.contains(*after)) ids_.push_back(*after);
 }
 
 Record Result::reread(RowId id) {
