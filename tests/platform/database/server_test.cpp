@@ -123,6 +123,14 @@ TEST_F(DatabaseServer, TheSearchedTextsOfWideRowsFollowEveryWrite) {
     EXPECT_EQ(found(), "C|D / C|D");
     db::execute("UPDATE 'Llibres.db' SET titol=titol+' rosa' WHERE id<>'C'");
     EXPECT_EQ(found(), "A|C|D / A|C|D");
+    // The values that the column must differ from go with its lookup; under a NOT, and for a blank, they stay apart.
+    for (const auto& [where, ids] : {std::pair{"titol LIKE '%rosa%' AND titol<>:one AND 'rosada rosa'<>titol", "A"},
+                                     {"NOT (titol LIKE '%rosa%' AND titol<>:one)", "C"},
+                                     {"titol LIKE '%rosa%' AND titol<>:blank", "A|C|D"}})
+        EXPECT_EQ(shown(db::all(QString("SELECT id FROM 'Llibres.db' WHERE %1 ORDER BY id").arg(where),
+                                {{"one", "mar i rosa"}, {"blank", {}}})),
+                  ids)
+            << where;
 
     // A library of an earlier build has the index in the wide table, and no table of texts.
     serverShell(place,

@@ -444,7 +444,9 @@ private:
             case Expression::Column: return column(e);
             case Expression::And: {
                 QStringList conditions;
-                for (const Expression& operand : e.operands) conditions << condition(operand);
+                for (const Expression& operand : e.operands)
+                    conditions << (operand.kind == Expression::Like ? sql(like(operand, e.operands))
+                                                                    : condition(operand));
                 return truth(conditions.join(" AND "));
             }
             case Expression::Or: return anyOf(e.operands);
@@ -639,10 +641,33 @@ private:
         return truth(conditions.join(" OR "));
     }
 
-    Term like(const Expression& e) {
+    /// A LIKE of a column whose texts are kept apart takes along its conjuncts that tell the column from a value, so
+    /// that the lookup brings only the rows that pass them too: the documents that hold a writer among others, when
+    /// most hold that writer alone, are then found without reading the others.
+    Term like(const Expression& e, const std::vector<Expression>& conjuncts = {}) {
         const QString pattern = sql(term(e.operands[1]), Type::Text);
         const auto [subject, kind] = likeTest(e);
+        if (const std::optional<Words::Searched> apart = searched(subject))
+            return truth(apart->rowId + " IN (" +
+                         words_.searchedRows({pattern}, kind, *apart, unequalValues(conjuncts, *apart)) + ')');
         return truth(like(subject, {pattern}, kind));
+    }
+
+    /// The texts that the conjuncts tell a column kept apart from (`column <> value`), as its lookup takes them.
+    QStringList unequalValues(const std::vector<Expression>& conjuncts, const Words::Searched& apart) {
+        QStringList values;
+        for (const Expression& conjunct : conjuncts) {
+            if (conjunct.kind != Expression::Comparison || conjunct.name != "<>") continue;
+            for (const int side : {0, 1}) {
+                const Expression &column = conjunct.operands[side], &value = conjunct.operands[1 - side];
+                if (value.kind != Expression::Literal && value.kind != Expression::Parameter) continue;
+                const std::optional<Words::Searched> same = searched(column);
+                if (!same || same->rowId != apart.rowId || same->column != apart.column) continue;
+                // A blank, or a value of another type, is compared otherwise.
+                if (const Term text = term(value); text.type == Type::Text) values << sql(text, Type::Text);
+            }
+        }
+        return values;
     }
 
     Term membership(const Expression& e) {

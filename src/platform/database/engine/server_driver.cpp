@@ -178,9 +178,12 @@ public:
     }
     /// The texts of a column that a table of wide rows keeps apart (`createSearchIndex`) are searched there, and the
     /// row ids found bring the rows.
-    QString searchedRows(const QStringList& patterns, Like kind, const Searched& searched) const override {
-        return "SELECT id FROM " + quotedName(textsTable(searched.table, searched.column)) + " WHERE " +
-               like("v", patterns, kind);
+    QString searchedRows(const QStringList& patterns, Like kind, const Searched& searched,
+                         const QStringList& unequal) const override {
+        QString rows = "SELECT id FROM " + quotedName(textsTable(searched.table, searched.column)) + " WHERE (" +
+                       like("v", patterns, kind) + ')';
+        for (const QString& value : unequal) rows += " AND v <> " + value;
+        return rows;
     }
     QString capitalsLike(const QString& subject, const QString& pattern) const {
         return upper(subject) + " LIKE " + pattern + " ESCAPE ''";

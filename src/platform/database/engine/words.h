@@ -32,9 +32,11 @@ public:
     struct Searched {
         QString table, column, rowId;
     };
-    /// The row ids whose texts of that column match one of the patterns, as a selection of one column, for an engine
-    /// that keeps texts apart.
-    virtual QString searchedRows(const QStringList&, Like, const Searched&) const { return {}; }
+    /// The row ids whose texts of that column match one of the patterns and differ from each of the unequal values, as
+    /// a selection of one column, for an engine that keeps texts apart.
+    virtual QString searchedRows(const QStringList&, Like, const Searched&, const QStringList& = {}) const {
+        return {};
+    }
 
     virtual QString daysBetween(const QString& later, const QString& earlier) const = 0;
     /// The date that many days later, or earlier for "-".
