@@ -308,17 +308,27 @@ std::optional<RowId> Table::idOf(const Value& key) const {
     return ids.empty() ? std::nullopt : std::optional(ids.front());
 }
 
-/// Adds a row to the result where its key belongs, without reading the other rows again.
+/// Adds a row to the result where its key belongs, without reading the other rows again. It reads only the keys of
+/// rows spread evenly over the part still in question, a few dozen at once, so that among 200,000 rows it takes four
+/// readings.
 int Table::place(RowId id, const Value& key) {
     const QString column = keyColumn();
+    const Bound keys = connection().bindSelect("SELECT [" + column + "] FROM " + quoted(name_), {});
+    // The row goes before the first whose key does not come before its own, or at `high`, which is such a row or the
+    // end.
     int low = 0;
     for (int high = count(); low < high;) {
-        const int middle = (low + high) / 2;
-        if (keyLess(at(middle)[column], key)) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
+        const int span = high - low, probes = std::min(span, Plan::rowsAtOnce);
+        std::vector<RowId> ids;
+        for (int probe = 0; probe < probes; ++probe) ids.push_back(result_->id(low + probe * span / probes));
+        QHash<RowId, Value> stored;
+        for (const auto& [probed, record] : connection().fetchRows(keys, ids)) stored[probed] = record.at(0);
+        int before = 0;  // How many probes have a key that comes first; a row gone meanwhile counts as a blank.
+        while (before < probes && keyLess(stored.value(ids[before]), key)) ++before;
+        if (before == 0) break;
+        const int lastBefore = low + (before - 1) * span / probes;
+        if (before < probes) high = low + before * span / probes;
+        low = lastBefore + 1;
     }
     result_->insert(low, id);
     return low;

@@ -111,6 +111,28 @@ TEST_F(DataSets, ALargeTableComesInTheDictionaryOrderThoughItReadsItsFirstRowsAl
     EXPECT_EQ(numbers.count(), 151);
 }
 
+// A written row takes its place among far more rows than one reading of keys holds, wherever its key falls.
+TEST_F(DataSets, AWrittenRowTakesItsPlaceInTheKeyOrderOfALargeTable) {
+    db::execute("CREATE TABLE 'Registre.db' (nregistre CHAR(9), PRIMARY KEY (nregistre))");
+    QStringList keys;
+    db::transaction([&] {
+        for (int number = 2; number <= 6000; number += 2)
+            db::insert("Registre.db", {{"nregistre", keys.emplace_back(QString::asprintf("B%04d", number))}});
+    });
+    db::Table numbers("Registre.db");
+    numbers.open();
+    for (const QString key : {"B0001", "B6001", "B0051", "B3001", "B5999", "A", "b3002", "Ç", "B4321"}) {
+        SCOPED_TRACE(key.toStdString());
+        numbers.append();
+        numbers.set("nregistre", key);
+        numbers.post();
+        keys << key;
+        std::ranges::sort(keys, dictionaryLess);
+        EXPECT_EQ(numbers.recordNumber(), keys.indexOf(key) + 1);
+        EXPECT_EQ(numbers["nregistre"].text(), key);
+    }
+}
+
 TEST_F(DataSets, AFailedPostWritesNothingAndKeepsWhatWasTyped) {
     db::Table readers("Lectors.db");
     readers.open();
