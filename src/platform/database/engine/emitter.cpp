@@ -519,9 +519,12 @@ private:
         return Words::Searched{range->table->name, name, range->rowId()};
     }
 
-    QString like(const Expression& subject, const QStringList& patterns, Words::Like kind) {
+    /// A column whose texts are kept apart is searched there, with the conjuncts that tell it from a value (`like`).
+    QString like(const Expression& subject, const QStringList& patterns, Words::Like kind,
+                 const std::vector<Expression>& conjuncts = {}) {
         if (const std::optional<Words::Searched> apart = searched(subject))
-            return apart->rowId + " IN (" + words_.searchedRows(patterns, kind, *apart) + ')';
+            return apart->rowId + " IN (" +
+                   words_.searchedRows(patterns, kind, *apart, unequalValues(conjuncts, *apart)) + ')';
         return words_.like(sql(term(subject), Type::Text), patterns, kind);
     }
 
@@ -645,12 +648,8 @@ private:
     /// that the lookup brings only the rows that pass them too: the documents that hold a writer among others, when
     /// most hold that writer alone, are then found without reading the others.
     Term like(const Expression& e, const std::vector<Expression>& conjuncts = {}) {
-        const QString pattern = sql(term(e.operands[1]), Type::Text);
         const auto [subject, kind] = likeTest(e);
-        if (const std::optional<Words::Searched> apart = searched(subject))
-            return truth(apart->rowId + " IN (" +
-                         words_.searchedRows({pattern}, kind, *apart, unequalValues(conjuncts, *apart)) + ')');
-        return truth(like(subject, {pattern}, kind));
+        return truth(like(subject, {sql(term(e.operands[1]), Type::Text)}, kind, conjuncts));
     }
 
     /// The texts that the conjuncts tell a column kept apart from (`column <> value`), as its lookup takes them.
