@@ -160,12 +160,16 @@ bool Tform_actualitzador::openDatabase() {
     if (place.isFile()) db::create(place);
     try {
         Label3->setText("Llegint les taules de la instal·lació anterior...");
-        run.unreadable = importOldTables(place.folder, [this](const QString& table, int done, int total) {
-            Label5->setText(table);
-            if (CGauge2->maximum() != total) CGauge2->start(total);
-            CGauge2->setValue(std::min(done, CGauge2->maximum()));
-            keepPainting();
-        });
+        run.unreadable = importOldTables(
+            place.folder,
+            [this](const QString& table, int done, int total) {
+                Label5->setText(table);
+                if (CGauge2->maximum() != total) CGauge2->start(total);
+                CGauge2->setValue(std::min(done, CGauge2->maximum()));
+                keepPainting();
+            },
+            // A server keeps no password in the clear, not even for a while.
+            place.isFile() ? db::RewrittenColumns{} : sealedOnTheWay(run.sealingKey));
         run.fromOldFolder = true;
         Label3->clear();
         Label5->clear();

@@ -21,9 +21,25 @@ QString typeOf(const db::ColumnDef& field) {
     }
 }
 
-void createLike(const old_files::OldTable& table) {
+/// The rewriting of each field of a table, if any.
+std::vector<const db::RewrittenColumn*> rewritingOf(const old_files::OldTable& table,
+                                                    const db::RewrittenColumns& rewritten) {
+    std::vector<const db::RewrittenColumn*> each(table.fields().size(), nullptr);
+    for (const db::RewrittenColumn& column : rewritten)
+        for (size_t at = 0; at < each.size(); ++at)
+            if (table.name().compare(column.table, Qt::CaseInsensitive) == 0 &&
+                table.fields()[at].name.compare(column.column, Qt::CaseInsensitive) == 0)
+                each[at] = &column;
+    return each;
+}
+
+void createLike(const old_files::OldTable& table, const std::vector<const db::RewrittenColumn*>& rewriting) {
     QStringList parts;
-    for (const db::ColumnDef& field : table.fields()) parts << db::quoted(field.name) + ' ' + typeOf(field);
+    for (size_t at = 0; at < table.fields().size(); ++at) {
+        db::ColumnDef field = table.fields()[at];
+        if (rewriting[at] && field.size > 0) field.size = std::max(field.size, rewriting[at]->leastSize);
+        parts << db::quoted(field.name) + ' ' + typeOf(field);
+    }
     if (table.key() >= 0) parts << "PRIMARY KEY (" + db::quoted(table.fields()[table.key()].name) + ')';
     db::execute("CREATE TABLE " + db::quoted(table.name()) + " (" + parts.join(", ") + ')');
 }
@@ -54,7 +70,8 @@ bool holdsOldTables(const QString& folder) {
 }
 
 std::vector<UnreadableRecord> importOldTables(
-    const QString& folder, const std::function<void(const QString& table, int done, int total)>& progress) {
+    const QString& folder, const std::function<void(const QString& table, int done, int total)>& progress,
+    const db::RewrittenColumns& rewritten) {
     std::vector<UnreadableRecord> unreadable;
     db::transaction([&] {
         for (const QString& name : old_files::oldTablesIn(folder)) {
@@ -63,7 +80,8 @@ std::vector<UnreadableRecord> importOldTables(
             const auto table = old_files::openOldTable(QDir(folder).filePath(name));
             // The catalogue's damaged records are the migration's to mend; any other table must be read whole.
             const bool isCatalogue = name.compare("Llibres.dbf", Qt::CaseInsensitive) == 0;
-            createLike(*table);
+            const std::vector<const db::RewrittenColumn*> rewriting = rewritingOf(*table, rewritten);
+            createLike(*table, rewriting);
             // One statement for all the rows, so that it is parsed once.
             QStringList columns, marks;
             db::Params row;
@@ -89,7 +107,8 @@ std::vector<UnreadableRecord> importOldTables(
                     };
                     unreadable.push_back({field("nregistre").text(), field("numero").integer()});
                 }
-                for (size_t i = 0; i < values.size(); ++i) row[i].second = std::move(values[i]);
+                for (size_t i = 0; i < values.size(); ++i)
+                    row[i].second = rewriting[i] ? rewriting[i]->rewrite(values[i]) : std::move(values[i]);
                 db::execute(insert, row);
                 if (progress && ++done % 1000 == 0) progress(name, done, table->rowCount());
             }

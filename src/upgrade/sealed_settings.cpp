@@ -43,4 +43,15 @@ void sealClearSettings(const QString& key) {
     }
 }
 
+db::RewrittenColumns sealedOnTheWay(const QString& key) {
+    db::RewrittenColumns columns;
+    for (const QString& column : passwordSettings)
+        columns.push_back({"Configuracio.db", column, longestSealedText, [column, key](const db::Value& stored) {
+                               const QString text = stored.text();
+                               if (text.isEmpty() || isSealed(text)) return stored;
+                               return db::Value(sealSetting(column, text, key));
+                           }});
+    return columns;
+}
+
 }  // namespace kelpo

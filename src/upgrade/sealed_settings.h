@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/database/rewritten_column.h"
+
 namespace kelpo {
 
 class Alias;
@@ -24,5 +26,9 @@ QString sealSetting(const QString& column, const QString& password, const QStrin
 std::optional<QString> openSetting(const QString& column, const QString& stored, const QString& key);
 /// Seals each password setting that the row still keeps in the clear, once: a desk that sealed it meanwhile wins.
 void sealClearSettings(const QString& key);
+/// For a copy onto a server: the password settings, wide enough for a sealed text, and sealed on the way under the
+/// key, which the alias file must keep already, so that no clear password is ever written there. A sealed one goes
+/// as it is.
+db::RewrittenColumns sealedOnTheWay(const QString& key);
 
 }  // namespace kelpo

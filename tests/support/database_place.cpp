@@ -24,6 +24,10 @@ public:
                 connection_ = QString::fromUtf8(line.mid(11));
             else if (line.startsWith("tls="))
                 tls_ = QString::fromUtf8(line.mid(4));
+            else if (line.startsWith("folder="))
+                folder_ = QString::fromUtf8(line.mid(7));
+            else if (line.startsWith("port="))
+                port_ = line.mid(5).toInt();
         // Open to the end: at exit the library that connecting needs may be gone.
         admin_ = PQconnectdb((connection_ + " dbname=postgres").toUtf8().constData());
     }
@@ -56,31 +60,36 @@ public:
     }
 
     QString tls() const { return tls_; }
+    QString folder() const { return folder_; }
+    int port() const { return port_; }
+    QString password() const { return connection_.section("password=", 1).section(' ', 0, 0); }
 
-private:
     static QString nameIn(const QString& connection) { return connection.section("dbname=", 1).section(' ', 0, 0); }
 
-    QString connection_, tls_;
+private:
+    QString connection_, tls_, folder_;
+    int port_ = 0;
     PGconn* admin_;
     QStringList databases_;
 };
 
 namespace {
 
-void runServerScript(const QString& action, const QString& state) {
+void runServerScript(const QString& action, const QString& state, const QString& address = {}) {
     QProcess script;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("KELPO_ENGINE", "postgresql");
     script.setProcessEnvironment(environment);
-    script.start(TESTS_FOLDER "/support/database_server", {action, state});
+    script.start(TESTS_FOLDER "/support/database_server",
+                 address.isEmpty() ? QStringList{action, state} : QStringList{action, state, address});
     if (!script.waitForFinished(120'000) || script.exitCode() != 0)
         throw Error("El servidor de proves no ha fet «" + action + "»: " + script.readAllStandardError());
 }
 
 }  // namespace
 
-OwnServer::OwnServer() {
-    control("start");
+OwnServer::OwnServer(const QString& alsoOn) : alsoOn_(alsoOn) {
+    runServerScript("start", folder_.filePath("state"), alsoOn);
     server_ = std::make_unique<TestServer>(folder_.filePath("state"));
 }
 
@@ -103,6 +112,17 @@ void OwnServer::dropDatabase(const QString& connection) {
 
 QString OwnServer::tls() const {
     return server_->tls();
+}
+
+QString OwnServer::clusterFolder() const {
+    return server_->folder() + "/data";
+}
+
+QString OwnServer::elsewhere(const QString& connection) const {
+    return QString("host=%1 port=%2 user=kelpo password=%3 dbname=%4")
+        .arg(alsoOn_)
+        .arg(server_->port())
+        .arg(server_->password(), TestServer::nameIn(connection));
 }
 
 void OwnServer::control(const QString& action) {

@@ -9,10 +9,12 @@ namespace kelpo::test {
 
 class TestServer;
 
-/// A server of a test's own, which the test may stop and start again. It goes with this object.
+/// A server of a test's own, which the test may stop and start again. It goes with this object. `alsoOn`, a second
+/// loopback address such as 127.0.0.2, stands for another computer: the server listens there too, and takes a password
+/// there without TLS as well.
 class OwnServer {
 public:
-    OwnServer();
+    explicit OwnServer(const QString& alsoOn = {});
     ~OwnServer();
     /// The connection string of a new database there: empty, or a copy of the one of that connection string, which
     /// nobody may be using.
@@ -22,6 +24,10 @@ public:
     /// The connection string of the server over TLS, to "localhost" on loopback, with its certificate as the one to
     /// trust; without a database.
     QString tls() const;
+    /// The folder of the server's tables and of its write-ahead log.
+    QString clusterFolder() const;
+    /// The connection string of the database of `connection` over the second address, with nothing about TLS.
+    QString elsewhere(const QString& connection) const;
     /// As a power cut would, ending every session.
     void halt() { control("halt"); }
     void resume() { control("resume"); }
@@ -29,6 +35,7 @@ public:
 private:
     void control(const QString& action);
 
+    QString alsoOn_;
     QTemporaryDir folder_;
     std::unique_ptr<TestServer> server_;
 };

@@ -339,5 +339,17 @@ TEST_F(OldInstallation, AMissingHistoryFileIsStartedWithTheRun) {
     EXPECT_EQ(printed.size(), 1);
 }
 
+/// Onto a server, an old installation's mail password is sealed as it is brought in, before any step of the run: the
+/// old field, too narrow for a sealed text, is made wide enough.
+TEST_F(OldInstallation, TheMailPasswordOfAnOldFolderReachesAServerSealedAsItIsBroughtIn) {
+    writeOldFolder(dataFolder(), 3692);
+    db::create(newPlace(dataFolder(), "clau", Engine::Server));
+    const QString key = newSealingKey();
+    importOldTables(dataFolder(), {}, sealedOnTheWay(key));
+    const QString stored = db::scalar("SELECT e_correu_password FROM 'Configuracio.db'").text();
+    EXPECT_TRUE(isSealed(stored)) << stored.toStdString();
+    EXPECT_EQ(openSetting("e_correu_password", stored, key), "s3cret");
+}
+
 }  // namespace
 }  // namespace kelpo::test

@@ -271,11 +271,12 @@ private:
 /// a server keeps, which `makeIndexes` makes as the opening of a library would, so that the library opens with none
 /// left to make. Then the statistics of every table, those of the searched texts too, which leaves the server's own
 /// vacuuming nothing to do. Gives the number of rows of each table.
-std::map<QString, qint64> copyOntoServer(Driver& source, bool replacing, const std::function<void()>& makeIndexes) {
+std::map<QString, qint64> copyOntoServer(Driver& source, bool replacing, const std::function<void()>& makeIndexes,
+                                         const RewrittenColumns& rewritten) {
     Driver& target = connection().driver();
     std::map<QString, qint64> copied;
     transaction([&] {
-        copied = copyTables(source, target, replacing);
+        copied = copyTables(source, target, replacing, rewritten);
         makeIndexes();
     });
     target.refreshStatistics();
@@ -284,16 +285,18 @@ std::map<QString, qint64> copyOntoServer(Driver& source, bool replacing, const s
 
 }  // namespace
 
-void restoreOnServer(const QString& file, const Place& server, const std::function<void()>& makeIndexes) {
+void restoreOnServer(const QString& file, const Place& server, const std::function<void()>& makeIndexes,
+                     const RewrittenColumns& rewritten) {
     FileDriver source(file, server.password, Driver::OpenExisting);
     const OpenInstead target(server, Driver::OpenExisting);
-    copyOntoServer(source, true, makeIndexes);
+    copyOntoServer(source, true, makeIndexes, rewritten);
 }
 
-qint64 moveToServer(const Place& file, const Place& server, const std::function<void()>& makeIndexes) {
+qint64 moveToServer(const Place& file, const Place& server, const std::function<void()>& makeIndexes,
+                    const RewrittenColumns& rewritten) {
     const auto source = Driver::open(file, Driver::OpenExisting);
     const OpenInstead target(server, Driver::CreateNew);
-    const std::map<QString, qint64> copied = copyOntoServer(*source, false, makeIndexes);
+    const std::map<QString, qint64> copied = copyOntoServer(*source, false, makeIndexes, rewritten);
     if (rowCounts(connection().driver()) != copied || rowCounts(*source) != copied)
         throw Error(Error::Damaged, "Les taules del servidor no tenen les mateixes files que l'arxiu.");
     qint64 rows = 0;

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/database/place.h"
+#include "platform/database/rewritten_column.h"
 #include "platform/database/value.h"
 
 /// The program's one database. Statements are in our dialect: see docs/database.md.
@@ -118,10 +119,13 @@ void copy(const Place& place, const QString& newFile);
 /// Whether another program has the place's database open.
 bool isInUse(const Place& place);
 /// Puts the tables of a file in place of those on a server, all at once, with the indexes that `makeIndexes` makes,
-/// with the server's database as the open one, in the same transaction: those that a server has and a file lacks.
-void restoreOnServer(const QString& file, const Place& server, const std::function<void()>& makeIndexes);
-/// Copies a library onto an empty database on a server, with its indexes as in a restore, and checks that every table
-/// holds the same rows there. Gives the number of rows copied.
-qint64 moveToServer(const Place& file, const Place& server, const std::function<void()>& makeIndexes);
+/// with the server's database as the open one, in the same transaction: those that a server has and a file lacks. The
+/// `rewritten` columns reach the server as their rewriting gives them, from their first write.
+void restoreOnServer(const QString& file, const Place& server, const std::function<void()>& makeIndexes,
+                     const RewrittenColumns& rewritten);
+/// Copies a library onto an empty database on a server, with its indexes and rewritten columns as in a restore, and
+/// checks that every table holds the same rows there. Gives the number of rows copied.
+qint64 moveToServer(const Place& file, const Place& server, const std::function<void()>& makeIndexes,
+                    const RewrittenColumns& rewritten);
 
 }  // namespace kelpo::db

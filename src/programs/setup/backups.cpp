@@ -9,6 +9,7 @@
 #include "platform/system/files.h"
 #include "upgrade/new_library.h"
 #include "upgrade/schema.h"
+#include "upgrade/sealed_settings.h"
 
 namespace kelpo {
 namespace {
@@ -54,7 +55,8 @@ void backUp(const QString& aliasFile, const QString& folder) {
     log(folder, "Còpia feta i comprovada.");
 }
 
-QString restore(const Alias& alias, const QString& folder) {
+QString restore(const QString& aliasFile, const QString& folder) {
+    Alias alias = Alias::read(aliasFile);
     const db::Place place = libraryPlace(alias);
     const QString database = db::fileIn(place.folder),
                   aside = database + now().toString(".'abans'-yyyyMMdd-HHmmss-zzz");
@@ -65,7 +67,8 @@ QString restore(const Alias& alias, const QString& folder) {
         db::verify(db::fileIn(folder), place.password);
         if (db::isInUse(place)) throw Error("Cal tancar Kèlpo abans de restaurar una còpia.");
         replaceByCopy(place, aside, [] {});
-        db::restoreOnServer(db::fileIn(folder), place, createMissingIndexes);
+        giveSealingKey(alias, aliasFile);
+        db::restoreOnServer(db::fileIn(folder), place, createMissingIndexes, sealedOnTheWay(alias[sealingKeyLine]));
         return aside;
     }
     QString kept;

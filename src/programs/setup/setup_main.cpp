@@ -82,13 +82,9 @@ QString moveLibrary(const QString& aliasFile, const QString& server, const QStri
     if (!file.isFile()) throw Error("Aquesta biblioteca ja és en un servidor.");
     if (db::isInUse(file)) throw Error("Cal tancar Kèlpo a tots els llocs de treball abans de moure la biblioteca.");
     const db::Place onServer{file.folder, file.password, server, alias["data_server_password"]};
-    const qint64 rows = db::moveToServer(file, onServer, createMissingIndexes);
-    // The sealed passwords go as they are, and the alias keeps their key; a clear one is sealed before any desk uses
-    // the server.
-    if (alias[sealingKeyLine].isEmpty()) alias.set(sealingKeyLine, newSealingKey());
-    db::open(onServer);
-    sealClearSettings(alias[sealingKeyLine]);
-    db::close();
+    // A clear password reaches the server sealed, under a key that the alias file keeps before anything is sealed.
+    giveSealingKey(alias, aliasFile);
+    const qint64 rows = db::moveToServer(file, onServer, createMissingIndexes, sealedOnTheWay(alias[sealingKeyLine]));
     alias.set("data_server", server);
     alias.replace(aliasFile);
     return QString("S'han copiat %1 files al servidor, i %2 ja hi apunta. L'arxiu de dades queda com era.")
@@ -140,7 +136,7 @@ int main(int argc, char** argv) {
             backUp(alias, folder);
             outcome = "Còpia feta a " + folder;
         } else {
-            const QString kept = restore(Alias::read(alias), folder);
+            const QString kept = restore(alias, folder);
             outcome = "Còpia restaurada." + (kept.isEmpty() ? QString() : " Les dades substituïdes són a " + kept);
         }
         std::cout << outcome.toStdString() << '\n';

@@ -1,3 +1,5 @@
+#include <QDirIterator>
+
 #include "platform/base/text.h"
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
@@ -161,6 +163,51 @@ TEST(SetupServer, NewAndMovePutALibraryOnAnEmptyServerDatabaseOnlyAndLeaveTheFil
         EXPECT_GT(db::insert("Prestecs.db", {{"nregistre", "LLI000001"}}), last);
         db::close();
     }
+}
+
+/// Whoever can read the server's disk or its backups finds no password there: a moved library's settings, and those of
+/// a restored copy, reach the server sealed from their first write, under a key that the alias file already keeps.
+TEST(SetupServer, APasswordReachesTheServerSealedAndItsClearBytesAreNowhereInTheServersFiles) {
+    const QTemporaryDir folder;
+    OwnServer server;
+    const QString library = folder.filePath("biblioteca"), copies = folder.filePath("copies"),
+                  aliasFile = library + "/alias.conf";
+    const QString password = "Clau-clara-del-correu-7183", visible = "Biblioteca visible 5521";
+    ASSERT_EQ(setUp({"new", library}).exitCode, 0);
+    // A library from before sealed passwords, whose alias file has no key yet.
+    Alias old = Alias::read(aliasFile);
+    db::open(libraryPlace(old));
+    db::execute("UPDATE 'Configuracio.db' SET e_correu_password=:password, nom_biblioteca=:name",
+                {{"password", password}, {"name", visible}});
+    db::close();
+    old.set(sealingKeyLine, {});
+    old.replace(aliasFile);
+    ASSERT_EQ(setUp({"backup", copies, "--alias", aliasFile}).exitCode, 0);
+
+    const QString database = server.newDatabase();
+    const ToolResult moved = setUp({"move", library, database});
+    ASSERT_EQ(moved.exitCode, 0) << moved.errors.toStdString();
+    const ToolResult restored = setUp({"restore", copies, "--alias", aliasFile});
+    ASSERT_EQ(restored.exitCode, 0) << restored.errors.toStdString();
+    const Alias alias = Alias::read(aliasFile);
+    db::open(libraryPlace(alias));
+    const QString stored = db::scalar("SELECT e_correu_password FROM 'Configuracio.db'").text();
+    db::close();
+    EXPECT_TRUE(isSealed(stored));
+    EXPECT_EQ(openSetting("e_correu_password", stored, alias[sealingKeyLine]), password);
+
+    const ToolResult checkpoint = runTool("psql", {"-X", "-q", database}, "CHECKPOINT;");
+    ASSERT_EQ(checkpoint.exitCode, 0) << checkpoint.errors.toStdString();
+    server.halt();
+    QStringList holding, showing;
+    for (QDirIterator file(server.clusterFolder(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        const QByteArray bytes = readFile(file.next());
+        if (bytes.contains(password.toUtf8())) holding << file.filePath();
+        if (bytes.contains(visible.toUtf8())) showing << file.filePath();
+    }
+    EXPECT_THAT(holding, IsEmpty());
+    // The search reads the tables and the log: the library's name, which is no secret, is there in the clear.
+    EXPECT_THAT(showing, Not(IsEmpty()));
 }
 
 /// The library that ./run makes keeps its alias file with the user's configuration, not in its folder.

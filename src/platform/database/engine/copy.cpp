@@ -11,7 +11,20 @@ QString columnList(const Columns& columns) {
     return names.join(", ");
 }
 
-qint64 copyRows(Driver& source, Driver& target, const StoredTable& from, const StoredTable& to) {
+/// The rewriting of each column of a stored table, if any.
+std::vector<const RewrittenColumn*> rewritingOf(const QString& table, const Columns& columns,
+                                                const RewrittenColumns& rewritten) {
+    std::vector<const RewrittenColumn*> each(size_t(columns.size()), nullptr);
+    for (const RewrittenColumn& column : rewritten) {
+        if (storedName(column.table) != table) continue;
+        for (int at = 0; at < columns.size(); ++at)
+            if (columns[at].name.compare(column.column, Qt::CaseInsensitive) == 0) each[size_t(at)] = &column;
+    }
+    return each;
+}
+
+qint64 copyRows(Driver& source, Driver& target, const StoredTable& from, const StoredTable& to,
+                const std::vector<const RewrittenColumn*>& rewriting) {
     QStringList names;
     for (const ColumnDef& column : to.columns) names << column.name;
     const auto rows = source.prepare("SELECT " + columnList(from.columns) + " FROM " + quotedName(from.name) +
@@ -19,8 +32,11 @@ qint64 copyRows(Driver& source, Driver& target, const StoredTable& from, const S
     const auto insert = target.prepare(target.rowInsertSql(to, names));
     qint64 count = 0;
     rows->forEachRow([&] {
-        for (int column = 0; column < from.columns.size(); ++column)
-            insert->bind(column + 1, rows->value(column, from.columns[column].type));
+        for (int column = 0; column < from.columns.size(); ++column) {
+            const Value value = rows->value(column, from.columns[column].type);
+            const RewrittenColumn* rewritten = rewriting[size_t(column)];
+            insert->bind(column + 1, rewritten ? rewritten->rewrite(value) : value);
+        }
         insert->run();
         ++count;
         return true;
@@ -30,7 +46,8 @@ qint64 copyRows(Driver& source, Driver& target, const StoredTable& from, const S
 
 }  // namespace
 
-std::map<QString, qint64> copyTables(Driver& source, Driver& target, bool replacing) {
+std::map<QString, qint64> copyTables(Driver& source, Driver& target, bool replacing,
+                                     const RewrittenColumns& rewritten) {
     if (!replacing && !target.tableNames().isEmpty())
         throw Error(Error::Statement, "La base de dades de destinació no és buida.");
     std::map<QString, qint64> counts;
@@ -40,9 +57,17 @@ std::map<QString, qint64> copyTables(Driver& source, Driver& target, bool replac
             for (const QString& name : target.tableNames()) target.dropTable(name);
         for (const QString& name : source.tableNames()) {
             const StoredTable from = source.storedTable(name);
-            target.createTable(name, from.columns, from.key);
+            const std::vector<const RewrittenColumn*> rewritings = rewritingOf(name, from.columns, rewritten);
+            Columns columns;
+            for (int at = 0; at < from.columns.size(); ++at) {
+                ColumnDef column = from.columns[at];
+                if (const RewrittenColumn* rewriting = rewritings[size_t(at)]; rewriting && column.size > 0)
+                    column.size = std::max(column.size, rewriting->leastSize);
+                columns.add(column);
+            }
+            target.createTable(name, columns, from.key);
             const StoredTable to = target.storedTable(name);
-            counts[name] = copyRows(source, target, from, to);
+            counts[name] = copyRows(source, target, from, to, rewritings);
             for (const QStringList& index : source.indexesOf(name)) target.createIndex(name, index);
             if (from.key >= 0 && from.columns[from.key].automatic) target.setCounter(to, source.counter(from));
         }

@@ -7,6 +7,7 @@
 #include "platform/database/engine/catalog.h"
 #include "platform/database/engine/words.h"
 #include "platform/database/place.h"
+#include "platform/database/rewritten_column.h"
 
 /// What each engine must do for a connection: run its own SQL, and know the tables' structure.
 namespace kelpo::db {
@@ -88,8 +89,10 @@ protected:
 
 /// Copies every table of a database into one that has none, within a transaction of the target that the caller has
 /// begun and ends, so that it may add to it: columns, rows in their order, indexes and counters, all read from one
-/// snapshot of the source. Gives the number of rows of each table. With `replacing`, the target's tables go first.
-std::map<QString, qint64> copyTables(Driver& source, Driver& target, bool replacing = false);
+/// snapshot of the source. Gives the number of rows of each table. With `replacing`, the target's tables go first. The
+/// values of the `rewritten` columns are written as their rewriting gives them.
+std::map<QString, qint64> copyTables(Driver& source, Driver& target, bool replacing = false,
+                                     const RewrittenColumns& rewritten = {});
 /// The number of rows of each table.
 std::map<QString, qint64> rowCounts(Driver& driver);
 
