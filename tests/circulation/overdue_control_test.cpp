@@ -117,14 +117,24 @@ TEST_F(OverdueControl, ALetterThatFailsOrIsCutShortIsNotCounted) {
     EXPECT_EQ(levels(), "0000");
     EXPECT_TRUE(control.isEnabled("BtnSortir"));
 
+    // All the letters are one preview: closed unprinted it counts none, printed it counts each.
     library.update("Personalitzacio.db", {{"pre_reclamacio", true}});
     expectWindow("form_vista_previa", [&](Window preview) {
         EXPECT_TRUE(control.press("Ctrl+D").isOpen());
+        EXPECT_EQ(preview.text("Label1"), "Pàgina 1 de 3");
         preview.press("Esc");
     });
-    expectWindow("form_vista_previa", [](Window preview) { preview.press("F12"); });
     control.press("Ctrl+I").click("BtnImprimir3");
-    EXPECT_EQ(levels(), "1100");
+    EXPECT_EQ(levels(), "0000");
+    EXPECT_THAT(copies(), IsEmpty());
+
+    QFile::remove(applicationFolder() + "/Impressions");
+    expectWindow("form_vista_previa", [](Window preview) { preview.click("BtnImprimir").press("Esc"); });
+    control.press("Ctrl+I").click("BtnImprimir3");
+    EXPECT_EQ(levels(), "1111");
+    EXPECT_THAT(copies(), ElementsAre("Carta", "Carta", "Carta"));
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(pdfPageCount(printed[0]), 3);
 }
 
 TEST_F(OverdueControl, ARefusedAddressIsPassedOverButKeepsItsCopy) {

@@ -1,3 +1,4 @@
+#include "platform/printing/printer.h"
 #include "platform/system/files.h"
 #include "shell/Unit_kelpo.h"
 #include "shell/cover/pending_tasks.h"
@@ -94,21 +95,57 @@ TEST_F(ReaderBatches, AnUnreadableTemplateSkipsOnlyTheReaderWhoseChannelNeedsIt)
     EXPECT_THAT(copies("carta2"), ElementsAre(Not(QString()), QString()));
 }
 
-TEST_F(ReaderBatches, ARunInAPreviewCannotBeStartedAgainNorClosed) {
-    expiring("Ona", 3);
-    expiring("Pau", 3);
+TEST_F(ReaderBatches, APreviewedBatchIsOneDocumentThatRecordsItsReadersOnlyOncePrinted) {
+    const QString ona = expiring("Ona", 3), pau = expiring("Pau", 4), nil = expiring("Nil", 5);
     library.update("Personalitzacio.db", {{"pre_canvi_categoria", true}});
     auto batch = open("menu_avis_de_carnet_caducat");
     expectWindow("form_vista_previa", [&](Window preview) {
+        EXPECT_EQ(preview.text("Label1"), "Pàgina 1 de 3");
         EXPECT_FALSE(batch.isEnabled("BtnImprimir") || batch.isEnabled("BtnSortir"));
         batch.form().requestClose();
         EXPECT_TRUE(batch.isOpen());
         preview.press("Esc");
     });
-    expectWindow("form_vista_previa", [](Window preview) { preview.press("Esc"); });
+    batch.click("BtnImprimir");
+    EXPECT_TRUE(batch.isOpen());
+    EXPECT_THAT(copies(), IsEmpty());
+    EXPECT_FALSE(told(ona) || told(pau) || told(nil));
+    EXPECT_TRUE(printed.isEmpty());
+
+    expectWindow("form_vista_previa", [](Window preview) { preview.shot().click("BtnImprimir").press("Esc"); });
     batch.click("BtnImprimir");
     EXPECT_FALSE(batch.isOpen());
-    EXPECT_EQ(library.count("Duplicats.db"), 2);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(pdfPageCount(printed[0]), 3);
+    EXPECT_THAT(pdfText(printed[0]), testing::AllOf(Has("Ona"), Has("Pau"), Has("Nil")));
+    EXPECT_EQ(copies().size(), 3);
+    EXPECT_TRUE(told(ona) && told(pau) && told(nil));
+}
+
+TEST_F(ReaderBatches, ARunCountsItsReadersAndStopsBetweenTwoKeepingThoseDone) {
+    library.update("Categories.db", {{"enviar_felicitacio", true}}, "categoria='Adult'");
+    const QString ona = reader("Ona", {{"dnaixement", date("10/03/1990")}});
+    reader("Pau", {{"dnaixement", date("11/03/1985")}});
+    reader("Nil", {{"dnaixement", date("12/03/1990")}});
+    saveSettings({{"felicitats", date("10/03/2025")}});
+    auto batch = open("menu_felicitacions_aniversari");
+    QStringList seen;
+    Printer::instance().wrotePdf.connect(&batch.form(), [&](const QString&) {
+        auto progress = window("form_proces_en_curs");
+        seen << progress.text("Label2");
+        if (seen.size() == 2) progress.shot().click("BtnAturar");
+    });
+    batch.click("BtnImprimir");
+
+    EXPECT_THAT(seen, ElementsAre("1 de 3", "2 de 3"));
+    EXPECT_EQ(printed.size(), 2);
+    EXPECT_THAT(copies(), ElementsAre("Carta", "Carta"));
+    EXPECT_EQ(db::texts("SELECT dni FROM 'Duplicats.db' ORDER BY autoindex").first(), ona);
+    // The first two days are done; the third is left for the next run.
+    EXPECT_EQ(settings::felicitats(), date("12/03/2025"));
+    EXPECT_TRUE(batch.isOpen());
+    EXPECT_EQ(batch.text("Label2"), "S'han detectat  1  lectors que cal felicitar");
+    EXPECT_FALSE(window("form_proces_en_curs").isOpen());
 }
 
 TEST_F(ReaderBatches, AChildWhoOutgrowsHisBandMovesAndIsToldOfHisNewCategorysLimit) {

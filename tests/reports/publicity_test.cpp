@@ -72,6 +72,20 @@ TEST_F(Publicity, TheGroupGetsOneLetterEachMergedFromTheChosenTemplate) {
     EXPECT_FALSE(publicity.isEnabled("BtnImprimir"));
 }
 
+TEST_F(Publicity, WithThePreviewOnTheGroupsLettersAreOneDocument) {
+    reader("Vila", {});
+    reader("Abad", {});
+    library.update("Personalitzacio.db", {{"pre_publicitat", true}});
+    expectWindow("form_vista_previa", [](Window preview) {
+        EXPECT_EQ(preview.text("Label1"), "Pàgina 1 de 2");
+        preview.click("BtnImprimir").press("Esc");
+    });
+    window().press("Ctrl+I");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(pdfPageCount(printed[0]), 2);
+    EXPECT_THAT(pdfText(printed[0]), testing::AllOf(Has("Ona Abad"), Has("Ona Vila")));
+}
+
 TEST_F(Publicity, TheShippedTemplateSavedByAWordProcessorMergesAndPrintsTheSame) {
     reader("Vila", {});
     const QString shipped = applicationFolder() + "/Documents/Catala/Publicitat.rtf";

@@ -65,8 +65,7 @@ Tform_control_de_no_devolucions::Tform_control_de_no_devolucions()
         Row{grow(Column{Label1, DBGrid1}, 1),
             grow(Column{Row{Label2, Spacer, Label14}, DBGrid2, telephonePanel(), letterPanel(),
                         mailPanel("Panel4", "Enviar correu electrònic al lector seleccionat.",
-                                  "Enviar correu electrònic a tots els lectors que en tenen."),
-                        CGauge1},
+                                  "Enviar correu electrònic a tots els lectors que en tenen.")},
                  3)},
     });
 }
@@ -166,28 +165,35 @@ void Tform_control_de_no_devolucions::record(const db::Records& loans) {
 
 void Tform_control_de_no_devolucions::printLetters(const QStringList& cards) {
     remind([&] {
-        CGauge1->start(int(cards.size()));
+        Tform_llistat_reclamacio2 letters(int(cards.size()));
         progress->setText("Caregant documents a reclamar...");
         for (const QString& each : cards) {
-            if (const auto reminder = PrepararReclamacio(each, false)) {
-                Tform_llistat_reclamacio2{*reminder->notice.letter}.print();
-                record(reminder->loans);
+            if (!letters.goesOn()) break;
+            if (auto prepared = PrepararReclamacio(each, false)) {
+                auto reminder = std::make_shared<const Reminder>(std::move(*prepared));
+                letters.letter(*reminder->notice.letter, [this, reminder] {
+                    DesarDuplicat(reminder->notice, "Carta");
+                    record(reminder->loans);
+                });
             }
-            CGauge1->advance();
+            letters.advance();
         }
+        letters.finish();
     });
 }
 
 void Tform_control_de_no_devolucions::sendMails(const QStringList& cards) {
     const auto batch = [&](MailRun& run) {
-        CGauge1->start(int(cards.size()));
+        Progress steps("Reclamació de documents en préstec", int(cards.size()));
         for (const QString& each : cards) {
+            if (!steps.goesOn()) break;
             Label10->setText("Carregant documents a reclamar...");
             run.preparing();
             const auto reminder = PrepararReclamacio(each, true);
+            if (reminder) DesarDuplicat(reminder->notice, "e-Mail");
             if (reminder && run.EnviarMissatge(reminder->address, plainText(*reminder->notice.mail)))
                 record(reminder->loans);
-            CGauge1->advance();
+            steps.advance();
         }
         Label10->setText("Missatges enviats. Desconnectant...");
     };

@@ -38,9 +38,8 @@ void Tform_llistat_control_reserves::print() const {
     previewOrPrint(report, preferences::pre_reserves);
 }
 
-void Tform_llistat_reclamacio2::print() const {
-    printLetter("Kèlpo Reclamació de documents", letter, preferences::pre_reclamacio());
-}
+Tform_llistat_reclamacio2::Tform_llistat_reclamacio2(int readers)
+    : LetterBatch("Kèlpo Reclamació de documents", preferences::pre_reclamacio(), readers) {}
 
 void Tform_llistat_duplicat::print() const {
     printLetter("Kèlpo Duplicat", letter, preferences::pre_avis_caducat());

@@ -3,6 +3,7 @@
 #include <QTextDocument>
 
 #include "circulation/controls/reservation_lists.h"
+#include "reports/letters/letter_batch.h"
 
 /// What the two controls and the list of copies print.
 namespace kelpo {
@@ -21,11 +22,9 @@ struct Tform_llistat_control_reserves {
     void print() const;
 };
 
-/// One reader's merged reminder.
-struct Tform_llistat_reclamacio2 {
-    const QTextDocument& letter;
-
-    void print() const;
+/// The merged reminders of a run, one page to each reader.
+struct Tform_llistat_reclamacio2 : LetterBatch {
+    explicit Tform_llistat_reclamacio2(int readers);
 };
 
 /// The stored copy of a letter.

@@ -15,7 +15,6 @@ std::optional<Reminder> PrepararReclamacio(const QString& card, bool byMail) {
     Notice notice(notices::overdueReminder, reader, withDocuments(values, loans, DocumentLayout::ReminderLetter),
                   withDocuments(values, loans, DocumentLayout::ReminderMail));
     if (!(byMail ? notice.mail : notice.letter)) return {};
-    DesarDuplicat(notice, byMail ? "e-Mail" : "Carta");
     return Reminder{loans, reader["e_correu"].text(), std::move(notice)};
 }
 

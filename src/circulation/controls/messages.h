@@ -13,8 +13,8 @@ struct Reminder {
     Notice notice;
 };
 
-/// Merges both texts and keeps their copy. Nothing when there is no longer anything to claim, or when the text that
-/// was to go out cannot be read.
+/// Merges both texts, whose copy the caller keeps once it goes out. Nothing when there is no longer anything to claim,
+/// or when the text that was to go out cannot be read.
 std::optional<Reminder> PrepararReclamacio(const QString& card, bool byMail);
 
 /// Marks exactly the reservations, and stores exactly the deadline, that the message names. Throws when it has not

@@ -43,6 +43,12 @@ void keepPainting() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void keepListening() {
+    const QScopedValueRollback painting(onlyPainting, true);
+    if (Desktop* desktop = Desktop::instance()) desktop->updateStates();
+    QCoreApplication::processEvents();
+}
+
 bool isOnlyPainting() {
     return onlyPainting;
 }

@@ -18,6 +18,8 @@ bool handlerIsRunning();
 
 /// For long work: repaints, but takes no input and lets no timer tick.
 void keepPainting();
+/// For long work that the user may stop: as `keepPainting`, but the window in front takes his keys and clicks.
+void keepListening();
 bool isOnlyPainting();
 
 /// Shows the hourglass while it lives.

@@ -30,8 +30,8 @@ void Tform_avis_de_carnet_caducat::update(const BatchReader& reader) {
     markCardTold(reader.card);
 }
 
-void Tform_avis_de_carnet_caducat::print(const QTextDocument& letter) const {
-    Tform_llistat_avis_carnet_caducat3{letter}.print();
+std::unique_ptr<LetterBatch> Tform_avis_de_carnet_caducat::letters(int readers) const {
+    return std::make_unique<Tform_llistat_avis_carnet_caducat3>(readers);
 }
 
 }  // namespace kelpo

@@ -12,7 +12,7 @@ public:
 private:
     std::vector<BatchReader> select() const override;
     void update(const BatchReader& reader) override;
-    void print(const QTextDocument& letter) const override;
+    std::unique_ptr<LetterBatch> letters(int readers) const override;
 
     Label* Label2 = make<Label>("Label2");
 };

@@ -65,8 +65,8 @@ void Tform_canvi_de_categoria::update(const BatchReader& reader) {
                 {{"categoria", reader.newCategory}, {"dni", reader.card}});
 }
 
-void Tform_canvi_de_categoria::print(const QTextDocument& letter) const {
-    Tform_llistat_canvi_categoria2{letter}.print();
+std::unique_ptr<LetterBatch> Tform_canvi_de_categoria::letters(int readers) const {
+    return std::make_unique<Tform_llistat_canvi_categoria2>(readers);
 }
 
 }  // namespace kelpo

@@ -13,7 +13,7 @@ private:
     std::vector<BatchReader> select() const override;
     db::Record readerRow(const BatchReader& reader) const override;
     void update(const BatchReader& reader) override;
-    void print(const QTextDocument& letter) const override;
+    std::unique_ptr<LetterBatch> letters(int readers) const override;
 
     Memo* Memo1 = make<Memo>("Memo1");
     Label* Label3 = make<Label>("Label3");

@@ -43,8 +43,8 @@ void Tform_felicitacions_aniversari::finish() {
     moveBirthdaysTo(birthdaysUntil());
 }
 
-void Tform_felicitacions_aniversari::print(const QTextDocument& letter) const {
-    Tform_llistat_felicitacio{letter}.print();
+std::unique_ptr<LetterBatch> Tform_felicitacions_aniversari::letters(int readers) const {
+    return std::make_unique<Tform_llistat_felicitacio>(readers);
 }
 
 }  // namespace kelpo

@@ -15,7 +15,7 @@ private:
     void starting(const BatchReader& reader) override;
     void update(const BatchReader&) override {}
     void finish() override;
-    void print(const QTextDocument& letter) const override;
+    std::unique_ptr<LetterBatch> letters(int readers) const override;
 
     Label* Label2 = make<Label>("Label2");
 };

@@ -1,21 +1,17 @@
 #include "readers/batches/batch_letters.h"
 
-#include "reports/letters/letter.h"
 #include "shell/settings.h"
 
 namespace kelpo {
 
 // Expiry notices go by the category change's preview flag: the library sets both at once.
-void Tform_llistat_avis_carnet_caducat3::print() const {
-    printLetter("Kèlpo Avís de carnet caducat", letter, preferences::pre_canvi_categoria());
-}
+Tform_llistat_avis_carnet_caducat3::Tform_llistat_avis_carnet_caducat3(int readers)
+    : LetterBatch("Kèlpo Avís de carnet caducat", preferences::pre_canvi_categoria(), readers) {}
 
-void Tform_llistat_canvi_categoria2::print() const {
-    printLetter("Kèlpo Canvi de categoria", letter, preferences::pre_canvi_categoria());
-}
+Tform_llistat_canvi_categoria2::Tform_llistat_canvi_categoria2(int readers)
+    : LetterBatch("Kèlpo Canvi de categoria", preferences::pre_canvi_categoria(), readers) {}
 
-void Tform_llistat_felicitacio::print() const {
-    printLetter("Kèlpo - Felicitació d'aniversari", letter, preferences::pre_felicitacio());
-}
+Tform_llistat_felicitacio::Tform_llistat_felicitacio(int readers)
+    : LetterBatch("Kèlpo - Felicitació d'aniversari", preferences::pre_felicitacio(), readers) {}
 
 }  // namespace kelpo

@@ -1,26 +1,20 @@
 #pragma once
 
-#include <QTextDocument>
+#include "reports/letters/letter_batch.h"
 
-/// The letters of the batches, one reader's at a time.
+/// The letters of the batches, as the current user prints them.
 namespace kelpo {
 
-struct Tform_llistat_avis_carnet_caducat3 {
-    const QTextDocument& letter;
-
-    void print() const;
+struct Tform_llistat_avis_carnet_caducat3 : LetterBatch {
+    explicit Tform_llistat_avis_carnet_caducat3(int readers);
 };
 
-struct Tform_llistat_canvi_categoria2 {
-    const QTextDocument& letter;
-
-    void print() const;
+struct Tform_llistat_canvi_categoria2 : LetterBatch {
+    explicit Tform_llistat_canvi_categoria2(int readers);
 };
 
-struct Tform_llistat_felicitacio {
-    const QTextDocument& letter;
-
-    void print() const;
+struct Tform_llistat_felicitacio : LetterBatch {
+    explicit Tform_llistat_felicitacio(int readers);
 };
 
 }  // namespace kelpo

@@ -36,7 +36,6 @@ ReaderBatch::ReaderBatch(const QString& name, const QString& caption, Member mem
     BtnEnviar_molts_Vist->onClick([this] { carryOut(Action::MailElseNothing); });
     BtnSortir->hint("Sortir [Ctrl+F4]");
     Label10->look(Look::Caption).align(Qt::AlignRight);
-    CGauge1->visibleWhen([this] { return isHeld() && CGauge1->maximum() > 1; }).setMaximum(1);
 }
 
 Item ReaderBatch::actions() {
@@ -46,7 +45,6 @@ Item ReaderBatch::actions() {
         action(BtnImprimir, "Imprimir carta a tothom"),
         action(BtnEnviar_molts_Imprimir, "Enviar correu electrònic. Si no en tenen imprimir carta"),
         action(BtnEnviar_molts_Vist, "Enviar correu electrònic. Si no en tenen només actualitzar"),
-        CGauge1,
         Row{Spacer, Label10},
     };
 }
@@ -65,42 +63,48 @@ void ReaderBatch::carryOut(Action action) {
         const Hold hold(this);
         guarded([&] {
             const std::vector<BatchReader> due = select();
-            CGauge1->start(int(due.size()));
+            const std::unique_ptr<LetterBatch> batch = letters(int(due.size()));
             // Only a lost connection ends a mailing as such; any other failure is told for what it is.
             std::exception_ptr failure;
             const auto handleAll = [&](MailRun* run) {
                 try {
                     for (const BatchReader& reader : due) {
-                        handle(reader, action, run);
-                        CGauge1->advance();
+                        // Stopped before him: all that comes before him is done.
+                        if (!batch->goesOn()) return batch->then([this, reader] { starting(reader); });
+                        handle(reader, action, run, *batch);
+                        batch->advance();
                     }
-                    finish();
+                    batch->then([this] { finish(); });
                 } catch (const ConnectionLost&) {
                     throw;
                 } catch (const Error&) {
                     failure = std::current_exception();
                 }
             };
+            bool connected = true;
             if (action == Action::MailElseLetter || action == Action::MailElseNothing) {
-                if (!MailRun::perform(member_.subject, MailRun::NoReceipt, Label10,
-                                      [&](MailRun& run) { handleAll(&run); }))
-                    return;
+                connected = MailRun::perform(member_.subject, MailRun::NoReceipt, Label10,
+                                             [&](MailRun& run) { handleAll(&run); });
             } else {
                 handleAll(nullptr);
             }
+            // The letters that wait for the preview show once the mail server has been left.
+            const bool printed = batch->finish();
             if (failure) std::rethrow_exception(failure);
-            done = true;
+            done = connected && printed && !batch->wasStopped();
         });
     }
     if (isClosed()) return;
     if (done) return close();
-    CGauge1->setMaximum(1);
     guarded([this] { recount(); });
 }
 
-void ReaderBatch::handle(const BatchReader& reader, Action action, MailRun* run) {
-    starting(reader);
-    if (action == Action::OnlyUpdate) return record(reader, nullptr, {});
+void ReaderBatch::handle(const BatchReader& reader, Action action, MailRun* run, LetterBatch& letters) {
+    if (action == Action::OnlyUpdate)
+        return letters.then([this, reader] {
+            starting(reader);
+            record(reader, nullptr, {});
+        });
 
     const db::Record row = readerRow(reader);
     const QString address = row["e_correu"].text();
@@ -108,18 +112,19 @@ void ReaderBatch::handle(const BatchReader& reader, Action action, MailRun* run)
     const bool byMail = sends || action == Action::MailElseNothing;
     if (sends) stayConnected(*run);
     const MergeValues merged = values(row);
-    const Notice notice(member_.kind, row, merged, merged);
+    auto notice = std::make_shared<const Notice>(member_.kind, row, merged, merged);
     // Nothing goes out, and nothing is kept, in place of a text that could not be read.
-    if (!(byMail ? notice.mail : notice.letter)) return;
-    if (sends) {
-        // A refused address is passed over; a server that has gone ends the batch before this reader is recorded.
-        if (!run->EnviarMissatge(address, plainText(*notice.mail))) stayConnected(*run);
-    } else if (!byMail) {
-        print(*notice.letter);
-    }
-    record(reader, &notice, byMail ? member_.mailMark : member_.letterMark);
+    if (!(byMail ? notice->mail : notice->letter)) return;
+    const QString mark = byMail ? member_.mailMark : member_.letterMark;
+    const auto recorded = [this, reader, notice, mark] {
+        starting(reader);
+        record(reader, notice.get(), mark);
+    };
+    if (!byMail) return letters.letter(*notice->letter, recorded);
+    // A refused address is passed over; a server that has gone ends the batch before this reader is recorded.
+    if (sends && !run->EnviarMissatge(address, plainText(*notice->mail))) stayConnected(*run);
+    letters.then(recorded);
 }
-
 void ReaderBatch::record(const BatchReader& reader, const Notice* notice, const QString& mark) {
     db::transaction([&] {
         if (notice) DesarDuplicat(*notice, mark);

@@ -1,7 +1,6 @@
 #include "reports/mailings/Unit_impressio_publicitat.h"
 
 #include "platform/system/files.h"
-#include "reports/letters/letter.h"
 #include "reports/letters/mail.h"
 #include "reports/letters/merge.h"
 #include "shell/settings.h"
@@ -32,9 +31,8 @@ RichText merged(const QByteArray& rtf, const db::Record& reader) {
 
 }  // namespace
 
-void Tform_llistat_publicitat::print() const {
-    printLetter("Kèlpo Publicitat", letter, preferences::pre_publicitat());
-}
+Tform_llistat_publicitat::Tform_llistat_publicitat(int readers)
+    : LetterBatch("Kèlpo Publicitat", preferences::pre_publicitat(), readers) {}
 
 Tform_impressio_publicitat::Tform_impressio_publicitat()
     : Form("form_impressio_publicitat", "Impressió de publicitat") {
@@ -59,7 +57,6 @@ Tform_impressio_publicitat::Tform_impressio_publicitat()
     BtnEnviar_molts->icon("mail-message").hint("Enviar per correu electrònic").enabledWhen(mail).onClick([this] {
         send(Run::MailOnly);
     });
-    CGauge1->visibleWhen([this] { return isHeld(); });
     Label10->look(Look::Caption).align(Qt::AlignRight);
 
     const auto action = [](Button* button, const QString& label) { return Row{button, label}; };
@@ -74,7 +71,6 @@ Tform_impressio_publicitat::Tform_impressio_publicitat()
                   action(BtnImprimir, "Imprimir la carta a tots els lectors que compleixen els criteris establerts"),
                   action(BtnEnviar_molts_Imprimir, "Enviar per correu electròmic o imprimir la carta si no en tenen"),
                   action(BtnEnviar_molts, "Només enviar a aquells que tenen correu electrònic"),
-                  CGauge1,
                   Row{Spacer, Label10},
               }),
     });
@@ -108,24 +104,30 @@ void Tform_impressio_publicitat::send(Run run) {
         return;
 
     const Hold hold(this);
-    CGauge1->start(int(readers.size()));
+    Tform_llistat_publicitat letters(int(readers.size()));
     const auto handleAll = [&](MailRun* mail) {
         for (const db::Record& reader : readers) {
-            handle(reader, run, mail);
-            CGauge1->advance();
+            if (!letters.goesOn()) return;
+            handle(reader, run, mail, letters);
+            letters.advance();
         }
     };
-    if (run == Run::Letters) return handleAll(nullptr);
-    MailRun::perform("Informació", MailRun::AskForReceipt, Label10, [&](MailRun& mail) { handleAll(&mail); });
+    if (run == Run::Letters) {
+        handleAll(nullptr);
+    } else {
+        MailRun::perform("Informació", MailRun::AskForReceipt, Label10, [&](MailRun& mail) { handleAll(&mail); });
+    }
+    // The letters that wait for the preview show once the mail server has been left.
+    letters.finish();
 }
 
-void Tform_impressio_publicitat::handle(const db::Record& reader, Run run, MailRun* mail) {
+void Tform_impressio_publicitat::handle(const db::Record& reader, Run run, MailRun* mail, LetterBatch& letters) {
     const QString address = reader["e_correu"].text();
     if (mail && !address.isEmpty()) {
         mail->preparing();
         mail->EnviarMissatge(address, plainText(*CarregarCorreuPublicitat(reader)));
     } else if (run != Run::MailOnly) {
-        Tform_llistat_publicitat{*CarregarCartaPublicitat(reader)}.print();
+        letters.letter(*CarregarCartaPublicitat(reader));
     }
 }
 

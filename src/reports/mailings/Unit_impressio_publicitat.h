@@ -1,17 +1,16 @@
 #pragma once
 
 #include "platform/rich_text/rtf.h"
+#include "reports/letters/letter_batch.h"
 #include "reports/mailings/reader_groups.h"
 
 namespace kelpo {
 
 class MailRun;
 
-/// One reader's publicity letter, of one page.
-struct Tform_llistat_publicitat {
-    const QTextDocument& letter;
-
-    void print() const;
+/// The publicity letters of a run, one page to each reader.
+struct Tform_llistat_publicitat : LetterBatch {
+    explicit Tform_llistat_publicitat(int readers);
 };
 
 /// Sends one letter to a group of readers: on paper, by e-mail, or by e-mail where they have an address.
@@ -25,7 +24,7 @@ private:
     void chooseTemplate(Edit* edit, const QString& title);
     db::Records FiltrarLectors() const;
     void send(Run run);
-    void handle(const db::Record& reader, Run run, MailRun* mail);
+    void handle(const db::Record& reader, Run run, MailRun* mail, LetterBatch& letters);
     RichText CarregarCartaPublicitat(const db::Record& reader) const;
     RichText CarregarCorreuPublicitat(const db::Record& reader) const;
 
@@ -40,7 +39,6 @@ private:
     Button* BtnImprimir = make<Button>("BtnImprimir");
     Button* BtnEnviar_molts_Imprimir = make<Button>("BtnEnviar_molts_Imprimir");
     Button* BtnEnviar_molts = make<Button>("BtnEnviar_molts");
-    Gauge* CGauge1 = make<Gauge>("CGauge1");
     Label* Label10 = make<Label>("Label10", "Desconnectat.");
     ToolButton* BtnSortir = make<ToolButton>("BtnSortir");
 };
