@@ -35,6 +35,12 @@ Tform_avisos_als_lectors::Tform_avisos_als_lectors() : Form("form_avisos_als_lec
     BtnVist->hint("Gravar [Ctrl+G]").onClick([this] { append(); });
     BtnSortir->hint("Sortir [Ctrl+F4]");
     CGauge1->setMaximum(1);
+    Label1->look(Look::Caption).wrap().shows([this] {
+        if (added_.isEmpty()) return QString();
+        const QString readers = reached_ == 1 ? "1 lector" : QString("%1 lectors").arg(reached_);
+        return added_ == choice() ? "L'avís s'ha afegit a " + readers + "."
+                                  : "L'últim avís es va afegir a " + readers + ".";
+    });
 
     setLeastSize(520, 0);
     setContent(Column{
@@ -44,7 +50,8 @@ Tform_avisos_als_lectors::Tform_avisos_als_lectors() : Form("form_avisos_als_lec
                {"Cognoms de la:", Row{ComboBox3, "a la:", ComboBox4, Spacer}},
                {"", CheckBox1},
                {"Text de l'avís:", Memo1},
-               {"Progrés", CGauge1}},
+               {"Progrés", CGauge1},
+               {"", Label1}},
     });
 }
 
@@ -53,6 +60,7 @@ Tform_avisos_als_lectors::Tform_avisos_als_lectors() : Form("form_avisos_als_lec
 void Tform_avisos_als_lectors::append() {
     const QString notice = Memo1->text();
     if (notice.trimmed().isEmpty()) return warn("Cal escriure el text de l'avís.");
+    if (added_ == choice()) return inform("Aquest avís ja s'ha afegit a aquests lectors.");
 
     const Hold hold(this);
     CGauge1->start(1);
@@ -73,9 +81,19 @@ void Tform_avisos_als_lectors::append() {
         condition += " AND cognoms<:after";
         params.emplace_back("after", after);
     }
-    db::execute("UPDATE 'Lectors.db' SET avisos=avisos+:separator+:notice " + condition, params);
+    reached_ = db::execute("UPDATE 'Lectors.db' SET avisos=avisos+:separator+:notice " + condition, params);
+    added_ = choice();
     CGauge1->advance();
     CGauge1->setValue(0);
+}
+
+QStringList Tform_avisos_als_lectors::choice() const {
+    return {ComboBox1->text(),
+            ComboBox2->text(),
+            ComboBox3->text(),
+            ComboBox4->text(),
+            CheckBox1->isChecked() ? "Si" : "No",
+            Memo1->text()};
 }
 
 }  // namespace kelpo

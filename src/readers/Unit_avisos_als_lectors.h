@@ -13,6 +13,8 @@ public:
 private:
     void opened() override { focus(Memo1); }
     void append();
+    /// All that decides which readers get which notice.
+    QStringList choice() const;
 
     Combo* ComboBox1 = make<Combo>("ComboBox1");
     Combo* ComboBox2 = make<Combo>("ComboBox2");
@@ -21,8 +23,13 @@ private:
     CheckBox* CheckBox1 = make<CheckBox>("CheckBox1", "Incloure els que no desitjen publicitat");
     Memo* Memo1 = make<Memo>("Memo1");
     Gauge* CGauge1 = make<Gauge>("CGauge1");
+    Label* Label1 = make<Label>("Label1");
     ToolButton* BtnVist = make<ToolButton>("BtnVist");
     ToolButton* BtnSortir = make<ToolButton>("BtnSortir");
+
+    /// The choice and the number of readers of the last notice added, which a second click does not add again.
+    QStringList added_;
+    int reached_ = 0;
 };
 
 inline QPointer<Tform_avisos_als_lectors> form_avisos_als_lectors;

@@ -28,6 +28,22 @@ TEST_F(BulkNotices, TheDefaultsReachEveryoneWhoTakesPublicityWhateverTheCaseOrAc
     EXPECT_TRUE(window.isEnabled("BtnSortir") && window.isEnabled("BtnVist"));
 }
 
+TEST_F(BulkNotices, GravarSaysHowManyItReachedAndAddsNothingAgainUntilSomethingChanges) {
+    auto window = open("menu_avisos_als_lectors");
+    window.type("Memo1", "Tancat el dia 24.").press("Ctrl+G");
+    EXPECT_EQ(window.text("Label1"), "L'avís s'ha afegit a 5 lectors.");
+    expectBox("Aquest avís ja s'ha afegit a aquests lectors.");
+    window.shot().click("BtnVist");
+    EXPECT_EQ(notices(torre), "\nTancat el dia 24.");
+
+    window.type("ComboBox3", "N").type("ComboBox4", "N");
+    EXPECT_EQ(window.text("Label1"), "L'últim avís es va afegir a 5 lectors.");
+    window.click("CheckBox1").press("Ctrl+G");
+    EXPECT_EQ(window.text("Label1"), "L'avís s'ha afegit a 1 lector.");
+    EXPECT_EQ(notices(nadal), "\nTancat el dia 24.");
+    EXPECT_EQ(notices(torre), "\nTancat el dia 24.");
+}
+
 TEST_F(BulkNotices, EachFilterNarrowsTheReaders) {
     struct Case {
         QString category, state, from, to;
