@@ -104,15 +104,28 @@ void followRenumbering(const QString& from, const QString& to) {
                 numbers);
 }
 
-void requireDeletable(const QString& number) {
-    if (db::exists("SELECT nregistre FROM 'Prestecs.db' WHERE nregistre=:nregistre AND retornat='No'",
-                   {{"nregistre", number}}))
-        throw Error("Aquest document no es pot eliminar perque està en préstec o reservat");
+bool isLentOrReserved(const QString& number) {
+    return db::exists("SELECT nregistre FROM 'Prestecs.db' WHERE nregistre=:nregistre AND retornat='No'",
+                      {{"nregistre", number}});
 }
 
-void removeLoanHistory(const QString& number) {
-    for (const char* table : {"Prestecs.db", "Reservesanulades.db"})
-        db::execute("DELETE FROM " + db::quoted(table) + " WHERE nregistre=:nregistre", {{"nregistre", number}});
+void requireDeletable(const QString& number) {
+    if (isLentOrReserved(number)) throw Error("Aquest document no es pot eliminar perque està en préstec o reservat");
+}
+
+void forgetDocument(const QString& number) {
+    db::transaction([&] {
+        requireDeletable(number);
+        for (const char* table : {"Prestecs.db", "Reservesanulades.db"})
+            db::execute("DELETE FROM " + db::quoted(table) + " WHERE nregistre=:nregistre", {{"nregistre", number}});
+    });
+}
+
+void deleteDocument(const QString& number) {
+    db::transaction([&] {
+        forgetDocument(number);
+        db::execute("DELETE FROM 'Documents.db' WHERE nregistre=:nregistre", {{"nregistre", number}});
+    });
 }
 
 }  // namespace kelpo

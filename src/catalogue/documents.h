@@ -41,9 +41,14 @@ QString withDescriptor(const QString& descriptors, const QString& principal, con
 /// Takes its loans, its place on the list for the shelves and the periodical that refers to it to the new number.
 void followRenumbering(const QString& from, const QString& to);
 
+/// An open loan or a waiting reservation keeps a document in circulation: it may be neither withdrawn nor deleted.
+bool isLentOrReserved(const QString& number);
 /// Throws while the document is lent or reserved.
 void requireDeletable(const QString& number);
-/// Also its place on the list for the shelves, where nobody could see it or tick it off any more.
-void removeLoanHistory(const QString& number);
+/// Takes away every row that names the document, before its own record goes: its loan history, and its place on the
+/// list for the shelves, where nobody could see it or tick it off any more. Throws while it is lent or reserved.
+void forgetDocument(const QString& number);
+/// Deletes the document's record and every row that names it, in one transaction. Throws while it is lent or reserved.
+void deleteDocument(const QString& number);
 
 }  // namespace kelpo

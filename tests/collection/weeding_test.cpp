@@ -1,4 +1,6 @@
 #include "collection/collection_test.h"
+#include "shell/cover/Unit_caratula.h"
+#include "shell/cover/pending_tasks.h"
 
 namespace kelpo::test {
 namespace {
@@ -88,6 +90,29 @@ TEST_F(Weeding, WithdrawalAndRemovalRefuseWhatCirculatesAndRemovalTakesTheHistor
     EXPECT_FALSE(library.document(old));
     EXPECT_EQ(rows("Prestecs.db"), others);
     EXPECT_TRUE(removal.shot().isVisible("Label3"));
+}
+
+TEST_F(Weeding, RemovalTakesWhatTheRegistersDeleteTakesSoTheDailyChecksForgetTheDocument) {
+    const QString lapsed = library.addDocument("Reserva caducada");
+    lendTimes(lapsed, 2, today().addDays(-30));
+    library.reserve(lapsed, marta, {{"dataavisre", today().addDays(-1)}});
+    const auto dailyTasks = [this] {
+        open("Comprovacionsinicial1");
+        wait(23 * 250);
+        return form_caratula->tasks();
+    };
+    // The lapsed reservation ends and leaves the document on the list for the shelves.
+    EXPECT_THAT(dailyTasks(), testing::Contains(tasks::manageLapsedReservations));
+    EXPECT_THAT(numbers("SELECT nregistre FROM 'Reservesanulades.db'"), ElementsAre(lapsed));
+
+    auto removal = open("menu_esporgadedocuments");
+    removal.scan("Edit1", lapsed);
+    EXPECT_TRUE(removal.isVisible("Label3"));
+    EXPECT_FALSE(library.document(lapsed));
+    EXPECT_EQ(rows("Prestecs.db", "nregistre=" + db::quoted(lapsed)), 0);
+    EXPECT_EQ(rows("Reservesanulades.db"), 0);
+    removal.press("Ctrl+F4");
+    EXPECT_THAT(dailyTasks(), Not(testing::Contains(tasks::manageLapsedReservations)));
 }
 
 }  // namespace

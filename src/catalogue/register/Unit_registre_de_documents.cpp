@@ -256,10 +256,7 @@ void Tform_registre_de_documents::remove() {
     const QString number = nregistre_anterior();
     requireDeletable(number);
     if (!confirm("Segur que voleu eliminar la fitxa d'aquest document?", No)) return;
-    Table1.remove([&] {
-        requireDeletable(number);
-        removeLoanHistory(number);
-    });
+    Table1.remove([&] { forgetDocument(number); });
     deletedLastCard_ = Table1.isEmpty();
     if (!deletedLastCard_) moveFocus(BtnCercar);
 }

@@ -1,23 +1,11 @@
 #include "collection/weeding/weeding.h"
 
+#include "catalogue/documents.h"
+#include "catalogue/numbering.h"
 #include "platform/base/text.h"
 #include "platform/system/clock.h"
 
 namespace kelpo {
-namespace {
-
-/// An open loan or a waiting reservation keeps a document in circulation.
-bool isInCirculation(const QString& number) {
-    return db::exists("SELECT nregistre FROM 'Prestecs.db' WHERE nregistre=:nregistre AND retornat='No'",
-                      {{"nregistre", number}});
-}
-
-bool isRegistered(const QString& number) {
-    return db::exists("SELECT nregistre FROM 'Documents.db' WHERE nregistre=:nregistre", {{"nregistre", number}});
-}
-
-}  // namespace
-
 QStringList WeedingCriteria::lines() const {
     QStringList lines;
     if (support) lines << "Suport: " + *support;
@@ -73,12 +61,12 @@ db::Records weedingProposal() {
 
 std::optional<QString> withdrawDocument(const QString& number) {
     return db::transaction([&]() -> std::optional<QString> {
-        if (isInCirculation(number))
+        if (isLentOrReserved(number))
             return "Aquest document no es pot donar de baixa per que està en préstec o reservat";
         if (db::exists("SELECT nregistre FROM 'Documents.db' WHERE nregistre=:nregistre AND disponibilitat='Baixa'",
                        {{"nregistre", number}}))
             return "Aquest document ja està en 'Baixa'";
-        if (!isRegistered(number)) return "Aquest document no existeix!";
+        if (!isRegisterNumberTaken(number)) return "Aquest document no existeix!";
         db::execute("UPDATE 'Documents.db' SET disponibilitat='Baixa', databaixa=:today WHERE nregistre=:nregistre",
                     {{"today", today()}, {"nregistre", number}});
         return std::nullopt;
@@ -87,10 +75,9 @@ std::optional<QString> withdrawDocument(const QString& number) {
 
 std::optional<QString> removeDocument(const QString& number) {
     return db::transaction([&]() -> std::optional<QString> {
-        if (isInCirculation(number)) return "El document no pot ser eliminat per que està en prèstec o reservat";
-        if (!isRegistered(number)) return "El document no existeix!";
-        db::execute("DELETE FROM 'Prestecs.db' WHERE nregistre=:nregistre", {{"nregistre", number}});
-        db::execute("DELETE FROM 'Documents.db' WHERE nregistre=:nregistre", {{"nregistre", number}});
+        if (isLentOrReserved(number)) return "El document no pot ser eliminat per que està en prèstec o reservat";
+        if (!isRegisterNumberTaken(number)) return "El document no existeix!";
+        deleteDocument(number);
         return std::nullopt;
     });
 }

@@ -25,7 +25,7 @@ db::Records weedingProposal();
 
 /// Withdraws a document: "Baixa" from today, its record and history kept. Gives the reason when it may not.
 std::optional<QString> withdrawDocument(const QString& number);
-/// Deletes a document and its whole loan history for good. Gives the reason when it may not.
+/// Deletes a document for good, as the register does, with every row that names it. Gives the reason when it may not.
 std::optional<QString> removeDocument(const QString& number);
 
 }  // namespace kelpo
