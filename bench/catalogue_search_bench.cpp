@@ -40,7 +40,7 @@ const Figure byAuthor{"query: by author", wordSearch(), [](Run& run) {
 const Figure byNumber{"query: by register number", within(16),
                       [](Run& run) { measureSearch(run, "N Registre", "LLI000700"); }};
 
-const Figure authorList{"query: offer the authors", within(0), [](Run& run) {
+const Figure authorList{"query: offer the authors", within(100), [](Run& run) {
                             auto query = run.open(menuItem);
                             run.measure([&] { query.choose("ComboBox1", "Autor (Escriptor, Director, Fotògraf...)"); },
                                         [&] { query.choose("ComboBox1", "CDU"); });

@@ -45,8 +45,9 @@ QString titleClause(const QString& value) {
                   containsClause("UPPER(sub_titol)", upperCase(value)), containsClause("sub_titol2", value)});
 }
 
+/// Sorted here: the server would work out the order's key name by name, most of a second over the writers.
 auto namesOf(const QString& table, const QString& column = "nom") {
-    return [=] { return db::texts("SELECT " + column + " FROM " + db::quoted(table) + " ORDER BY " + column); };
+    return [=] { return db::textsInDictionaryOrder("SELECT " + column + " FROM " + db::quoted(table)); };
 }
 
 QStringList descriptorTerms() {

@@ -34,6 +34,14 @@ TEST_F(Searching, EachFieldMatchesInItsOwnWay) {
     }
 }
 
+TEST_F(Searching, TheNamesOnOfferComeInTheDictionaryOrder) {
+    for (const char* name : {"Puig", "àlex", "Bosch", "Ça", "abad", "Çà", "l'Aube", "Laberint", "0-9"})
+        db::insert("Autor.db", {{"nom", name}});
+    query.press("Ctrl+A").choose("ComboBox1", byAuthor);
+    EXPECT_THAT(query.control<Combo>("ComboBox2").items(),
+                ElementsAre("0-9", "abad", "àlex", "Bosch", "Ça", "Çà", "l'Aube", "Laberint", "Puig"));
+}
+
 TEST_F(Searching, NoTypedTextBreaksTheSearchNowOrFromTheHistory) {
     library.addDocument("Ba", {{"nregistre", "LLI000009"}, {"sub_titol2", QString(300, 'a')}});
     const QString texts[] = {"' OR 'a'='a",
