@@ -9,6 +9,9 @@
 namespace kelpo::bench {
 namespace {
 
+using old_files::writeDbase;
+using old_files::writeParadox;
+
 std::vector<OldField> fieldsOf(const QString& table, int build) {
     for (const OldTableAt& each : tablesAt(build))
         if (each.name == table) return each.fields;

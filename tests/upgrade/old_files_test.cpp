@@ -4,13 +4,13 @@
 #include <set>
 
 #include "platform/old_files/old_table.h"
+#include "platform/old_files/old_writer.h"
 #include "platform/system/files.h"
-#include "upgrade/old_files.h"
 
 namespace kelpo::test {
 namespace {
 
-using old_files::openOldTable;
+using namespace old_files;
 
 std::vector<OldRow> readAll(old_files::OldTable& table) {
     std::vector<OldRow> rows;

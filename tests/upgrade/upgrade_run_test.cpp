@@ -14,6 +14,9 @@
 namespace kelpo::test {
 namespace {
 
+using old_files::writeDbase;
+using old_files::writeOldTable;
+using old_files::writeParadox;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -152,16 +155,21 @@ std::map<QString, QByteArray> filesIn(const QString& folder) {
     return files;
 }
 
-/// A library that comes from an old installation gets in by commands alone: the setup puts its tables where the new
-/// alias file looks, and the upgrade brings them in.
-TEST_F(OldInstallation, TheSetupPutsAnOldFolderInPlaceForTheUpgrade) {
+/// A library that comes from an old installation gets in by commands alone: the setup writes a sample of one, puts
+/// its tables where the new alias file looks, and the upgrade brings them in without a failure.
+TEST_F(OldInstallation, TheSetupWritesAnOldFolderAndPutsItInPlaceForTheUpgrade) {
     const QTemporaryDir folder;
     const QString old = folder.filePath("Antiga/Dades"), library = folder.filePath("Biblioteca");
-    makeFolder(old);
-    writeOldFolder(old, 3567);
+    const auto setUp = [](const QStringList& arguments) { return runTool(siblingProgram("kelpo-setup"), arguments); };
+    const ToolResult written = setUp({"old", old});
+    ASSERT_EQ(written.exitCode, 0) << written.errors.toStdString();
+    EXPECT_THAT(written.output, Has("./run --from " + old));
     writeFile(old + "/Notes de la bibliotecària.txt", "No és cap taula.");
     const auto before = filesIn(old);
-    const auto setUp = [](const QStringList& arguments) { return runTool(siblingProgram("kelpo-setup"), arguments); };
+    const ToolResult overwriting = setUp({"old", old});
+    EXPECT_EQ(overwriting.exitCode, 1);
+    EXPECT_THAT(overwriting.errors, Has("no és buida"));
+    EXPECT_TRUE(filesIn(old) == before);
 
     makeFolder(folder.filePath("Buida"));
     const ToolResult empty = setUp({"new", folder.filePath("Res"), "--from", folder.filePath("Buida")});
@@ -182,6 +190,8 @@ TEST_F(OldInstallation, TheSetupPutsAnOldFolderInPlaceForTheUpgrade) {
 
     useAlias(library + "/alias.conf");
     upgrade();
+    EXPECT_THAT(log, Contains("   La versió instal·lada és la 3580"));
+    EXPECT_THAT(errorLines(log), testing::IsEmpty());
     EXPECT_EQ(db::scalar("SELECT c FROM 'Installacio.db'").integer(), 3692);
     EXPECT_EQ(db::scalar("SELECT titol FROM 'Documents.db' WHERE nregistre='LLI000001'").text(), "L'ombra del vent");
     EXPECT_EQ(db::scalar("SELECT notes FROM 'Lectors.db' WHERE dni='0000000001'").text(),

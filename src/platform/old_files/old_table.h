@@ -7,7 +7,7 @@
 #include "platform/database/value.h"
 
 /// The tables of an old installation: Paradox (.db, with its .mb memos) and dBase (.dbf, with its .dbt memos), as the
-/// upgrade reads them. Only reading: nothing here writes such a file.
+/// upgrade reads them. old_writer.h writes them, for a sample of an old installation.
 namespace kelpo::old_files {
 
 /// One table, read row by row. Its fields have the types of our dialect, and its texts are in UTF-8.

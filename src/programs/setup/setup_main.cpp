@@ -10,6 +10,7 @@
 #include "programs/setup/backups.h"
 #include "programs/setup/sample.h"
 #include "upgrade/new_library.h"
+#include "upgrade/old_builds.h"
 #include "upgrade/schema.h"
 #include "upgrade/sealed_settings.h"
 
@@ -28,6 +29,8 @@ const char* const usage = R"(Ús: kelpo-setup ORDRE CARPETA [opcions]
                     Copia la biblioteca de CARPETA a una base de dades buida d'un servidor PostgreSQL, comprova que
                     cada taula hi té les mateixes files i només llavors fa que l'arxiu d'àlies apunti al servidor.
                     L'arxiu de dades queda com era.
+  old CARPETA       Hi escriu la carpeta de dades d'una instal·lació antiga inventada, per provar-ne
+                    l'actualització amb new --from CARPETA o amb ./run --from CARPETA.
 
   --alias ARXIU          L'arxiu d'àlies. Per omissió, CARPETA/alias.conf amb new, i amb move si n'hi ha; si no,
                          el que diu KELPO_ALIAS o bé kelpo/alias.conf de la carpeta de configuració de l'usuari.
@@ -92,6 +95,19 @@ QString moveLibrary(const QString& aliasFile, const QString& server, const QStri
         .arg(aliasFile);
 }
 
+/// A build from which the upgrade runs most of its steps, none of which fails.
+QString writeOldSample(const QString& folder) {
+    constexpr int build = 3580;
+    if (!QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        throw Error("La carpeta " + folder + " no és buida.");
+    if (!QDir().mkpath(folder)) throw Error("No es pot crear la carpeta " + folder);
+    writeOldFolder(folder, build);
+    return QString(
+               "S'ha escrit a %1 una instal·lació antiga de la versió %2.\nPer provar-ne l'actualització: ./run --from %1")
+        .arg(folder)
+        .arg(build);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,7 +131,7 @@ int main(int argc, char** argv) {
     const bool serverFits = !parser.isSet("server") || (command == "new" && !parser.value("server").isEmpty());
     const bool fromFits = !parser.isSet("from") || (command == "new" && !parser.isSet("sample"));
     if (!parsed || words.size() != (command == "move" ? 3 : 2) || !sampleFits || !serverFits || !fromFits ||
-        !QStringList{"new", "backup", "restore", "move"}.contains(command)) {
+        !QStringList{"new", "backup", "restore", "move", "old"}.contains(command)) {
         std::cerr << usage;
         return 2;
     }
@@ -130,6 +146,8 @@ int main(int argc, char** argv) {
             outcome = prepareLibrary(folder, alias, QDir(parser.value("from")).absolutePath(), parser.value("server"));
         } else if (command == "new") {
             outcome = makeLibrary(folder, alias, sample, parser.value("server"));
+        } else if (command == "old") {
+            outcome = writeOldSample(folder);
         } else if (command == "move") {
             outcome = moveLibrary(alias, words[2], parser.isSet("alias") ? QString() : QDir::cleanPath(folder));
         } else if (command == "backup") {

@@ -4,10 +4,10 @@
 
 #include "upgrade/schema.h"
 
-namespace kelpo::test {
+namespace kelpo {
 namespace {
 
-constexpr int always = 0, never = 99999;
+constexpr int always = 0;
 
 /// A column that today's schema lacks, or has in another form, and the builds that had it.
 struct Former {
@@ -247,8 +247,8 @@ std::vector<OldTableAt> tablesAt(int build) {
 }
 
 // clang-format off
-const std::vector<FixtureRow>& fixtureRows() {
-    static const std::vector<FixtureRow> rows{
+const std::vector<OldSampleRow>& oldSampleRows() {
+    static const std::vector<OldSampleRow> rows{
         {"Installacio.db", {{"c", 0}, {"d", QDate(2006, 3, 1)}}},
         {"Configuracio.db", {
             {"path", "C:\\Kelpo\\"}, {"nom_biblioteca", "Biblioteca Municipal de Sant Joan"},
@@ -320,7 +320,7 @@ const std::vector<FixtureRow>& fixtureRows() {
 void writeOldFolder(const QString& folder, int build) {
     for (const OldTableAt& table : tablesAt(build)) {
         std::vector<OldRow> rows;
-        for (const auto& [name, values] : fixtureRows()) {
+        for (const auto& [name, values] : oldSampleRows()) {
             if (name != table.name) continue;
             OldRow row;
             for (const OldField& field : table.fields) {
@@ -332,8 +332,8 @@ void writeOldFolder(const QString& folder, int build) {
             rows.push_back(row);
         }
         if (table.name == "Installacio.db" && build == 0) rows.clear();
-        writeOldTable(QDir(folder).filePath(table.name), table.fields, rows, table.keyed);
+        old_files::writeOldTable(QDir(folder).filePath(table.name), table.fields, rows, table.keyed);
     }
 }
 
-}  // namespace kelpo::test
+}  // namespace kelpo

@@ -1,4 +1,4 @@
-#include "upgrade/old_files.h"
+#include "platform/old_files/old_writer.h"
 
 // pxlib's header does not say that it is C.
 extern "C" {
@@ -11,7 +11,9 @@ void px_encrypt_mb_block(unsigned char* source, unsigned char* target, unsigned 
 #include <QFileInfo>
 #include <QtEndian>
 
-namespace kelpo::test {
+#include "platform/base/error.h"
+
+namespace kelpo::old_files {
 
 QByteArray windows1252(const QString& text) {
     static const QHash<char16_t, char> above{{u'€', '\x80'}, {u'‚', '\x82'}, {u'„', '\x84'}, {u'…', '\x85'},
@@ -31,6 +33,10 @@ QByteArray windows1252(const QString& text) {
 }
 
 namespace {
+
+Error notWritten(const QString& path) {
+    return Error("No es pot escriure l'arxiu " + path);
+}
 
 int sizeOf(const QString& type) {
     return type.startsWith("CHAR(") ? type.mid(5).chopped(1).toInt() : 0;
@@ -62,15 +68,14 @@ long paradoxDay(const QDate& date) {
 
 void encryptMemos(const QString& path, unsigned long key) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) throw std::runtime_error("cannot open " + path.toStdString());
+    if (!file.open(QIODevice::ReadWrite)) throw notWritten(path);
     // pxlib leaves the last block short; the old programs wrote whole blocks of 4 KB.
     QByteArray memos = file.readAll();
     memos.append((4096 - memos.size() % 4096) % 4096, '\0');
     QByteArray encrypted(memos.size(), '\0');
     px_encrypt_mb_block(reinterpret_cast<uchar*>(memos.data()), reinterpret_cast<uchar*>(encrypted.data()), key,
                         size_t(encrypted.size()));
-    if (!file.seek(0) || file.write(encrypted) != encrypted.size())
-        throw std::runtime_error("cannot write " + path.toStdString());
+    if (!file.seek(0) || file.write(encrypted) != encrypted.size()) throw notWritten(path);
 }
 
 }  // namespace
@@ -92,12 +97,12 @@ void writeParadox(const QString& path, const std::vector<OldField>& fields, int 
         list[i].px_ftype = paradoxType(fields[i].type);
         list[i].px_flen = paradoxLength(fields[i].type);
         list[i].px_fdc = 0;
-        if (!list[i].px_ftype) throw std::runtime_error("no such old type: " + fields[i].type.toStdString());
+        if (!list[i].px_ftype) throw Error("Les taules antigues no tenien el tipus " + fields[i].type);
     }
     QFile::remove(path);
     if (PX_create_file(document, list, int(fields.size()), QFile::encodeName(path).constData(),
                        keyed ? pxfFileTypIndexDB : pxfFileTypNonIndexDB) < 0)
-        throw std::runtime_error("pxlib cannot create " + path.toStdString());
+        throw notWritten(path);
     if (keyed) document->px_head->px_primarykeyfields = 1;
     PX_set_parameter(document, "codepage", "1252");
     // As the old programs kept them: behind the data password.
@@ -177,7 +182,7 @@ void writeDbase(const QString& path, const std::vector<OldField>& fields, int co
         else if (type.startsWith("BLOB"))
             layout.push_back({'M', 10, 0});
         else
-            throw std::runtime_error("no such dBase type: " + type.toStdString());
+            throw Error("Les taules antigues no tenien el tipus " + type);
     }
     const bool memos = std::ranges::any_of(layout, [](const Layout& each) { return each.kind == 'M'; });
     int recordSize = 1;
@@ -204,7 +209,7 @@ void writeDbase(const QString& path, const std::vector<OldField>& fields, int co
     // Row by row to the file, as a large catalogue would not fit in memory twice.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(table) != table.size())
-        throw std::runtime_error("cannot write " + path.toStdString());
+        throw notWritten(path);
     for (int index = 0; index < count; ++index) {
         const OldRow row = makeRow(index);
         QByteArray record = " ";
@@ -232,14 +237,14 @@ void writeDbase(const QString& path, const std::vector<OldField>& fields, int co
             }
             record += field;
         }
-        if (file.write(record) != record.size()) throw std::runtime_error("cannot write " + path.toStdString());
+        if (file.write(record) != record.size()) throw notWritten(path);
     }
-    if (file.write("\x1A") != 1) throw std::runtime_error("cannot write " + path.toStdString());
+    if (file.write("\x1A") != 1) throw notWritten(path);
     qToLittleEndian<quint32>(quint32(memoFile.size() / 512), memoFile.data());
     if (memos) {
         QFile memo(QFileInfo(path).path() + '/' + QFileInfo(path).completeBaseName() + ".dbt");
         if (!memo.open(QIODevice::WriteOnly | QIODevice::Truncate) || memo.write(memoFile) != memoFile.size())
-            throw std::runtime_error("cannot write " + memo.fileName().toStdString());
+            throw notWritten(memo.fileName());
     }
 }
 
@@ -251,4 +256,4 @@ void writeOldTable(const QString& path, const std::vector<OldField>& fields, con
         writeParadox(path, fields, rows, keyed);
 }
 
-}  // namespace kelpo::test
+}  // namespace kelpo::old_files

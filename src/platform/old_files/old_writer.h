@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/database/value.h"
 
-/// Writers of the tables of an old installation, so that the tests make their own: Paradox through pxlib, and dBase
-/// by hand. Texts go to the code page as the old programs wrote them.
-namespace kelpo::test {
+/// Writers of the tables of an old installation, for a sample of one that the upgrade can be tried on: Paradox
+/// through pxlib, and dBase by hand. Texts go to the code page as the old programs wrote them. A file that cannot be
+/// written throws an Error.
+namespace kelpo::old_files {
 
 struct OldField {
     QString name;
@@ -29,4 +32,4 @@ void writeOldTable(const QString& path, const std::vector<OldField>& fields, con
 /// Windows-1252, as the old programs stored texts.
 QByteArray windows1252(const QString& text);
 
-}  // namespace kelpo::test
+}  // namespace kelpo::old_files
