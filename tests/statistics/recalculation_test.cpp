@@ -21,10 +21,12 @@ Window recalculateFrom(Desk& desk, const QString& day) {
 
 using SampleRecalculation = SampleTest;
 
-TEST_F(SampleRecalculation, GivesTheDaysThatAFirstFillGivesAndOnlyChangesThoseFromTheChosenDay) {
-    recomputeCountersFrom(today().addDays(-90), 0);
+TEST_F(SampleRecalculation, GivesTheDaysThatTheSampleCameWithAndOnlyChangesThoseFromTheChosenDay) {
+    // The sample comes with the figures of its two years.
     const db::Records filled = storedRows();
-    ASSERT_EQ(filled.size(), 91);
+    ASSERT_EQ(filled.size(), 731);
+    EXPECT_EQ(filled.front()["data"].date(), today().addDays(-730));
+    EXPECT_EQ(filled.back()["data"].date(), today());
 
     // A loan entered late, forty days back, shows on its day and in every total after it.
     const QDate late = date("10/02/2025");
@@ -32,7 +34,7 @@ TEST_F(SampleRecalculation, GivesTheDaysThatAFirstFillGivesAndOnlyChangesThoseFr
                  {{"datapreste", late}, {"dataretorn", late.addDays(21)}, {"retornat", "Si"}, {"d_retornat", late}});
     auto window = recalculateFrom(*this, dateText(late.addDays(-5)));
     const db::Records recalculated = storedRows();
-    ASSERT_EQ(recalculated.size(), 91);
+    ASSERT_EQ(recalculated.size(), 731);
     for (size_t i = 0; i < filled.size(); ++i) {
         const QDate day = filled[i]["data"].date();
         const int more = day == late ? 1 : 0, moreInTotal = day >= late ? 1 : 0;

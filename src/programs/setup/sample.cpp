@@ -14,6 +14,7 @@
 #include "shell/rights.h"
 #include "shell/users/passwords.h"
 #include "shell/users/users.h"
+#include "statistics/daily_counters.h"
 #include "upgrade/schema.h"
 
 namespace kelpo {
@@ -44,6 +45,14 @@ public:
         addReservations();
         addReaders();
         addAuthorities();
+        // After every row that came before them, so that those rows stay as they were.
+        addPeriodicals();
+        addAgenda();
+        addAddressBook();
+        addLetters();
+        addReadersDueNow();
+        // From every row above, as a recalculation of the whole past counts them.
+        recomputeCountersFrom(today_.addDays(-days_), 0);
     }
 
 private:
@@ -346,6 +355,240 @@ private:
                 for (const QString& detail : subject.details)
                     db::insert("Descriptors.db",
                                {{"modul", module}, {"principal", subject.principal}, {"detall", detail}});
+    }
+
+    /// Each with its issues in the catalogue, the last one the reference; one is late by more than its margin.
+    void addPeriodicals() {
+        struct Periodical {
+            const char *issn, *title, *publisher, *supplier, *contact;
+            int kind;                           ///< 0 daily, 1 weekly, 2 monthly.
+            std::vector<int> flags;             ///< The weekdays (1 Monday) or the months ticked.
+            int lastArrived, expected, margin;  ///< Days from today.
+        };
+        const int thursday = (Qt::Thursday - today_.dayOfWeek() + 6) % 7 + 1;
+        const std::vector<int> everyMonth{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        // clang-format off
+        const Periodical periodicals[] = {
+            {"0213-4721", "Diari de la Comarca", "Premsa Comarcal", "Distribucions Plana", "Jordi Costa",
+             0, {}, 0, 1, 1},
+            {"1136-2890", "Vilaclara Setmanal", "Edicions de la Vila", "Distribucions Plana", "Jordi Costa",
+             1, {Qt::Thursday}, thursday - 7, thursday, 2},
+            {"1130-5541", "Muntanya i Natura", "Cims Editors", "Revistes del Nord", "Marc Costa",
+             2, everyMonth, -42, -12, 5},
+            {"0212-9868", "El Petit Explorador", "Llanterna Edicions", "Revistes del Nord", "Marc Costa",
+             2, {1, 2, 3, 4, 5, 6, 9, 10, 11, 12}, -20, 10, 5},
+        };
+        // clang-format on
+        int number = db::scalar("SELECT MAX(numero) FROM 'Documents.db' WHERE serie='REV'").integer();
+        for (const Periodical& each : periodicals) {
+            const int period = each.kind == 0 ? 1 : each.kind == 1 ? 7 : 30;
+            // The issue before the last is lent, as the periodical's rule leaves the earlier ones.
+            QString reference;
+            for (int issue = 1; issue <= 2; ++issue) {
+                const QDate arrived = today_.addDays(each.lastArrived - (2 - issue) * period);
+                reference = QString::asprintf("REV%06d", ++number);
+                db::insert("Documents.db", {{"nregistre", reference},
+                                            {"serie", "REV"},
+                                            {"numero", number},
+                                            {"suport", "Revista"},
+                                            {"titol", each.title},
+                                            {"editorial", listed("Editorial.db", each.publisher)},
+                                            {"isbn", each.issn},
+                                            {"ncolleccio", int(arrived.toJulianDay() / period % 1000)},
+                                            {"cdu", "05"},
+                                            {"signatura", "05 " + upperCase(QString(each.title).left(3))},
+                                            {"anys", arrived.year()},
+                                            {"idioma", listed("Idioma.db", "Català")},
+                                            {"disponibilitat", issue == 2 ? "Consulta" : "Préstec"},
+                                            {"dataalta", arrived},
+                                            {"revisio", false},
+                                            {"no_esporga", true},
+                                            {"bibliotecari", sampleUser + " (" + dateText(arrived) + ')'}});
+            }
+            db::Params row{{"isbn", each.issn},
+                           {"titol", each.title},
+                           {"editorial", each.publisher},
+                           {"nregistre_referencia", reference},
+                           {"distribuidor", each.supplier},
+                           {"contacta", each.contact},
+                           {"adreca1", "Carrer de la Impremta, 12"},
+                           {"cp", "08590"},
+                           {"poblacio", "Vilaclara"},
+                           {"provincia", "Barcelona"},
+                           {"pais", "Espanya"},
+                           {"telefon1", 938'700'000 + below(99'999)},
+                           {"e_correu", addressPart(each.supplier) + "@correu.example"},
+                           {"web", "www." + addressPart(each.supplier) + ".example"},
+                           {"programacio", each.kind},
+                           {"cada", 1},
+                           {"data_prevista", today_.addDays(each.expected)},
+                           {"marge_dies", each.margin},
+                           {"disponibilitat_act", "Consulta"},
+                           {"disponibilitat_ant", "Préstec"}};
+            for (int flag = 1; flag <= 12; ++flag)
+                row.emplace_back(QString("d%1").arg(flag), std::ranges::count(each.flags, flag) > 0);
+            db::insert("Publicacions_periodiques.db", row);
+        }
+    }
+
+    /// The sample's member of staff has a weekly meeting whose alarm rings at the start of the day, or at once for a
+    /// sample made earlier.
+    void addAgenda() {
+        const QTime alarm = std::min(QTime(8, 0), QTime(now().time().hour(), now().time().minute()));
+        struct Entry {
+            int day;
+            const char* activity;
+            QTime time, alarm;
+            int kind;  ///< 0 once, 1 daily, 2 weekly, 3 monthly.
+            std::vector<int> flags;
+            bool done = false, everyone = false;
+        };
+        // clang-format off
+        const Entry entries[] = {
+            {0, "Reunió de l'equip: préstec interbibliotecari i horari d'estiu", QTime(13, 30), alarm,
+             2, {today_.dayOfWeek()}},
+            {0, "Visita de l'escola Pompeu Fabra (2n de primària)", QTime(10, 0), {}, 0, {}},
+            {-1, "Trucar a Revistes del Nord pel número de Muntanya i Natura", QTime(), {}, 0, {}, true},
+            {3, "Enviar les estadístiques del mes a l'Ajuntament", QTime(), {}, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+            {14, "Inventari: la biblioteca tanca al públic", QTime(9, 0), {}, 0, {}, false, true},
+        };
+        // clang-format on
+        for (const Entry& entry : entries) {
+            db::Params row{
+                {"data", today_.addDays(entry.day)},   {"hora", entry.time},
+                {"hora_activa", entry.time.isValid()}, {"activitat", entry.activity},
+                {"hora_alarma", entry.alarm},          {"alarma_activa", entry.alarm.isValid()},
+                {"fet", entry.done ? "Si" : "No"},     {"codi", entry.everyone ? db::Value() : db::Value(sampleUser)},
+                {"programacio", entry.kind},           {"cada", 1}};
+            for (int flag = 1; flag <= 12; ++flag)
+                row.emplace_back(QString("d%1").arg(flag), std::ranges::count(entry.flags, flag) > 0);
+            db::insert("Agenda.db", row);
+        }
+    }
+
+    /// Bodies and the people who work in them, related both ways.
+    void addAddressBook() {
+        for (const char* type : {"Fix", "Mòbil", "Feina", "Fax"}) db::insert("Tipustelefons.db", {{"telefons", type}});
+        struct Contact {
+            const char *name, *letters, *description, *address, *town, *email;
+            QString related;
+        };
+        const Contact contacts[] = {
+            {"Ajuntament de Vilaclara", "AJUNTAMENT", "Administració local", "Plaça de la Vila, 1", "08590 Vilaclara",
+             "ajuntament@vilaclara.example"},
+            {"Roca Vidal, Jordi", "ROCA", "Regidor de Cultura", "Plaça de la Vila, 1", "08590 Vilaclara",
+             "jroca@vilaclara.example", "Ajuntament de Vilaclara"},
+            {"Escola Pompeu Fabra", "ESCOLA", "Escola de primària", "Carrer de les Escoles, 8", "08590 Vilaclara",
+             "escola.fabra@correu.example"},
+            {"Serra Pujol, Laia", "SERRA", "Directora de l'escola", "Carrer de les Escoles, 8", "08590 Vilaclara",
+             "lserra@correu.example", "Escola Pompeu Fabra"},
+            {"Revistes del Nord", "REVISTES", "Distribuïdor de revistes", "Carrer de la Impremta, 12",
+             "08591 Sant Roc de Dalt", "comandes@revistesdelnord.example"},
+            {"Costa Riera, Marc", "COSTA", "Comercial de Revistes del Nord", "Carrer de la Impremta, 12",
+             "08591 Sant Roc de Dalt", "mcosta@revistesdelnord.example", "Revistes del Nord"},
+            {"Biblioteca de Riudellops", "BIBLIOTECA", "Préstec interbibliotecari", "Carrer Major, 20",
+             "08592 Riudellops", "biblioteca@riudellops.example", "Ajuntament de Vilaclara"},
+            {"Llibreria La Plana", "LLIBRERIA", "Proveïdor de llibres", "Rambla, 33", "08590 Vilaclara",
+             "comandes@laplana.example"},
+        };
+        QHash<QString, QString> descriptions;
+        for (const Contact& contact : contacts) {
+            descriptions[contact.name] = contact.description;
+            const QString town = contact.town;
+            db::insert("Llibreta adreces.db", {{"Nom", contact.name},
+                                               {"Lletresclau", contact.letters},
+                                               {"Categoria", contact.description},
+                                               {"ADREÇA1", contact.address},
+                                               {"Codi postal", town.left(5)},
+                                               {"POBLACIO", town.mid(6)},
+                                               {"PROVINCIA", "Barcelona"},
+                                               {"Telefon1", phone("93")},
+                                               {"Tipustel1", "Feina"},
+                                               {"Telefon2", phone("60")},
+                                               {"Tipustel2", "Mòbil"},
+                                               {"Correu_e", contact.email},
+                                               {"Notes", "Contacte des de " + QString::number(today_.year() - 3)}});
+            if (contact.related.isEmpty()) continue;
+            for (const auto& [shown, in] :
+                 {std::pair{QString(contact.name), contact.related}, std::pair{contact.related, QString(contact.name)}})
+                db::insert("Relacionsllibreta.db",
+                           {{"nom", shown}, {"relacionat", in}, {"categoria", descriptions.value(shown)}});
+        }
+    }
+
+    /// Two letters in the inbox, one waiting for its answer, and two in the history.
+    void addLetters() {
+        struct Letter {
+            int day;
+            const char *title, *text;
+            int reader;  ///< Of the sample's readers; -1 for none.
+            bool answer, read, answered;
+        };
+        const Letter letters[] = {
+            {-2, "Horari d'estiu",
+             "Voldria saber si aquest estiu la biblioteca obrirà els dissabtes al matí, com l'any passat.", 2, true,
+             false, false},
+            {-1, "Gràcies per la sala infantil",
+             "Els meus fills s'ho passen molt bé a la nova sala infantil. Moltes gràcies a tot l'equip.", -1, false,
+             false, false},
+            {-20, "Soroll a la sala d'estudi", "A la tarda hi ha massa soroll a la sala d'estudi.", 6, false, true,
+             false},
+            {-40, "Més còmics", "Podríeu comprar més còmics en català per als joves?", 9, true, true, true},
+        };
+        for (const Letter& letter : letters) {
+            const QString card = letter.reader < 0 ? QString() : readers_[letter.reader].card;
+            const db::Record writer =
+                db::first("SELECT nom, cognoms FROM 'Lectors.db' WHERE dni=:dni", {{"dni", card}});
+            const QString signature = writer ? writer["nom"].text() + ' ' + writer["cognoms"].text() + ", " + card
+                                             : QString("Una mare de Vilaclara");
+            db::insert("Cartesdirector.db",
+                       {{"data", today_.addDays(letter.day)},
+                        {"titol", letter.title},
+                        {"text", QString("Sr /Sra Director/a:\n\n%1\n\n%2").arg(letter.text, signature)},
+                        {"esperaresposta", letter.answer},
+                        {"dni", card},
+                        {"llegida", letter.read},
+                        {"contestada", letter.answered}});
+        }
+    }
+
+    /// A child whose birthday is today, in a category that sends greetings; one who has just outgrown the children's
+    /// category; and a card that expires within the days of its notice.
+    void addReadersDueNow() {
+        db::execute("UPDATE 'Categories.db' SET enviar_felicitacio=true WHERE categoria IN ('Infantil', 'Juvenil')");
+        struct Due {
+            const char *name, *family, *category;
+            QDate born, renewal;
+        };
+        const Due readers[] = {
+            {"Júlia", "Ferrer Vidal", "Infantil", today_.addYears(-8), today_.addDays(300)},
+            {"Marc", "Soler Pla", "Infantil", today_.addYears(-14).addDays(-10), today_.addDays(200)},
+            {"Rosa", "Vila Camps", "Adult", today_.addYears(-56).addDays(-100), today_.addDays(6)},
+        };
+        for (int index = int(readers_.size()); const Due& reader : readers) {
+            db::insert("Lectors.db",
+                       {{"dni", QString::asprintf("%010d", ++index)},
+                        {"nom", reader.name},
+                        {"cognoms", reader.family},
+                        {"dnaixement", reader.born},
+                        {"categoria", reader.category},
+                        {"adreça1", "Carrer del Sol, " + QString::number(index % 90 + 1)},
+                        {"codipostal", "08590"},
+                        {"poblacio", "Vilaclara"},
+                        {"provincia", "Barcelona"},
+                        {"telefon1", phone("93")},
+                        {"e_correu", addressPart(reader.name) + '.' +
+                                         addressPart(QString(reader.family).section(' ', 0, 0)) + "@correu.example"},
+                        {"dataalta", today_.addYears(-3)},
+                        {"datasancio", today_.addYears(-3)},
+                        {"datarenova", reader.renewal},
+                        {"deshabilit", false},
+                        {"publicitat", false},
+                        {"avisrenova", false},
+                        {"segonnom", false},
+                        {"segonadres", false},
+                        {"bibliotecari", sampleUser}});
+        }
     }
 
     const int scale_, days_;

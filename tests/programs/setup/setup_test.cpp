@@ -108,8 +108,9 @@ TEST(SetupSample, IsTheSameEachTimeItIsMade) {
 }
 
 TEST_F(SampleTest, IsAsLargeAsPromisedAndMakesSense) {
-    EXPECT_EQ(library.count("Documents.db"), 2000);
-    EXPECT_EQ(library.count("Lectors.db"), 501);
+    // With two issues of each of its four periodicals, and three readers due a letter besides the anonymous one.
+    EXPECT_EQ(library.count("Documents.db"), 2008);
+    EXPECT_EQ(library.count("Lectors.db"), 504);
     EXPECT_EQ(library.count("Prestecs.db"), 10'000);
     EXPECT_EQ(db::all("SELECT DISTINCT modul FROM 'Documents.db' A, 'SuportSerie.db' B WHERE A.suport=B.suport").size(),
               6u);
@@ -158,7 +159,7 @@ TEST(SetupServer, NewAndMovePutALibraryOnAnEmptyServerDatabaseOnlyAndLeaveTheFil
         const QString password = db::scalar("SELECT e_correu_password FROM 'Configuracio.db'").text();
         EXPECT_EQ(openSetting("e_correu_password", password, alias[sealingKeyLine]), library == inFile ? "s3cret" : "");
         EXPECT_EQ(isSealed(password), library == inFile);
-        EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Documents.db'").integer(), 2000);
+        EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Documents.db'").integer(), 2008);
         const qint64 last = db::scalar("SELECT MAX(autoindex) FROM 'Prestecs.db'").integer();
         EXPECT_GT(db::insert("Prestecs.db", {{"nregistre", "LLI000001"}}), last);
         db::close();
