@@ -87,7 +87,7 @@ QString serverSample(bool large) {
         const QString password = Alias::read(folder + "/../alias.conf")["data_password"];
         made[large] = server->newDatabase();
         const double took = millisecondsOf([&] {
-            db::moveToServer({folder, password}, {folder, password, made[large]}, createMissingIndexes, {});
+            db::moveToServer({folder, password}, {folder, password, made[large]}, createMissingIndexes, {}, {});
         });
         fprintf(stderr, "Moved the %s sample onto the server in %.1f s\n", large ? "large" : "small", took / 1000);
     }

@@ -254,6 +254,9 @@ bool isInUse(const Place& place) {
 
 namespace {
 
+/// The table of a move's copy until the alias file points at it, whose one row says whose copy it is.
+const QString unfinishedMoveTable = "_kelpo_unfinished_move";
+
 /// A database open as the current one for a while, in place of the one that was, which is current again after.
 class OpenInstead {
 public:
@@ -272,12 +275,19 @@ private:
 /// left to make. Then the statistics of every table, those of the searched texts too, which leaves the server's own
 /// vacuuming nothing to do. Gives the number of rows of each table.
 std::map<QString, qint64> copyOntoServer(Driver& source, bool replacing, const std::function<void()>& makeIndexes,
-                                         const RewrittenColumns& rewritten) {
+                                         const RewrittenColumns& rewritten, const QString& moveMark = {}) {
     Driver& target = connection().driver();
     std::map<QString, qint64> copied;
     transaction([&] {
         copied = copyTables(source, target, replacing, rewritten);
         makeIndexes();
+        if (moveMark.isEmpty()) return;
+        target.run("DROP TABLE IF EXISTS " + quotedName(unfinishedMoveTable));
+        target.run("CREATE TABLE " + quotedName(unfinishedMoveTable) + " (mark text NOT NULL)");
+        const auto mark = target.prepare("INSERT INTO " + quotedName(unfinishedMoveTable) + " VALUES (" +
+                                         target.rowParameter(1) + ')');
+        mark->bind(1, moveMark);
+        mark->run();
     });
     target.refreshStatistics();
     return copied;
@@ -292,11 +302,35 @@ void restoreOnServer(const QString& file, const Place& server, const std::functi
     copyOntoServer(source, true, makeIndexes, rewritten);
 }
 
+std::optional<QString> unfinishedMove(const Place& server) {
+    std::unique_ptr<Driver> driver;
+    try {
+        driver = Driver::open(server, Driver::OpenExisting);
+    } catch (const Error& error) {
+        // Not a library's, nor a move's: an empty database among them.
+        if (error.kind == Error::Unreadable) return std::nullopt;
+        throw;
+    }
+    if (driver->storedTable(unfinishedMoveTable).columns.size() == 0) return std::nullopt;
+    return driver->run("SELECT mark FROM " + quotedName(unfinishedMoveTable)).text();
+}
+
+void finishMove(const Place& server, const QString& mark) {
+    if (unfinishedMove(server) != mark) return;
+    Driver::open(server, Driver::OpenExisting)->run("DROP TABLE IF EXISTS " + quotedName(unfinishedMoveTable));
+}
+
 qint64 moveToServer(const Place& file, const Place& server, const std::function<void()>& makeIndexes,
-                    const RewrittenColumns& rewritten) {
+                    const RewrittenColumns& rewritten, const QString& mark) {
     const auto source = Driver::open(file, Driver::OpenExisting);
-    const OpenInstead target(server, Driver::CreateNew);
-    const std::map<QString, qint64> copied = copyOntoServer(*source, false, makeIndexes, rewritten);
+    const std::optional<QString> found = unfinishedMove(server);
+    if (found && found != mark)
+        throw Error(Error::Statement,
+                    "La base de dades del servidor té la còpia inacabada del trasllat d'una altra biblioteca, i aquest "
+                    "trasllat no hi ha escrit res.");
+    const bool again = found.has_value();
+    const OpenInstead target(server, again ? Driver::OpenExisting : Driver::CreateNew);
+    const std::map<QString, qint64> copied = copyOntoServer(*source, again, makeIndexes, rewritten, mark);
     if (rowCounts(connection().driver()) != copied || rowCounts(*source) != copied)
         throw Error(Error::Damaged, "Les taules del servidor no tenen les mateixes files que l'arxiu.");
     qint64 rows = 0;

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <optional>
 #include <type_traits>
 
 #include "platform/database/place.h"
@@ -124,8 +125,14 @@ bool isInUse(const Place& place);
 void restoreOnServer(const QString& file, const Place& server, const std::function<void()>& makeIndexes,
                      const RewrittenColumns& rewritten);
 /// Copies a library onto an empty database on a server, with its indexes and rewritten columns as in a restore, and
-/// checks that every table holds the same rows there. Gives the number of rows copied.
+/// checks that every table holds the same rows there. Gives the number of rows copied. The copy bears `mark` as that
+/// of an unfinished move, in its own transaction, until `finishMove`; a database that bears the same mark, which a
+/// move cut off has left, is taken as empty, and its copy is replaced.
 qint64 moveToServer(const Place& file, const Place& server, const std::function<void()>& makeIndexes,
-                    const RewrittenColumns& rewritten);
+                    const RewrittenColumns& rewritten, const QString& mark);
+/// The mark of the unfinished move that the server's database bears, if it bears one.
+std::optional<QString> unfinishedMove(const Place& server);
+/// Takes the mark of an unfinished move from the server's database, when it is `mark`: the move is done.
+void finishMove(const Place& server, const QString& mark);
 
 }  // namespace kelpo::db

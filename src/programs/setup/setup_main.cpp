@@ -1,6 +1,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
 #include <iostream>
 
 #include "platform/database/database.h"
@@ -74,6 +75,14 @@ QString aliasToMove(const QString& folder) {
     return QFileInfo::exists(own) ? own : Alias::defaultFile();
 }
 
+/// What a move's copy bears until the alias file points at it: only this library's alias file, which keeps the key,
+/// can tell it, and the server learns nothing from it.
+QString moveMark(const Alias& alias, const db::Place& file) {
+    const QByteArray database = QFileInfo(db::fileIn(file.folder)).absoluteFilePath().toUtf8();
+    return QMessageAuthenticationCode::hash(database, alias[sealingKeyLine].toUtf8(), QCryptographicHash::Sha256)
+        .toHex();
+}
+
 /// `folder`, unless empty, is where the library's data must lie.
 QString moveLibrary(const QString& aliasFile, const QString& server, const QString& folder) {
     Alias alias = Alias::read(aliasFile);
@@ -82,14 +91,30 @@ QString moveLibrary(const QString& aliasFile, const QString& server, const QStri
         throw Error(QString("L'arxiu d'àlies %1 és el de la biblioteca de %2, no de %3. Indiqueu el de la biblioteca "
                             "amb --alias.")
                         .arg(aliasFile, data, folder));
-    if (!file.isFile()) throw Error("Aquesta biblioteca ja és en un servidor.");
+    if (!file.isFile()) {
+        // A move cut off after its alias file came to point at the server had only this left to do; the next one
+        // does it, when it can.
+        try {
+            if (!alias[sealingKeyLine].isEmpty()) db::finishMove(file, moveMark(alias, file));
+        } catch (const Error&) {
+        }
+        throw Error("Aquesta biblioteca ja és en un servidor.");
+    }
     if (db::isInUse(file)) throw Error("Cal tancar Kèlpo a tots els llocs de treball abans de moure la biblioteca.");
     const db::Place onServer{file.folder, file.password, server, alias["data_server_password"]};
     // A clear password reaches the server sealed, under a key that the alias file keeps before anything is sealed.
     giveSealingKey(alias, aliasFile);
-    const qint64 rows = db::moveToServer(file, onServer, createMissingIndexes, sealedOnTheWay(alias[sealingKeyLine]));
+    const QString mark = moveMark(alias, file);
+    if (db::unfinishedMove(onServer) == mark)
+        std::cout
+            << "La base de dades del servidor té la còpia d'aquesta biblioteca que un trasllat anterior va deixar a "
+               "mitges. Se substitueix per una de nova."
+            << std::endl;
+    const qint64 rows =
+        db::moveToServer(file, onServer, createMissingIndexes, sealedOnTheWay(alias[sealingKeyLine]), mark);
     alias.set("data_server", server);
     alias.replace(aliasFile);
+    db::finishMove(onServer, mark);
     return QString("S'han copiat %1 files al servidor, i %2 ja hi apunta. L'arxiu de dades queda com era.")
         .arg(rows)
         .arg(aliasFile);

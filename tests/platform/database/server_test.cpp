@@ -210,7 +210,7 @@ protected:
 TEST_F(MovedDatabase, AMovedLibraryComesWithItsSearchIndexesAndItsTablesStatistics) {
     db::close();
     const db::Place server = newPlace(folder.filePath("servidor"), "clau", Engine::Server);
-    db::moveToServer(place, server, [] { db::execute("CREATE INDEX ON 'Lectors.db' (UPPER(nom))"); }, {});
+    db::moveToServer(place, server, [] { db::execute("CREATE INDEX ON 'Lectors.db' (UPPER(nom))"); }, {}, {});
     EXPECT_EQ(serverShell(server,
                           "SELECT string_agg(DISTINCT tablename, ', ' ORDER BY tablename) FROM pg_stats "
                           "WHERE schemaname = current_schema() AND tablename NOT LIKE '\\_%';")

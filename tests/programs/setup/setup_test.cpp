@@ -1,4 +1,8 @@
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <iostream>
 
 #include "platform/base/text.h"
 #include "platform/system/alias.h"
@@ -230,6 +234,132 @@ TEST(SetupMove, TakesTheUsersAliasFileForAFolderWithoutOneButOnlyForTheLibraryIn
                 testing::AllOf(Not(testing::HasSubstr("No es troba")), Not(testing::HasSubstr("és el de la"))));
     EXPECT_EQ(moved.exitCode, 0) << moved.errors.toStdString();
     EXPECT_EQ(Alias::read(users)["data_server"], server);
+}
+
+/// A move cut off at any moment leaves the file as it was, and the alias file on the file or on a whole copy; and the
+/// next move of the library onto the same database ends it, in place of the copy that the one cut off left there. A
+/// password sealed on the server always opens with the alias file's key.
+TEST(SetupMove, AMoveKilledAtAnyMomentIsEndedByTheNextOne) {
+    const QTemporaryDir folder;
+    const QString library = folder.filePath("biblioteca"), aliasFile = library + "/alias.conf";
+    ASSERT_EQ(setUp({"new", library, "--sample", "small"}).exitCode, 0);
+    Alias old = Alias::read(aliasFile);
+    db::open(libraryPlace(old));
+    db::execute("UPDATE 'Configuracio.db' SET e_correu_password='s3cret'");
+    const std::map<QString, qint64> rows{{"Documents.db", db::scalar("SELECT COUNT(*) FROM 'Documents.db'").integer()},
+                                         {"Lectors.db", db::scalar("SELECT COUNT(*) FROM 'Lectors.db'").integer()},
+                                         {"Prestecs.db", db::scalar("SELECT COUNT(*) FROM 'Prestecs.db'").integer()}};
+    db::close();
+    old.set(sealingKeyLine, {});
+    old.replace(aliasFile);
+    const QByteArray file = readFile(db::fileIn(library + "/Dades")), unmoved = readFile(aliasFile);
+
+    // What a database on the server holds: the same rows as the file, and the password that the alias key opens.
+    const auto expectWholeCopy = [&](const QString& server) {
+        const Alias alias = Alias::read(aliasFile);
+        db::open(libraryPlace(alias));
+        for (const auto& [table, count] : rows)
+            EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM '" + table + "'").integer(), count) << table.toStdString();
+        const QString stored = db::scalar("SELECT e_correu_password FROM 'Configuracio.db'").text();
+        EXPECT_EQ(openSetting("e_correu_password", stored, alias[sealingKeyLine]), "s3cret");
+        EXPECT_TRUE(isSealed(stored));
+        db::close();
+        EXPECT_EQ(runTool("psql", {"-X", "-A", "-t", server}, "SELECT to_regclass('_kelpo_unfinished_move');")
+                      .output.trimmed(),
+                  "");
+    };
+
+    // An alias file that cannot take the server's line leaves a whole copy, which is this move's own: another
+    // library's move refuses it, and the next move of this one replaces it.
+    const QString unfinished = newPlace(library, {}, Engine::Server).server;
+    Alias withKey = old;
+    withKey.set(sealingKeyLine, newSealingKey());
+    withKey.replace(aliasFile);
+    const QByteArray keyed = readFile(aliasFile);
+    ASSERT_TRUE(QDir().mkpath(aliasFile + ".nou/tapat"));
+    const ToolResult cut = setUp({"move", library, unfinished});
+    ASSERT_EQ(cut.exitCode, 1);
+    ASSERT_TRUE(QDir(aliasFile + ".nou").removeRecursively());
+    const QString other = folder.filePath("altra");
+    ASSERT_EQ(setUp({"new", other}).exitCode, 0);
+    const ToolResult refused = setUp({"move", other, unfinished});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.errors.toStdString(), testing::HasSubstr("d'una altra biblioteca"));
+    EXPECT_THAT(refused.errors.toStdString(), Not(testing::HasSubstr("no s'ha tocat")));
+    EXPECT_EQ(Alias::read(aliasFile)["data_server"], "");
+    const ToolResult resumed = setUp({"move", library, unfinished});
+    ASSERT_EQ(resumed.exitCode, 0) << resumed.errors.toStdString();
+    EXPECT_THAT(resumed.output.toStdString(), testing::HasSubstr("va deixar a mitges"));
+    expectWholeCopy(unfinished);
+
+    // The length of a whole move, when the key is there already.
+    writeFile(aliasFile, keyed);
+    QElapsedTimer clock;
+    clock.start();
+    const QString whole = newPlace(library, {}, Engine::Server).server;
+    const ToolResult first = setUp({"move", library, whole});
+    const qint64 length = clock.elapsed();
+    ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
+    expectWholeCopy(whole);
+
+    const quint32 seed = QRandomGenerator::system()->generate();
+    QRandomGenerator random(seed);
+    const int rounds = 30;
+    int onTheFile = 0, replaced = 0, onTheServer = 0, ended = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const int moment = int(random.bounded(length));
+        SCOPED_TRACE(QString("seed %1, round %2, killed after %3 ms").arg(seed).arg(round).arg(moment).toStdString());
+        // Half the rounds with the key in the alias file already, half without.
+        writeFile(aliasFile, round % 2 ? keyed : unmoved);
+        const QString server = newPlace(library, {}, Engine::Server).server;
+        QProcess move;
+        move.start(siblingProgram("kelpo-setup"), {"move", library, server});
+        ASSERT_TRUE(move.waitForStarted());
+        if (move.waitForFinished(moment)) {
+            ++ended;
+        } else {
+            move.kill();
+            move.waitForFinished();
+        }
+        EXPECT_TRUE(readFile(db::fileIn(library + "/Dades")) == file);
+        const QString pointed = Alias::read(aliasFile)["data_server"];
+        ASSERT_THAT(pointed, testing::AnyOf(QString(), server));
+        if (!pointed.isEmpty()) {
+            // Cut off after the alias file came to point at the server, the next move only says so.
+            EXPECT_THAT(setUp({"move", library, server}).errors.toStdString(),
+                        testing::HasSubstr("ja és en un servidor"));
+            expectWholeCopy(server);
+            ++onTheServer;
+            continue;
+        }
+        // A password that reached the server opens with the key that the alias file kept before it was sealed.
+        const ToolResult left =
+            runTool("psql", {"-X", "-A", "-t", server}, "SELECT e_correu_password FROM configuracio;");
+        if (const QString stored = left.output.trimmed(); !stored.isEmpty()) {
+            EXPECT_TRUE(isSealed(stored));
+            EXPECT_EQ(openSetting("e_correu_password", stored, Alias::read(aliasFile)[sealingKeyLine]), "s3cret");
+        }
+
+        ++onTheFile;
+        const ToolResult again = setUp({"move", library, server});
+        ASSERT_EQ(again.exitCode, 0) << again.errors.toStdString();
+        replaced += again.output.contains("va deixar a mitges");
+        EXPECT_EQ(Alias::read(aliasFile)["data_server"], server);
+        EXPECT_TRUE(readFile(db::fileIn(library + "/Dades")) == file);
+        expectWholeCopy(server);
+    }
+    std::cout << QString(
+                     "A move of %1 ms, %2 rounds (seed %3): %4 ended before the kill; the alias file was left on the "
+                     "file %5 times, %6 of them with an unfinished copy that the next move replaced, and on the "
+                     "server %7 times.\n")
+                     .arg(length)
+                     .arg(rounds)
+                     .arg(seed)
+                     .arg(ended)
+                     .arg(onTheFile)
+                     .arg(replaced)
+                     .arg(onTheServer)
+                     .toStdString();
 }
 
 /// Whatever sorts them, the engine or the program, and whichever the engine, texts come in one order.
