@@ -1,7 +1,14 @@
 #include "platform/database/small_database.h"
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
 #include "platform/database/engine/connection.h"
 #include "platform/database/engine/server_driver.h"
+#include "platform/system/files.h"
 
 namespace kelpo::test {
 namespace {
@@ -63,6 +70,105 @@ TEST_F(DatabaseServer, EachWayOfNotConnectingHasItsErrorAndCreatesNothing) {
 
 /// The server reads an index forwards or backwards for our orders, which put blanks first ascending and last
 /// descending; one that an earlier build made with the server's own null order counts as missing, and is made again.
+/// The route that libpq really takes is the one checked, whatever the connection string leaves to a service file or to
+/// the environment: another computer (a second loopback address stands for one, with a server that takes a password
+/// without TLS there) is reached only over TLS that checks its certificate, and a route refused creates nothing.
+TEST(ServerRoute, AnotherComputerNamedByTheServiceFileOrTheEnvironmentIsReachedOnlyOverCheckedTls) {
+    const QTemporaryDir folder;
+    OwnServer server("127.0.0.2");
+    const db::Place empty{folder.path(), "clau", server.newDatabase()};
+    const QString elsewhere = server.elsewhere(empty.server);
+    const auto setting = [&](const QString& name) { return elsewhere.section(name + '=', 1).section(' ', 0, 0); };
+    const QString services = folder.filePath("pg_service.conf");
+    writeFile(services, ("[biblioteca]\n" + QString(elsewhere).replace(' ', '\n') + "\nsslmode=disable\n").toUtf8());
+    const std::map<QString, QString> overPlainTcp{{"PGHOST", "127.0.0.2"},
+                                                  {"PGPORT", setting("port")},
+                                                  {"PGPASSWORD", setting("password")},
+                                                  {"PGSSLMODE", "disable"}};
+    const auto tablesOf = [](const QString& connection) {
+        return serverShell({{}, {}, connection}, "SELECT count(*) FROM pg_tables WHERE schemaname = 'public';")
+            .output.trimmed();
+    };
+    struct Route {
+        QString connection;
+        std::map<QString, QString> environment;
+    };
+    const Route routes[] = {
+        {"service=biblioteca", {{"PGSERVICEFILE", services}}},
+        {"user=kelpo dbname=" + setting("dbname"), overPlainTcp},
+        {"dbname=" + setting("dbname"), {{"PGSERVICEFILE", services}, {"PGSERVICE", "biblioteca"}}}};
+    const auto withEnvironment = [](const std::map<QString, QString>& environment, const auto& action) {
+        for (const auto& [name, value] : environment) qputenv(name.toUtf8().constData(), value.toUtf8());
+        const auto unset = qScopeGuard([&] {
+            for (const auto& [name, value] : environment) qunsetenv(name.toUtf8().constData());
+        });
+        action();
+    };
+    for (const auto& [connection, environment] : routes) {
+        SCOPED_TRACE(connection.toStdString());
+        const db::Place route{folder.path(), "clau", connection};
+        withEnvironment(environment, [&] {
+            EXPECT_THAT([&] { db::create(route); },
+                        testing::ThrowsMessage<db::Error>(testing::HasSubstr("sslmode=verify-full")));
+            EXPECT_THAT([&] { db::open(route); }, failsAs(db::Error::Unreadable));
+        });
+        EXPECT_EQ(tablesOf(empty.server), "0");
+    }
+
+    // The same environment, to this computer's own address, is the route taken; and so is another computer over TLS
+    // that checks the certificate, which is for "localhost".
+    const db::Place local{folder.path(), "clau", "user=kelpo dbname=" + setting("dbname")};
+    std::map<QString, QString> overLoopback = overPlainTcp;
+    overLoopback["PGHOST"] = "127.0.0.1";
+    withEnvironment(overLoopback, [&] { db::create(local); });
+    db::close();
+    EXPECT_NE(tablesOf(empty.server), "0");
+    const QString other = server.newDatabase();
+    const db::Place checked{folder.path(), "clau",
+                            "hostaddr=127.0.0.2 " + server.tls() + " dbname=" + other.section("dbname=", 1)};
+    db::create(checked);
+    db::close();
+    EXPECT_NE(tablesOf(other), "0");
+}
+
+/// A server that goes during the TLS handshake, as one that restarts then does, says "SSL SYSCALL error: EOF detected":
+/// it is a lost server, which may come back, and not an untrusted one.
+TEST(ServerRoute, AServerGoneDuringTheHandshakeIsALostOne) {
+    const QTemporaryDir folder;
+    const QString authority = folder.filePath("authority.crt");
+    runTool("openssl", {"req", "-new", "-x509", "-days", "1", "-nodes", "-subj", "/CN=localhost", "-keyout",
+                        folder.filePath("authority.key"), "-out", authority});
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    // It answers that it speaks TLS, and goes.
+    std::thread restarting([listener] {
+        for (int client; (client = accept(listener, nullptr, nullptr)) >= 0; close(client))
+            for (unsigned char request[8]; recv(client, request, 8, MSG_WAITALL) == 8;) {
+                const bool encryption = request[4] == 0x04 && request[5] == 0xd2 && request[6] == 0x16;
+                const bool tls = encryption && request[7] == 0x2f;
+                if (!encryption || send(client, tls ? "S" : "N", 1, 0) != 1 || tls) break;
+            }
+    });
+    const db::Place place{folder.path(), "clau",
+                          QString("host=localhost port=%1 user=kelpo dbname=kelpo sslmode=verify-full sslrootcert='%2'")
+                              .arg(ntohs(address.sin_port))
+                              .arg(authority)};
+    EXPECT_THAT(
+        [&] { db::open(place); },
+        testing::AllOf(failsAs(db::Error::Disconnected),
+                       testing::ThrowsMessage<db::Error>(testing::HasSubstr("No hi ha connexió amb el servidor")),
+                       testing::ThrowsMessage<db::Error>(testing::HasSubstr("EOF"))));
+    shutdown(listener, SHUT_RDWR);
+    close(listener);
+    restarting.join();
+}
+
 TEST_F(DatabaseServer, AnIndexServesBothDirectionsOfAnOrderAndOneOfTheOldNullOrderIsMadeAgain) {
     const auto plan = [&](const char* direction) {
         return serverShell(place, QString("SET enable_seqscan = off; SET enable_sort = off; EXPLAIN SELECT dies FROM "

@@ -1,10 +1,13 @@
 #include "platform/database/engine/server_driver.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
+#include <cerrno>
 #include <charconv>
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 
 #include "platform/database/engine/catalog.h"
@@ -423,6 +426,71 @@ QString indexName(const QString& table, const QStringList& columns) {
     return table.left(20) + "_by_" + QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(24);
 }
 
+constexpr const char* unsafeRoute =
+    "Per arribar a un servidor d'un altre ordinador, l'arxiu d'àlies ha de demanar «sslmode=verify-full» i el "
+    "certificat de l'autoritat que el signa («sslrootcert=...»).";
+
+/// A Unix socket, or a name or address of this computer's own loopback.
+bool isThisComputer(const QString& host) {
+    return host.isEmpty() || host.startsWith('/') || host.startsWith('@') ||
+           QStringList{"localhost", "127.0.0.1", "::1"}.contains(host);
+}
+
+/// The options that libpq takes for a connection, once the service file and the environment have given theirs.
+QHash<QString, QString> optionsOf(pg_conn* connection) {
+    QHash<QString, QString> settings;
+    PQconninfoOption* options = PQconninfo(connection);
+    if (!options) throw std::bad_alloc();
+    for (const PQconninfoOption* option = options; option->keyword; ++option)
+        if (option->val) settings[option->keyword] = QString::fromUtf8(option->val);
+    PQconninfoFree(options);
+    return settings;
+}
+
+/// Throws unless libpq can read the connection string: not a lost server, since trying again would not help.
+void requireReadable(const QByteArray& connection) {
+    char* fault = nullptr;
+    PQconninfoOption* options = PQconninfoParse(connection.constData(), &fault);
+    if (options) {
+        PQconninfoFree(options);
+        return;
+    }
+    const QString detail = fault ? QString::fromUtf8(fault).trimmed() : QString();
+    PQfreemem(fault);
+    throw Error(Error::Unreadable,
+                "L'arxiu d'àlies no diu bé com arribar al servidor de la base de dades (data_server): " + detail);
+}
+
+/// A server on another computer is reached only over TLS that checks its certificate, so that neither the password
+/// nor the library's data travel in the clear, nor to an impostor. Decided on the options that libpq will use, before
+/// anything is sent.
+void requireSafeRoute(const QHash<QString, QString>& settings) {
+    const QStringList hosts = (settings["host"] + ',' + settings["hostaddr"]).split(',', Qt::SkipEmptyParts);
+    if (!std::ranges::all_of(hosts, isThisComputer) &&
+        (settings["sslmode"] != "verify-full" || settings["sslrootcert"].isEmpty()))
+        throw Error(Error::Unreadable, unsafeRoute);
+}
+
+/// Whether a failed connection was refused for the server's certificate, or for its lack of TLS, rather than lost on
+/// the way: a server that went during the handshake says "SSL SYSCALL error: EOF detected", and is only lost.
+bool isUntrusted(const QString& detail) {
+    return detail.contains("certificate") || detail.contains("does not match host name") ||
+           detail.contains("does not support SSL");
+}
+
+/// Takes the connection from its start to its end, within the time that a desk waits for a server.
+bool completeConnection(pg_conn* connection) {
+    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    for (PostgresPollingStatusType polled = PGRES_POLLING_WRITING;;) {
+        if (polled == PGRES_POLLING_OK) return true;
+        if (polled == PGRES_POLLING_FAILED) return false;
+        pollfd socket{PQsocket(connection), short(polled == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int ready = ::poll(&socket, 1, int(deadline.remainingTime()));
+        if (ready == 0 || (ready < 0 && errno != EINTR)) return false;
+        polled = PQconnectPoll(connection);
+    }
+}
+
 }  // namespace
 
 ServerDriver::ServerDriver(const QString& connection, const QString& password, Mode mode)
@@ -442,60 +510,46 @@ bool ServerDriver::reconnectIfLost() {
 
 ServerDriver::~ServerDriver() = default;
 
-/// A server on another machine is reached only over TLS that checks its certificate, so that neither the password nor
-/// the library's data travel in the clear, nor to an impostor.
-void requireSafeRoute(const QByteArray& connection) {
-    QHash<QString, QString> settings;
-    char* fault = nullptr;
-    PQconninfoOption* options = PQconninfoParse(connection.constData(), &fault);
-    if (!options) {
-        // Not a lost server: trying again would not help.
-        const QString detail = fault ? QString::fromUtf8(fault).trimmed() : QString();
-        PQfreemem(fault);
-        throw Error(Error::Unreadable,
-                    "L'arxiu d'àlies no diu bé com arribar al servidor de la base de dades (data_server): " + detail);
-    }
-    for (const PQconninfoOption* option = options; option->keyword; ++option)
-        if (option->val) settings[option->keyword] = QString::fromUtf8(option->val);
-    PQconninfoFree(options);
-    const QStringList hosts = (settings["host"] + ',' + settings["hostaddr"]).split(',', Qt::SkipEmptyParts);
-    const bool remote = std::ranges::any_of(hosts, [](const QString& host) {
-        return !host.startsWith('/') && !QStringList{"localhost", "127.0.0.1", "::1"}.contains(host);
-    });
-    if (remote && (settings["sslmode"] != "verify-full" || settings["sslrootcert"].isEmpty()))
-        throw Error(
-            Error::Unreadable,
-            "Per arribar a un servidor d'un altre ordinador, l'arxiu d'àlies ha de demanar «sslmode=verify-full» "
-            "i el certificat de l'autoritat que el signa («sslrootcert=...»).");
-}
-
 void ServerDriver::connect() {
     const QByteArray connection = connection_.toUtf8(), password = password_.toUtf8();
-    requireSafeRoute(connection);
-    std::vector<const char*> keywords{"dbname", "fallback_application_name", "connect_timeout"},
-        values{connection.constData(), "kelpo", "10"};
+    requireReadable(connection);
+    std::vector<const char*> keywords{"dbname", "fallback_application_name"}, values{connection.constData(), "kelpo"};
     if (!password.isEmpty()) {
         keywords.push_back("password");
         values.push_back(password.constData());
     }
     keywords.push_back(nullptr);
     values.push_back(nullptr);
-    handle_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
+    // Started, libpq has read the service file and the environment, and has sent the server nothing yet.
+    handle_.reset(PQconnectStartParams(keywords.data(), values.data(), 1));
+    if (!handle()) throw std::bad_alloc();
     ++session_;
     plans_ = Plans::Unknown;
-    if (PQstatus(handle()) == CONNECTION_OK) {
+    try {
+        requireSafeRoute(optionsOf(handle()));
+    } catch (...) {
+        handle_.reset();
+        throw;
+    }
+    if (PQstatus(handle()) != CONNECTION_BAD && completeConnection(handle()) && PQstatus(handle()) == CONNECTION_OK) {
+        // Where it went, whatever the host names resolved to.
+        if (!PQsslInUse(handle()) && (!isThisComputer(PQhost(handle())) || !isThisComputer(PQhostaddr(handle())))) {
+            handle_.reset();
+            throw Error(Error::Unreadable, unsafeRoute);
+        }
         lost_ = false;
         return;
     }
 
-    const QString detail = QString::fromUtf8(PQerrorMessage(handle())).trimmed();
+    QString detail = QString::fromUtf8(PQerrorMessage(handle())).trimmed();
+    if (detail.isEmpty()) detail = "temps esgotat";
     if (detail.contains("password authentication failed") || detail.contains("no password supplied") ||
         detail.contains("no pg_hba.conf entry"))
         throw Error(Error::Unreadable,
                     "El servidor de la base de dades no accepta l'usuari o la contrasenya de l'arxiu d'àlies.");
     if (detail.contains("does not exist") && detail.contains("database"))
         throw Error(Error::Missing, "El servidor no té la base de dades que diu l'arxiu d'àlies: " + detail);
-    if (detail.contains("certificate") || detail.contains("SSL"))
+    if (isUntrusted(detail))
         throw Error(
             Error::Unreadable,
             "No es pot confiar en el servidor de la base de dades: el seu certificat no és vàlid (" + detail + ").");
