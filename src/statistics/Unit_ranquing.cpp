@@ -46,6 +46,7 @@ void Tform_ranquing::rankAndPrint() {
     } else {
         Tform_llistat_ranquing_llibres{int(kind), first, last, ranking.places}.print();
     }
+    focus(BtnSortir);
 }
 
 }  // namespace kelpo

@@ -28,6 +28,7 @@ protected:
     QString rank(const QString& kind) {
         auto ranking = open("menu_ranquing");
         ranking.choose("RadioGroup1", kind).shot().click("BtnImprimir");
+        EXPECT_EQ(ranking.focused(), "BtnSortir");
         ranking.press("Ctrl+F4");
         return lastPrint();
     }
