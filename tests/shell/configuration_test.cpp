@@ -250,6 +250,18 @@ TEST_F(Configuration, ASupportHasRulesFromItsFirstSeriesToItsLast) {
             .click("BtnVist4");
     EXPECT_EQ(config.column("DBGrid3", "Suport").count("Joc"), 4);
 
+    // A pair is stored once: the row stays in editing, to be mended or cancelled.
+    expectBox("El suport 'Llibre' ja té la sèrie 'LLI'.");
+    config.click("BtnMes3")
+        .type("DBEdit23", "Llibre")
+        .type("DBEdit40", "lli")
+        .choose("DBLookupComboBox1", "Biblioteca")
+        .click("BtnVist4");
+    EXPECT_EQ(library.count("SuportSerie.db", "suport='Llibre'"), 1);
+    config.click("BtnCancellar4");
+    EXPECT_EQ(config.column("DBGrid4", "Suports").count("Llibre"), 1);
+    EXPECT_EQ(rulesOf("suport", "Llibre"), 4);
+
     library.addDocument("Escacs", {{"suport", "Joc"}});
     expectBox("Segur que voleu eliminar aquest suport", Yes);
     config.row("DBGrid4", "JO1").click("BtnMenys3");

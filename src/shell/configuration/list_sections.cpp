@@ -80,7 +80,7 @@ Item ListSections::supports(const Handler& loanRulesChanged) {
 
 void ListSections::saveSupport() {
     bool isNew = false;
-    Query12.post({.before = [&] { isNew = beforeAddingSeries(Query12["suport"].text()); }});
+    Query12.post({.before = [&] { isNew = beforeAddingSeries(Query12["suport"].text(), Query12["serie"].text()); }});
     if (isNew)
         inform(
             "Per tal de poder realitzar préstecs amb aquest nou tipus, cal que definiu els valors corresponents per a "

@@ -45,7 +45,10 @@ void beforeRemovingCategory(const QString& name) {
     db::execute("DELETE FROM 'Prestabilitat.db' WHERE categoria=:name", {{"name", name}});
 }
 
-bool beforeAddingSeries(const QString& support) {
+bool beforeAddingSeries(const QString& support, const QString& series) {
+    if (db::exists("SELECT suport FROM 'SuportSerie.db' WHERE suport=:suport AND serie=:serie",
+                   {{"suport", support}, {"serie", series}}))
+        throw Error(QString("El suport '%1' ja té la sèrie '%2'.").arg(support, series));
     if (seriesOf(support) > 0) return false;
     for (const QString& category : db::texts("SELECT categoria FROM 'Categories.db'")) addEmptyRule(category, support);
     return true;

@@ -13,8 +13,9 @@ void beforeRenamingCategory(const QString& former, const QString& name);
 void checkCategoryUnused(const QString& name);
 void beforeRemovingCategory(const QString& name);
 
-/// True when the support is new, and so got loan rules that lend nothing yet.
-bool beforeAddingSeries(const QString& support);
+/// True when the support is new, and so got loan rules that lend nothing yet. Throws when the support already has
+/// that series: a pair is stored once.
+bool beforeAddingSeries(const QString& support, const QString& series);
 /// Throws while some document has that pair or, for a support's last series, that support.
 void checkSeriesUnused(const QString& support, const QString& series);
 void beforeRemovingSeries(const QString& support, const QString& series);
