@@ -66,10 +66,13 @@ TEST_F(Periodicals, ACheckedInIssueIsTheNextCardOfItsSeriesAndTheScheduleMovesBy
 TEST_F(Periodicals, WithoutAnExpectedDayOrAnAvailabilityForEarlierIssuesTheCheckInLeavesThemAsTheyWere) {
     addPeriodical("1234-5678", {{"programacio", 2}, {"disponibilitat_ant", {}}});
     auto entry = open("menu_entrada_de_publicacions");
-    entry.scan("Edit1", "1234-5678");
+    entry.scan("Edit1", "1234-5678").press("Backspace");
+    EXPECT_FALSE(entry.isEnabled("BtnVist")) << "a changed ISSN waits for Enter";
+    // From the keyboard alone: a key that changes nothing keeps the periodical that was found.
+    entry.scan("Edit1", "1234-5678").press("Left");
     expectBox("El nº de registre assignat és el:  LLI000006");
     expectBox("Modifiqueu les dades que calguin");
-    entry.click("BtnVist");
+    entry.press("Ctrl+G");
     EXPECT_FALSE(periodical("1234-5678")["data_prevista"].date().isValid());
     EXPECT_EQ(library.document("LLI000005")["disponibilitat"].text(), "Consulta")
         << "no availability was chosen for it";

@@ -13,8 +13,8 @@ Tform_entrada_de_publicacions::Tform_entrada_de_publicacions()
     submenu->hold();
     closed.connect(submenu, [submenu] { submenu->release(); });
 
-    // Any key after a lookup waits for Enter again.
-    Edit1->upperCase().maxLength(10).onKeyDown([this](const QKeyEvent&) { shown_.reset(); });
+    // A changed ISSN waits for Enter again; a key that changes nothing, such as Ctrl+G, keeps what was found.
+    Edit1->upperCase().maxLength(10).onChange([this] { shown_.reset(); });
     Edit1->onEnter([this] { lookUp(Edit1->text()); });
     BtnVist->caption("Entrar").hint("Entrar la publicació[Ctrl+G]").enabledWhen([this] { return shown_.has_value(); });
     BtnVist->onClick([this] { checkIn(); });
