@@ -23,7 +23,11 @@ Tform_kelpo::Tform_kelpo()
     : Timer1(this, 300'000, remindOfPendingTasks),
       Timer2(this, 30'000, pollAgendaAlarms),
       Timer3(this, 1000, blinkInventoryCaption),
-      Timer4(this, 30'000, warnOfEndingServices) {
+      Timer4(this, 30'000, warnOfEndingServices),
+      announced_(this, 15'000, [this] {
+          announced_.stop();
+          statusBar()->clearMessage();
+      }) {
     form_kelpo = this;
     setObjectName("form_kelpo");
     setWindowTitle(QString("%1 [%2]").arg(productName).arg(currentBuild));
@@ -49,9 +53,8 @@ Tform_kelpo::Tform_kelpo()
     desktop_->activeChanged.connect(this, [this] { menuBar()->setEnabled(!desktop_->isModal()); });
     Printer::instance().wrotePdf.connect(
         this, [this](const QString& file) { announce("No hi ha cap impressora. El document s'ha desat a " + file); });
-    connect(statusBar(), &QStatusBar::messageChanged, this,
-            [this](const QString& text) { statusBar()->setVisible(!text.isEmpty()); });
-    statusBar()->hide();
+    // Made now, with the window: the line is there from the start, whether or not it says something.
+    statusBar()->show();
 }
 
 Tform_kelpo::~Tform_kelpo() {
@@ -122,7 +125,8 @@ void Tform_kelpo::changeUser() {
 }
 
 void Tform_kelpo::announce(const QString& text) {
-    statusBar()->showMessage(text, 15'000);
+    statusBar()->showMessage(text);
+    announced_.start();
 }
 
 void Tform_kelpo::watchServicesIfAllowed() {

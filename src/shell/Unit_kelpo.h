@@ -51,6 +51,8 @@ private:
     bool mayQuit();
     void closeEvent(QCloseEvent* event) override;
 
+    /// Clears what was announced after a while. The line itself stays, so that the windows above never move.
+    Timer announced_;
     Desktop* desktop_ = new Desktop;
     QList<QAction*> staffItems_, readerItems_;
     QHash<QString, MenuItem*> items_;

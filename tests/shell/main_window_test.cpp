@@ -205,6 +205,22 @@ TEST_F(MainWindow, QuittingAsksForABackupAndCancelStays) {
     EXPECT_TRUE(backupArrivesIn("1"));
 }
 
+TEST_F(MainWindow, WindowsStayPutWhileTheStatusLineSaysWhereAPrintWentAndAfterwards) {
+    auto ranking = open("menu_ranquing");
+    const QRect work = Desktop::instance()->geometry(), place = ranking.form().geometry();
+    ranking.click("BtnImprimir");
+    const auto status = [] { return form_kelpo->statusBar()->currentMessage(); };
+    EXPECT_THAT(status(), Has("No hi ha cap impressora. El document s'ha desat a"));
+    EXPECT_EQ(Desktop::instance()->geometry(), work);
+    EXPECT_EQ(ranking.form().geometry(), place);
+    wait(14'000);
+    EXPECT_THAT(status(), Has("No hi ha cap impressora"));
+    wait(1'000);
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(Desktop::instance()->geometry(), work);
+    EXPECT_EQ(ranking.form().geometry(), place);
+}
+
 TEST_F(MainWindow, F1ShowsTheActiveWindowsTopicAndEveryHelpLinkLeadsSomewhere) {
     open("menu_seguretat").press("Ctrl+A");
     press("F1");
