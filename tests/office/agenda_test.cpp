@@ -299,6 +299,24 @@ TEST_F(Agenda, AnAlarmRingsUpToTheEndOfItsDayAndDoneGoesOnToTheNextMonth) {
     EXPECT_EQ(next["fet"], "No");
 }
 
+TEST_F(Agenda, TheDayViewFollowsWhatItsAlarmDid) {
+    entry("Hora del conte", {{"programacio", Daily}, {"alarma_activa", true}, {"hora_alarma", QTime(10, 0)}});
+    auto agenda = open("menu_agenda");
+    EXPECT_THAT(agenda.column("DBGrid1", "Activitat"), ElementsAre("Hora del conte"));
+    wait(30'000);
+    window("form_agenda_alarma").press("Ctrl+T");
+    EXPECT_THAT(agenda.column("DBGrid1", "Hora avís"), ElementsAre("10:05:00"));
+
+    agenda.click("BtnSeguent");
+    EXPECT_THAT(agenda.column("DBGrid1", "Activitat"), IsEmpty());
+    setClock("10/03/2025 10:05");
+    wait(30'000);
+    window("form_agenda_alarma").press("Ctrl+G");
+    EXPECT_THAT(agenda.shot().column("DBGrid1", "Activitat"), ElementsAre("Hora del conte")) << "its next day";
+    agenda.click("BtnAvui");
+    EXPECT_THAT(agenda.column("DBGrid1", "Activitat"), IsEmpty()) << "done";
+}
+
 TEST_F(Agenda, WhenItsEntryIsGoneOrDoneMeanwhileTheAlarmOnlyCloses) {
     for (const QString change : {"DELETE FROM 'Agenda.db'", "UPDATE 'Agenda.db' SET fet='Si'"}) {
         for (const char* key : {"Esc", "Ctrl+T", "Ctrl+G"}) {

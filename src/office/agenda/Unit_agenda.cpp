@@ -39,6 +39,7 @@ Tform_agenda::Tform_agenda() : Form("form_agenda", "Agenda d'activitats"), data_
     DBGrid1->hint("Fes Doble-Clic per modificar").lines(12).onActivate([this] { openEditor(false); });
 
     CarregarDia(data_agenda);
+    agendaChanged.connect(this, [this] { reload(); });
 
     setLeastSize(720, 480);
     setContent(Column{

@@ -23,6 +23,7 @@ Tform_agenda_alarma::Tform_agenda_alarma(const db::Record& entry)
     BtnVist->primary().hint("Marquem l'activitat com a feta [Ctrl+G]").onClick([this] {
         const auto leave = qScopeGuard([this] { close(); });
         markDone(entry_);
+        agendaChanged();
     });
     blink();
     Timer1.start();
@@ -45,6 +46,7 @@ void Tform_agenda_alarma::settle(const QString& assignments, db::Params values) 
     const auto leave = qScopeGuard([this] { close(); });
     values.emplace_back("entry", entry_);
     db::execute("UPDATE 'Agenda.db' SET " + assignments + " WHERE autoindex=:entry", values);
+    agendaChanged();
 }
 
 void Tform_agenda_alarma::closing() {

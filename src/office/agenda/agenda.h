@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/base/signal.h"
 #include "platform/database/database.h"
 
 /// Each member of staff's agenda: entries of one day, once or again by day, week or month.
@@ -21,6 +22,9 @@ std::optional<QDate> nextOccurrenceOf(const db::Record& entry);
 bool markDone(const db::Value& entry);
 void markPending(const db::Value& entry);
 void removeEntry(const db::Value& entry);
+
+/// An alarm changed an entry: the day views read theirs again.
+inline Signal<> agendaChanged;
 
 /// What the entry editor writes.
 struct AgendaEntry {
