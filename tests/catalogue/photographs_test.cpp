@@ -38,7 +38,7 @@ protected:
 TEST_F(Photographs, AFolderTreeBecomesCardsAndItsLocalCopiesSkippingTheDestination) {
     const QString destination = path("CD/locals");
     auto capture = chosen(path("CD"), destination).type("Edit4", "Ribas, Pau").shot();
-    expectBox("Procés finalitzat");
+    expectBox("Procés finalitzat: 3 documents registrats.");
     capture.click("BtnCapturar");
 
     EXPECT_THAT(titles(), ElementsAre(destination + "/sub/c.jpg", destination + "/a.jpg", destination + "/b.png"));
@@ -62,9 +62,15 @@ TEST_F(Photographs, AFolderTreeBecomesCardsAndItsLocalCopiesSkippingTheDestinati
     EXPECT_TRUE(library.document("FOT000004")["p_foto_ar"].isBlank());
 
     capture.click("CheckBox3");
-    expectBox("Procés finalitzat");
+    expectBox("Procés finalitzat: 2 documents registrats.");
     capture.click("BtnCapturar");
     EXPECT_TRUE(library.document("FOT000006")["p_foto_br"].isBlank());
+
+    // The copies that the first run left in the destination are not pictures to register.
+    capture.click("CheckBox5");
+    expectBox("Procés finalitzat: 3 documents registrats i 3 imatges saltades de la carpeta de destinació.");
+    capture.click("BtnCapturar");
+    EXPECT_EQ(library.count("Documents.db", "serie='FOT'"), 10);
 }
 
 TEST_F(Photographs, ARunThatLacksItsFoldersOrDataIsRefused) {

@@ -13,6 +13,18 @@ namespace {
 const QStringList lowResolutionChoices{"La mateixa ruta de captura", "Generar una imatge BR i guardar-la a...",
                                        "Copiar la imatge i guardarla a..."};
 
+/// "Procés finalitzat: 3 documents registrats i 2 imatges saltades de la carpeta de destinació."
+QString endOfRun(const CaptureCount& count) {
+    QString text = QString("Procés finalitzat: %1 %2")
+                       .arg(count.registered)
+                       .arg(count.registered == 1 ? "document registrat" : "documents registrats");
+    if (count.skipped > 0)
+        text += QString(" i %1 %2 de la carpeta de destinació")
+                    .arg(count.skipped)
+                    .arg(count.skipped == 1 ? "imatge saltada" : "imatges saltades");
+    return text + '.';
+}
+
 }  // namespace
 
 Tform_captura_des_de_CD::Tform_captura_des_de_CD() : Form("form_captura_des_de_CD", "Captura ràpida des de CD") {
@@ -88,11 +100,12 @@ void Tform_captura_des_de_CD::capture() {
     const CaptureRun run = chosenRun();
     const auto finished = qScopeGuard([this] { focus(BtnSortir); });
     requireCapturable(run);
+    CaptureCount count;
     {
         // Whatever stops the run, the window is usable again before anything is said.
         const auto ended = qScopeGuard([this] { Image1->setImage({}); });
         work([&] {
-            capturePhotographs(run, [this](const CapturedFile& file) {
+            count = capturePhotographs(run, [this](const CapturedFile& file) {
                 Label13->setText(file.path);
                 Image1->setImage(file.preview);
                 if (!file.number.isEmpty()) Label5->setText(file.number);
@@ -100,7 +113,7 @@ void Tform_captura_des_de_CD::capture() {
             });
         });
     }
-    inform("Procés finalitzat");
+    inform(endOfRun(count));
 }
 
 }  // namespace kelpo

@@ -1,6 +1,7 @@
 #include "catalogue/photographs/capture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -45,27 +46,38 @@ public:
           skipped_(sameFolder(run.destination)),
           recovers_(settings::recuperacio_nregistre()) {}
 
-    int folder(const QString& path, const QString& below) {
-        const QFileInfoList entries = QDir(path).entryInfoList(
-            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name | QDir::DirsFirst);
-        int stored = 0;
+    void folder(const QString& path, const QString& below) {
+        const QFileInfoList entries = QDir(path).entryInfoList(entriesOfAnyKind, QDir::Name | QDir::DirsFirst);
         for (const QFileInfo& entry : entries) {
             const QString inside = below + '/' + entry.fileName();
             if (!entry.isDir()) {
                 file(entry.absoluteFilePath(), inside);
-                ++stored;
-            } else if (run_.subfolders && entry.canonicalFilePath() != skipped_) {
+                ++count_.registered;
+            } else if (run_.subfolders && entry.canonicalFilePath() == skipped_) {
+                count_.skipped += filesBelow(entry.absoluteFilePath());
+            } else if (run_.subfolders) {
                 if (!run_.destination.isEmpty()) {
                     const QString copy = resolvePath(run_.destination) + inside;
                     if (!QDir().mkpath(copy)) throw unsaved(copy);
                 }
-                stored += folder(entry.absoluteFilePath(), inside);
+                folder(entry.absoluteFilePath(), inside);
             }
         }
-        return stored;
     }
+    const CaptureCount& count() const { return count_; }
 
 private:
+    static constexpr QDir::Filters entriesOfAnyKind =
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+
+    static int filesBelow(const QString& path) {
+        int files = 0;
+        for (QDirIterator each(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+             each.hasNext(); each.next())
+            ++files;
+        return files;
+    }
+
     void file(const QString& source, const QString& inside) {
         CapturedFile shown{source, scaledPreview(source), {}};
         if (shown_) shown_(shown);
@@ -113,6 +125,7 @@ private:
     const std::function<void(const CapturedFile&)>& shown_;
     const QString skipped_;
     const bool recovers_;
+    CaptureCount count_;
 };
 
 }  // namespace
@@ -127,12 +140,14 @@ void requireCapturable(const CaptureRun& run) {
         throw Error("La carpeta de destinació ha de ser diferent de la d'origen.");
 }
 
-int capturePhotographs(const CaptureRun& run, const std::function<void(const CapturedFile&)>& shown) {
+CaptureCount capturePhotographs(const CaptureRun& run, const std::function<void(const CapturedFile&)>& shown) {
     requireCapturable(run);
     if (!QFileInfo(resolvePath(run.source)).isDir()) throw Error("No es troba la carpeta " + run.source);
     if (run.lowResolution != LowResolution::SamePath && !QDir().mkpath(resolvePath(run.destination)))
         throw unsaved(run.destination);
-    return Capture(run, shown).folder(resolvePath(run.source), {});
+    Capture capture(run, shown);
+    capture.folder(resolvePath(run.source), {});
+    return capture.count();
 }
 
 std::vector<LostPhotograph> findLostPhotographs(

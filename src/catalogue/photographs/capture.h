@@ -30,9 +30,14 @@ struct CapturedFile {
     QString number;  ///< Empty until its card is stored.
 };
 
+struct CaptureCount {
+    int registered = 0;
+    int skipped = 0;  ///< The files of the destination folder, when it lies inside the source: its own copies.
+};
+
 /// A card for every picture of the folder, and of its sub-folders if asked, depth first; each is stored on its own,
 /// so that those before a failure stay. `shown` tells of each file before and after its card is stored.
-int capturePhotographs(const CaptureRun& run, const std::function<void(const CapturedFile&)>& shown = {});
+CaptureCount capturePhotographs(const CaptureRun& run, const std::function<void(const CapturedFile&)>& shown = {});
 
 struct LostPhotograph {
     QString number, path;
