@@ -51,7 +51,8 @@ TEST_F(Photographs, AFolderTreeBecomesCardsAndItsLocalCopiesSkippingTheDestinati
     EXPECT_TRUE(first["no_esporga"].flag());
     EXPECT_EQ(first["bibliotecari"], "ANNA (10/03/2025)");
     EXPECT_EQ(QImageReader(destination + "/b.png").format(), "jpeg") << "generated, whatever its kind";
-    EXPECT_EQ(capture.text("Label5"), "FOT000003");
+    EXPECT_EQ(capture.shot("ended").text("Label5"), "FOT000003");
+    EXPECT_EQ(capture.text("Label13"), path("CD/b.png"));
     EXPECT_TRUE(capture.isEnabled("BtnCapturar"));
 
     capture.click("CheckBox5").click("CheckBox2").choose("RadioGroup1", "La mateixa ruta de captura");
