@@ -84,6 +84,7 @@ TEST_F(Periodicals, TheRegisterSavesOnlyWithAKnownReferenceAndItsPeriodicityWait
     periodicals.click("BtnMes");
     EXPECT_FALSE(periodicals.isEnabled("BtnLlistat")) << "no late periodical may move the table off the new row";
     periodicals.type("DBEdit1", "1234-5678").type("DBEdit2", "Cavall Fort").type("DBEdit4", "lli000099");
+    periodicals.type("DBEdit15", "Subscripcions@Cavallfort.CAT").type("DBEdit16", "WWW.CavallFort.cat");
     expectBox("El registre de referencia no existeix");
     periodicals.click("BtnVist");
     periodicals.type("DBEdit4", "lli000005");
@@ -104,6 +105,8 @@ TEST_F(Periodicals, TheRegisterSavesOnlyWithAKnownReferenceAndItsPeriodicityWait
     EXPECT_TRUE(stored["d1"].flag());
     EXPECT_EQ(stored["data_prevista"].date(), today());
     EXPECT_EQ(stored["nregistre_referencia"].text(), "LLI000005");
+    EXPECT_EQ(stored["e_correu"].text(), "subscripcions@cavallfort.cat");
+    EXPECT_EQ(stored["web"].text(), "www.cavallfort.cat");
     periodicals.press("Ctrl+F4");
     EXPECT_TRUE(menuEnabled("menu_publicacions_periodiques"));
 }

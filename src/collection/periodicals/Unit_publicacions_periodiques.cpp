@@ -51,8 +51,8 @@ Tform_publicacions_periodiques::Tform_publicacions_periodiques()
     DBEdit2->bind(Table1, "titol");
     auto* reference = field("DBEdit4", "nregistre_referencia");
     reference->upperCase();
-    auto* mail = field("DBEdit15", "e_correu");
-    auto* web = field("DBEdit16", "web");
+    auto* mail = &field("DBEdit15", "e_correu")->lowerCase();
+    auto* web = &field("DBEdit16", "web")->lowerCase();
     auto* current = make<Combo>("DBComboBox1");
     current->editable().items(currentAvailabilities).bind(Table1, "disponibilitat_act");
     auto* earlier = make<Combo>("DBComboBox2");

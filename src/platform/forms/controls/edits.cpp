@@ -44,6 +44,9 @@ private:
 
 void TypingRules::enforce(QLineEdit& edit, int boundSize, const QString& before) const {
     QString text = upperCase ? kelpo::upperCase(edit.text()) : edit.text();
+    // A character at a time, so that the cursor keeps its place.
+    if (lowerCase)
+        for (QChar& character : text) character = character.toLower();
     qsizetype cursor = edit.cursorPosition();
     if (digitsOnly) {
         const qsizetype typed = text.size();

@@ -13,6 +13,7 @@ namespace kelpo {
 struct TypingRules {
     int maxLength = 0;
     bool upperCase = false;
+    bool lowerCase = false;
     bool digitsOnly = false;
 
     /// Makes the edit keep to the rules after a change by the user. `boundSize` is the limit when none is set.
@@ -25,6 +26,8 @@ public:
     /// A bound edit takes its column's length by itself.
     Edit& maxLength(int characters) { return assign(rules_.maxLength, characters); }
     Edit& upperCase() { return assign(rules_.upperCase, true); }
+    /// For addresses, which are written in small letters.
+    Edit& lowerCase() { return assign(rules_.lowerCase, true); }
     Edit& digitsOnly() { return assign(rules_.digitsOnly, true); }
     Edit& password();
     /// A large box for a number of up to that many capitals and digits, as a barcode reader types it.
