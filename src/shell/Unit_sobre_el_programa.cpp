@@ -76,7 +76,7 @@ Tform_sobre_el_programa::Tform_sobre_el_programa() : Form("form_sobre_el_program
     Label7->hint("Data de la primera versió del programa");
     Label9->hint("Datade la darrera versió del programa");
     Label8->look(Look::Link).onClick([web] { openAddress(web); }).setText(web);
-    BtnSortir->hint("Sortir [Ctrl+F4]").shortcut("Esc").onClick([this] { close(); });
+    BtnSortir->hint("Sortir [Ctrl+F4]").onClick([this] { close(); });
     auto* credits = new Credits({"Catàleg, lectors, préstecs i reserves,", "cartes, llistats i estadístiques.", "",
                                  "Fet amb Qt, SQLCipher, libsodium,", "libcurl, Zint i les icones Breeze.", "",
                                  "Gràcies a qui fa anar les biblioteques.", ""});

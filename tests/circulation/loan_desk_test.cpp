@@ -31,6 +31,11 @@ TEST_F(LoanDesk, BackToBackScansLendAndOnlyTheLastCanBeUndone) {
     EXPECT_EQ(desk.text("Edit2"), "");
     wait(5000);
     EXPECT_EQ(desk.text("Label10"), "");
+    // Esc turns to another reader, and with none the desk is left without the mouse.
+    desk.press("Esc");
+    EXPECT_EQ(desk.text("DBText2"), "");
+    desk.press("Esc");
+    EXPECT_FALSE(desk.isOpen());
 }
 
 TEST_F(LoanDesk, AScanThatStartsOnTheListGoesIntoTheDocumentBox) {

@@ -56,7 +56,10 @@ TEST_F(SampleTest, EveryMenuItemOpensAWindowThatFitsTheScreenHasHelpAndCloses) {
             ASSERT_EQ(Desktop::instance()->forms().size(), before.size() + 1);
             const QString name = opened.form().objectName();
             EXPECT_TRUE(withoutHelp.contains(name) || library.count("Ajuda.db", "form=" + db::quoted(name)));
-            EXPECT_FALSE(opened.shotEachPage().press("Ctrl+F4").isOpen());
+            // A window with Sortir is left with Esc, but for the configuration, whose Sortir saves what is edited.
+            const auto* exit = opened.form().findChild<QAbstractButton*>("BtnSortir");
+            const bool leftByEsc = exit && exit->isEnabled() && name != "form_configuracio";
+            EXPECT_FALSE(opened.shotEachPage().press(leftByEsc ? "Esc" : "Ctrl+F4").isOpen());
             EXPECT_TRUE(menuEnabled(item));
         }
     };

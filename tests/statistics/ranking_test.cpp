@@ -29,7 +29,8 @@ protected:
         auto ranking = open("menu_ranquing");
         ranking.choose("RadioGroup1", kind).shot().click("BtnImprimir");
         EXPECT_EQ(ranking.focused(), "BtnSortir");
-        ranking.press("Ctrl+F4");
+        ranking.press("Esc");
+        EXPECT_FALSE(ranking.isOpen());
         return lastPrint();
     }
 

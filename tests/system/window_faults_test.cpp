@@ -148,7 +148,9 @@ const std::vector<WritingWindow>& writingWindows() {
          [](Desk& desk, Window& box, const std::function<void(Window&)>& use) {
              desk.expectWindow("form_avisos", [&](Window notices) {
                  use(notices.type("DBMemo1", "Ja hi ha wifi a la sala."));
-                 notices.press("Esc").click("BtnSortir");
+                 // Esc cancels an answer still being written, and then leaves.
+                 notices.press("Esc");
+                 if (notices.isOpen()) notices.press("Esc");
              });
              box.click("BtnAvisos");
          }},

@@ -13,7 +13,7 @@ Tform_navegador::Tform_navegador(std::function<void(const DocumentFilter&)> appl
     : Form("form_navegador", "Navegador"), apply_(std::move(apply)) {
     ComboBox1->editable().items(QStringList{anySupport} + definedSupports()).setText(anySupport);
     ComboBox2->items({anyAvailability, "Baixa", "Consulta", "Préstec", "Préstec reduït"}).setText(anyAvailability);
-    BtnSortir->hint("Sortir").shortcut("Esc");
+    BtnSortir->hint("Sortir");
 
     setLeastSize(400, 0);
     setContent(Column{

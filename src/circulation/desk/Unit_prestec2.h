@@ -62,6 +62,8 @@ private:
     void activated() override { Timer1.start(); }
     void deactivated() override { Timer1.stop(); }
     bool previewKey(const QKeyEvent& event) override;
+    /// Esc turns to another reader, and leaves the desk only when nobody is being served.
+    bool hasWorkInHand() const override { return reader_ || !Edit1->text().isEmpty(); }
     void mouseReleaseEvent(QMouseEvent*) override { ListBox1->hide(); }
 
     std::optional<Borrower> reader_;

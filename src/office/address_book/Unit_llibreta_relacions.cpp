@@ -9,7 +9,6 @@ Tform_llibreta_relacions::Tform_llibreta_relacions(QString nom_actual, QString c
       name_(std::move(nom_actual)),
       category_(std::move(categoria_actual)),
       whenClosed_(std::move(whenClosed)) {
-    BtnSortir->shortcut("Esc");
     DBGrid1->show(Query1, {{"Nom", "nom", Stretch}});
     DBGrid1->hint("Fes doble Clic! pre establir la relació").lines(12).onActivate([this] {
         relate(name_, category_, Query1["nom"].text(), Query1["categoria"].text());

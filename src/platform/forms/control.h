@@ -28,6 +28,8 @@ public:
     virtual bool takesShortcut(QKeyCombination) { return false; }
     void focusCame() { run(onFocus_); }
     void focusLeft() { run(onLeave_); }
+    /// It is bound to a row that is being edited.
+    bool editsARow() const { return data_ && data_->isEditing(); }
 
 protected:
     explicit Behaviour(QWidget& widget) : widget_(widget) {}

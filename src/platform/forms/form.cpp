@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include <QAbstractButton>
 #include <QEventLoop>
 #include <QPainter>
 #include <QRadioButton>
@@ -251,9 +252,24 @@ bool Form::takesKey(QWidget& receiver, const QKeyEvent& event) {
         taken = previewKey(event);
         if (taken || event.type() != QEvent::KeyPress) return;
         Behaviour* control = behaviourOf(&receiver);
-        taken = takesShortcut(keyOf(event)) || (control && control->takesKey(event));
+        const QKeyCombination key = keyOf(event);
+        taken = takesShortcut(key) || (control && control->takesKey(event)) || takesEscape(key);
     });
     return taken;
+}
+
+/// Esc that nothing else took does what Sortir does, while Sortir can be clicked and no row is being edited, so that
+/// a window can be left without the mouse and an edit is never lost by it.
+bool Form::takesEscape(QKeyCombination key) {
+    if (key != QKeyCombination(Qt::Key_Escape)) return false;
+    auto* exit = findChild<QAbstractButton*>("BtnSortir");
+    if (!exit || !exit->isEnabled() || !exit->isVisibleTo(this) || editsARow() || hasWorkInHand()) return false;
+    exit->click();
+    return true;
+}
+
+bool Form::editsARow() const {
+    return std::ranges::any_of(controls_, &Behaviour::editsARow);
 }
 
 bool Form::takesShortcut(QKeyCombination key) {

@@ -94,6 +94,8 @@ protected:
     /// It is on the desktop and its global pointer is set.
     virtual void opened() {}
     virtual bool mayClose() { return true; }
+    /// Something is in hand that Esc must not leave, beyond a bound row that is being edited.
+    virtual bool hasWorkInHand() const { return false; }
     virtual void closing() {}
     virtual void activated() {}
     virtual void deactivated() {}
@@ -117,6 +119,8 @@ private:
     void enrol(QWidget& widget, Behaviour& behaviour, const QString& name);
     bool takesKey(QWidget& receiver, const QKeyEvent& event);
     bool takesShortcut(QKeyCombination key);
+    bool takesEscape(QKeyCombination key);
+    bool editsARow() const;
     void noteFocus(QWidget* widget);
     void restoreFocus();
     void showAsActive(bool active);

@@ -28,7 +28,6 @@ Tform_historial_lectura::Tform_historial_lectura() : Form("form_historial_lectur
     BtnAvisos->caption("Avís").icon("mail-message").hint("Tens un avis!!").enabledWhen(hasNotices);
     BtnAvisos->blinksWhen([this, hasNotices] { return hasNotices() && !noticesSeen_; });
     BtnAvisos->downWhen([this] { return showsNotices_; }).onClick([this] { toggleNotices(); });
-    BtnSortir->shortcut("Esc");
     DBMemo1->bind(Query2, "avisos").readOnly().noTabStop().visibleWhen([this] { return showsNotices_; });
     DBMemo1->viewport()->installEventFilter(this);
 

@@ -8,6 +8,8 @@
 namespace kelpo::test {
 namespace {
 
+using testing::Contains;
+
 /// A window with a little of everything, which notes what its handlers see.
 class Specimen : public Form {
 public:
@@ -20,12 +22,14 @@ public:
         category->items({"Adult", "Infantil"}).bind(table, "categoria");
         grid->show(table, {{"Carnet", "dni"}});
         find->onClick([this] { seen << "find:" + table["dni"].text(); });
+        exit->enabledWhen([this] { return mayExit; });
 
-        setContent(Column{Toolbar{find, editing}, Fields{{"Carnet:", card}, {"Data:", born}, {"Categoria:", category}},
-                          twin, grid});
+        setContent(Column{Toolbar{find, editing, Spacer, exit},
+                          Fields{{"Carnet:", card}, {"Data:", born}, {"Categoria:", category}}, twin, grid});
     }
 
     QStringList seen;
+    bool mayExit = true;
     db::Table table{"Lectors.db", "dni<>'0000000000'"};
     EditingButtons editing{*this, table};
     Grid* grid = make<Grid>("grid");
@@ -34,6 +38,7 @@ public:
     Edit* card = make<Edit>("card");
     Label* twin = make<Label>("twin");
     ToolButton* find = make<ToolButton>("BtnCercar");
+    ToolButton* exit = make<ToolButton>("BtnSortir");
 };
 
 QPointer<Specimen> specimen, subordinate;
@@ -236,6 +241,30 @@ TEST_F(Kit, KeysInAnEmptyGridDoNothing) {
     specimen->table.setFilter("false");
     for (const char* key : {"Enter", "Down", "Space", "Ctrl+C", "A"}) form.focus("grid").press(key);
     EXPECT_FALSE(specimen->table.isEditing());
+}
+
+TEST_F(Kit, EscLeavesAWindowAsSortirDoesOnceNothingElseWantsIt) {
+    // While a row is edited, Esc is the cancel's; without one, it does nothing.
+    form.type("card", "ab").press("Esc");
+    EXPECT_EQ(form.text("card"), "0000000001");
+    specimen->editing.BtnCancellar->hide();
+    form.type("card", "ab").press("Esc");
+    EXPECT_TRUE(form.isOpen());
+    EXPECT_EQ(form.text("card"), "AB");
+    specimen->editing.BtnCancellar->show();
+    form.press("Esc");
+
+    specimen->mayExit = false;
+    form.press("Esc");
+    EXPECT_TRUE(form.isOpen());
+    specimen->mayExit = true;
+    specimen->card->onKey("Esc", [] { specimen->seen << "card's own Esc"; });
+    specimen->seen.clear();
+    form.focus("card").press("Esc");
+    EXPECT_THAT(specimen->seen, Contains("card's own Esc"));
+    EXPECT_TRUE(form.isOpen());
+    form.focus("born").press("Esc");
+    EXPECT_FALSE(form.isOpen());
 }
 
 TEST_F(Kit, ASubordinateHoldsItsOpenerClosesWithItAndGivesTheFocusBack) {
