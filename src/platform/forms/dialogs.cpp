@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QScopeGuard>
 
+#include "platform/base/text.h"
 #include "platform/forms/controls/displays.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/theme.h"
@@ -28,8 +31,37 @@ std::optional<QString> chosenPath(Person::Wanted wanted, FileChoice choice) {
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }
 
-void addPreview(QFileDialog& dialog) {
+/// Qt's file dialog writes the dates and sizes of its files in the system's language, whatever the program's, and
+/// its Catalan date has a two-digit year: these are written as everywhere else in the program.
+class FileDetails : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == sizeColumn && !files->isDir(file)) return QLocale().formattedDataSize(files->size(file));
+        if (index.column() == modifiedColumn) {
+            const QDateTime modified = files->lastModified(file);
+            return dateText(modified.date()) + ' ' + modified.time().toString("HH:mm");
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    // As QFileSystemModel numbers them.
+    static constexpr int sizeColumn = 1, modifiedColumn = 3;
+};
+
+/// Qt's own dialog rather than the desktop's, so that it speaks the program's language.
+void makeOurs(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FileDetails(&dialog));
+    dialog.resize(900, 520);
+}
+
+void addPreview(QFileDialog& dialog) {
     auto* preview = new Picture;
     preview->setFixedWidth(180);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(preview, 1, grid->columnCount());
@@ -60,16 +92,20 @@ Answer Person::answer(const Message& box) {
 }
 
 QString Person::choosePath(Wanted wanted, const FileChoice& choice) {
-    if (wanted == Wanted::Folder) return QFileDialog::getExistingDirectory(owner(), choice.title, choice.start);
     QFileDialog dialog(owner(), choice.title, choice.start, choice.filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.resize(900, 520);
+    makeOurs(dialog);
+    if (wanted == Wanted::Folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
     if (wanted == Wanted::Picture) addPreview(dialog);
     return dialog.exec() ? dialog.selectedFiles().value(0) : QString();
 }
 
 QColor Person::chooseColour(const QColor& start) {
-    return QColorDialog::getColor(start, owner());
+    return QColorDialog::getColor(start, owner(), {}, QColorDialog::DontUseNativeDialog);
 }
 
 void Person::replaceWith(Person* other) {
