@@ -5,8 +5,10 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QScopeGuard>
+#include <QTreeView>
 
 #include "platform/base/text.h"
 #include "platform/forms/controls/displays.h"
@@ -58,6 +60,13 @@ private:
 void makeOurs(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new FileDetails(&dialog));
+    // Its columns are as wide as Qt's own texts; the names take what the others leave.
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     dialog.resize(900, 520);
 }
 

@@ -52,6 +52,9 @@ std::pair<QString, QString> detailsOf(const QDialog& dialog, const QString& entr
 
 class QtDialogs : public ProgramTest {
 protected:
+    // Qt's dialogs keep their history and column widths in the user's settings: these start afresh, and stay here.
+    QtDialogs() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, applicationFolder()); }
+
     kelpo::Person user;
 };
 
@@ -70,13 +73,19 @@ TEST_F(QtDialogs, FileDialogsSpeakCatalanAndWriteDatesAsTheProgramDoes) {
         SCOPED_TRACE(entry);
         QStringList texts;
         std::pair<QString, QString> details;
+        bool dateFits = false;
         whileOpen([&](QDialog& dialog) {
             texts = textsOf(dialog);
             details = detailsOf(dialog, entry);
+            const auto* view = dialog.findChild<QTreeView*>();
+            const int width = view->header()->sectionSize(3);
+            dateFits = width >= view->header()->sectionSizeHint(3) &&
+                       width > view->fontMetrics().horizontalAdvance(details.second);
         });
         user.choosePath(wanted, {"Plantilla", wanted == Wanted::Folder ? applicationFolder() : folder, {}});
         EXPECT_THAT(texts, IsSupersetOf({"Cerca a:", "Cancel·la", "Nom", "Mida", "Data de modificació"}));
         EXPECT_THAT(details.second.toStdString(), MatchesRegex("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}"));
+        EXPECT_TRUE(dateFits) << "the date is not cut";
         if (wanted == Wanted::Folder) continue;
         EXPECT_THAT(texts, Contains("&Obre"));
         EXPECT_EQ(details.first, "2,93 KiB");
