@@ -38,10 +38,10 @@ void createLike(const old_files::OldTable& table, const std::vector<const db::Re
     for (size_t at = 0; at < table.fields().size(); ++at) {
         db::ColumnDef field = table.fields()[at];
         if (rewriting[at] && field.size > 0) field.size = std::max(field.size, rewriting[at]->leastSize);
-        parts << db::quoted(field.name) + ' ' + typeOf(field);
+        parts << db::bracketedName(field.name) + ' ' + typeOf(field);
     }
-    if (table.key() >= 0) parts << "PRIMARY KEY (" + db::quoted(table.fields()[table.key()].name) + ')';
-    db::execute("CREATE TABLE " + db::quoted(table.name()) + " (" + parts.join(", ") + ')');
+    if (table.key() >= 0) parts << "PRIMARY KEY (" + db::bracketedName(table.fields()[table.key()].name) + ')';
+    db::execute("CREATE TABLE " + db::bracketedName(table.name()) + " (" + parts.join(", ") + ')');
 }
 
 /// What stands in the old catalogue for a record that cannot be read: its number, for review.
@@ -86,12 +86,12 @@ std::vector<UnreadableRecord> importOldTables(
             QStringList columns, marks;
             db::Params row;
             for (const db::ColumnDef& field : table->fields()) {
-                columns << '[' + field.name + ']';
+                columns << db::bracketedName(field.name);
                 marks << ":p" + QString::number(row.size());
                 row.emplace_back('p' + QString::number(row.size()), db::Value());
             }
-            const QString insert =
-                "INSERT INTO " + db::quoted(name) + " (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ')';
+            const QString insert = "INSERT INTO " + db::bracketedName(name) + " (" + columns.join(", ") + ") VALUES (" +
+                                   marks.join(", ") + ')';
             int done = 0;
             for (std::vector<db::Value> values; table->next(values);) {
                 if (!table->rowFault().isEmpty()) {

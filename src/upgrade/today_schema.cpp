@@ -16,10 +16,6 @@ std::optional<db::Columns> storedColumns(const QString& table) {
     }
 }
 
-QString column(const QString& name) {
-    return '[' + name + ']';
-}
-
 bool sameColumns(const db::Columns& stored, const db::Columns& wanted) {
     if (stored.size() != wanted.size()) return false;
     for (int i = 0; i < stored.size(); ++i) {
@@ -39,7 +35,7 @@ bool sameNames(const db::Columns& stored, const db::Columns& wanted) {
 /// The table through a copy of its rows, since a column cannot change its type in place.
 void remake(const TableDefinition& table) {
     QStringList names;
-    for (const auto& [name, type] : table.columns) names << column(name);
+    for (const auto& [name, type] : table.columns) names << db::bracketedName(name);
     const QString list = names.join(", ");
     TableDefinition holder = table;
     holder.name = "Actualitzacio_temporal.db";

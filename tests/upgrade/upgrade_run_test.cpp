@@ -301,6 +301,28 @@ TEST_F(OldInstallation, ANameTooLongForItsListIsLeftOutWithAWarning) {
     EXPECT_EQ(db::texts("SELECT nom FROM 'Autor.db'"), QStringList{"Pedrolo, Manuel de"});
 }
 
+/// Whatever an old table and its fields are called, the names come in as they stand.
+TEST_F(OldInstallation, AnOldTablesNamesComeInWithTheirQuotesBracketsAndSemicolons) {
+    writeOldFolder(dataFolder(), 3692);
+    const std::vector<OldField> fields{
+        {"NO]M", "CHAR(20)"}, {"A'B", "INTEGER"}, {"C\"D", "CHAR(10)"}, {"E;F", "BOOLEAN"}, {"G]]", "CHAR(5)"}};
+    const OldRow row{"Mercè", 7, "u]'\";", true, "x"};
+    writeParadox(dataFolder() + "/Notes d'en ]Pere.db", fields, {row}, true);
+    writeDbase(dataFolder() + "/Vells;[1].dbf", fields, {row});
+    upgrade();
+    for (const QString table : {"Notes d'en ]Pere.db", "Vells;[1].dbf"}) {
+        SCOPED_TRACE(table.toStdString());
+        const db::Record stored = db::first("SELECT * FROM " + db::bracketedName(table));
+        ASSERT_TRUE(stored);
+        for (size_t i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(stored[fields[i].name], row[i]) << fields[i].name.toStdString();
+        EXPECT_EQ(db::scalar("SELECT " + db::bracketedName("NO]M") + " FROM " + db::bracketedName(table) + " WHERE " +
+                             db::bracketedName("E;F"))
+                      .text(),
+                  "Mercè");
+    }
+}
+
 TEST_F(OldInstallation, AnUnreadableCatalogueRecordBecomesAPlaceholderAndASoundTwinKeepsItsData) {
     writeOldFolder(dataFolder(), 3408);
     // Two records with one number, the second's memo out of its file.

@@ -189,6 +189,10 @@ QString quoted(const QString& text) {
     return '\'' + QString(text).replace('\'', "''") + '\'';
 }
 
+QString bracketedName(const QString& name) {
+    return '[' + QString(name).replace(']', "]]") + ']';
+}
+
 Transaction::Transaction() {
     connection().begin();
 }

@@ -77,6 +77,9 @@ qint64 revision(const QString& table);
 
 /// A text as a literal, for the rare clause that must be stored whole. Everything else binds parameters.
 QString quoted(const QString& text);
+/// A table's or a column's name in brackets, a closing bracket in it doubled: how a name that comes from a file goes
+/// into a statement, whatever it holds, since in an expression a quoted text is a value.
+QString bracketedName(const QString& name);
 
 /// Takes the write lock at once, and undoes everything unless it is committed. Transactions nest.
 class Transaction {
