@@ -93,6 +93,24 @@ TEST_F(Dialect, TypesAndPlus) {
            {"SELECT nom FROM 'Lectors.db' WHERE dni>'b'", "Àngel Guim|çççççççççç"}});
 }
 
+/// A NUL means nothing in a text, and the server would end the text at it: neither engine keeps one, whichever way
+/// the text comes, and what follows it stays.
+TEST_F(Dialect, ATextLosesItsNulCharactersAndNothingAfterThem) {
+    const QString nul = QString("ab") + QChar(0) + "cd";
+    db::execute("UPDATE 'Lectors.db' SET nom=:n, text=:n WHERE dni='D'", {{"n", nul}});
+    db::insert("Lectors.db", {{"dni", "E"}, {"nom", nul}, {"text", QString(QChar(0)) + 'x' + QChar(0)}});
+    db::execute("INSERT INTO 'Lectors.db' (dni, nom) VALUES ('F', " + db::quoted(nul) + ')');
+    db::Table readers("Lectors.db");
+    readers.open();
+    readers.append();
+    readers.set("dni", "G");
+    readers.set("nom", nul);
+    readers.post();
+    check({{"SELECT dni, nom, text FROM 'Lectors.db' WHERE nom LIKE 'ab%d' AND nom=:n",
+            "D,abcd,abcd|E,abcd,x|F,abcd,|G,abcd,",
+            {{"n", nul}}}});
+}
+
 TEST_F(Dialect, TextComparisons) {
     check({
         {"WHERE nom='zoe' OR nom='Angel' OR nom='anna' OR nom LIKE 'z%' OR nom LIKE 'A%'", ""},

@@ -28,7 +28,9 @@ QByteArray storedText(const Value& value) {
         const QTime time = value.time();
         return digits(time.hour(), time.minute(), time.second(), "%02d:%02d:%02d");
     }
-    return value.text().toUtf8();
+    QByteArray text = value.text().toUtf8();
+    if (text.contains('\0')) text.removeIf([](char each) { return each == '\0'; });
+    return text;
 }
 
 }  // namespace kelpo::db

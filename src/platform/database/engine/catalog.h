@@ -22,7 +22,9 @@ using Catalog = std::function<const StoredTable&(const QString& table)>;
 QString storedName(const QString& table);
 QString quotedName(const QString& name);
 
-/// Dates and times as they are stored: 2025-03-07, 09:05:00.
+/// The bytes that both engines are given for a value, as a parameter or a literal: dates and times as 2025-03-07 and
+/// 09:05:00, and a text without the NUL characters that mean nothing in it, at the first of which the server would
+/// end it.
 QByteArray storedText(const Value& value);
 
 }  // namespace kelpo::db

@@ -84,7 +84,7 @@ QString Words::literal(const Value& value) const {
         case Type::Flag:
         case Type::Integer: return QString::number(value.wideInteger());
         case Type::Number: return QString::number(value.number(), 'e', 16);
-        default: return '\'' + QString::fromUtf8(storedText(value)).remove(QChar(0)).replace('\'', "''") + '\'';
+        default: return '\'' + QString::fromUtf8(storedText(value)).replace('\'', "''") + '\'';
     }
 }
 
