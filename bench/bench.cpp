@@ -103,12 +103,12 @@ void runFigure(benchmark::State& state, Registered& figure, bool large, bool onS
     const QString database = db::fileIn(folder.filePath("Dades"));
     QFile::remove(database);
     QFile::copy(sample, database);
+    // The sample's file has the password of the library that made it.
+    Alias alias = Alias::read(folder.filePath("alias.conf"));
+    alias.set("data_password", Alias::read(QFileInfo(sample).path() + "/../alias.conf")["data_password"]);
     QString copy;
-    if (onServer) {
-        Alias alias = Alias::read(folder.filePath("alias.conf"));
-        alias.set("data_server", copy = server->newDatabase(serverSample(large)));
-        alias.replace(folder.filePath("alias.conf"));
-    }
+    if (onServer) alias.set("data_server", copy = server->newDatabase(serverSample(large)));
+    alias.replace(folder.filePath("alias.conf"));
 
     {
         Run run(state, large, onServer);

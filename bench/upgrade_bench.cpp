@@ -86,6 +86,7 @@ const Figure upgrade{"upgrade: an old library of build 3200 to 3692", 180'000,
                          makeFolder(data);
                          Alias file = Alias::read(installationFolder() + "/alias.template");
                          file.set("data_folder", data);
+                         file.set("data_password", "clau del banc de proves");
                          file.writeNew(alias);
                          if (run.isLarge())
                              writeOldLibrary(data, 200'000, 50'000, 1'000'000);

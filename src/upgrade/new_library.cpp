@@ -146,6 +146,9 @@ Alias makeApplicationFolder(const QString& folder, const QString& aliasFile, con
 
     Alias alias = Alias::read(installationFolder() + "/alias.template");
     alias.set("data_folder", data);
+    // Each library has secrets of its own.
+    alias.set("data_password", newPassword(32));
+    alias.set("master_password", newPassword(12));
     if (!server.isEmpty()) alias.set("data_server", server);
     alias.set(sealingKeyLine, newSealingKey());
     const db::Place where = libraryPlace(alias);

@@ -183,6 +183,7 @@ TEST_F(OldInstallation, TheSetupWritesAnOldFolderAndPutsItInPlaceForTheUpgrade) 
     const ToolResult made = setUp(arguments);
     ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
     EXPECT_THAT(made.output, Has("KELPO_ALIAS=" + library + "/alias.conf"));
+    EXPECT_THAT(made.output, Has("és " + Alias::read(library + "/alias.conf")["master_password"] + " (no es"));
     const ToolResult again = setUp(arguments);
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_THAT(again.errors, Has("Ja hi ha una biblioteca"));

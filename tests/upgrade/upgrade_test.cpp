@@ -25,6 +25,7 @@ OldInstallation::OldInstallation() {
     makeFolder(dataFolder());
     Alias alias = Alias::read(installationFolder() + "/alias.template");
     alias.set("data_folder", dataFolder());
+    alias.set("data_password", "clau de l'actualització");
     // On the server engine the new database goes to an empty database of the test server.
     if (const QString server = newPlace(dataFolder(), alias["data_password"]).server; !server.isEmpty())
         alias.set("data_server", server);

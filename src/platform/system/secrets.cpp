@@ -63,6 +63,14 @@ unsigned secureRandom(unsigned bound) {
     return randombytes_uniform(bound);
 }
 
+QString newPassword(int length) {
+    // No 0 and O, no 1, I and l.
+    static const QString characters = "23456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz";
+    QString password;
+    while (password.size() < length) password += characters[secureRandom(unsigned(characters.size()))];
+    return password;
+}
+
 QString newSealingKey() {
     startSodium();
     QByteArray key(crypto_aead_xchacha20poly1305_ietf_KEYBYTES, Qt::Uninitialized);

@@ -15,6 +15,9 @@ bool sameSecret(const QString& left, const QString& right);
 /// From 0 to `bound` - 1, out of the system's secure source; 0 for a bound of 0.
 unsigned secureRandom(unsigned bound);
 
+/// A fresh random password of `length` letters and digits, none of which can be taken for another when read.
+QString newPassword(int length);
+
 /// A fresh random key for `seal`, as the text that an alias file keeps.
 QString newSealingKey();
 /// Whether a stored text is a sealed secret rather than one in the clear.

@@ -44,6 +44,13 @@ const char* const usage = R"(Ús: kelpo-setup ORDRE CARPETA [opcions]
   --help                 Mostra aquest text.
 )";
 
+/// A new library's master password, random, is shown once, where the library is made.
+QString masterLogin(const QString& aliasFile) {
+    const Alias alias = Alias::read(aliasFile);
+    return QString("La clau de l'usuari mestre, de codi %1, és %2 (no es tornarà a mostrar, però és a %3)")
+        .arg(alias["master_code"], alias["master_password"], aliasFile);
+}
+
 QString makeLibrary(const QString& folder, const QString& alias, const QString& sample, const QString& server) {
     createLibrary(
         folder, alias,
@@ -53,9 +60,9 @@ QString makeLibrary(const QString& folder, const QString& alias, const QString& 
         server);
     db::close();
     const QString login = sample.isEmpty()
-                              ? "El codi i la clau de l'usuari mestre són a " + alias
-                              : QString("Entreu-hi amb el codi %1 i la clau %2").arg(sampleUser, samplePassword);
-    return QString("S'ha creat la biblioteca a %1\n%2").arg(folder, login);
+                              ? QString()
+                              : QString("Entreu-hi amb el codi %1 i la clau %2\n").arg(sampleUser, samplePassword);
+    return QString("S'ha creat la biblioteca a %1\n%2%3").arg(folder, login, masterLogin(alias));
 }
 
 QString prepareLibrary(const QString& folder, const QString& alias, const QString& oldFolder, const QString& server) {
@@ -63,9 +70,10 @@ QString prepareLibrary(const QString& folder, const QString& alias, const QStrin
     const QString program = siblingProgram("A_Kelpo");
     return QString(
                "S'han copiat %1 taules de la instal·lació anterior a %2/Dades\n"
-               "Per passar-les a aquesta versió, executeu: %3")
+               "Per passar-les a aquesta versió, executeu: %3\n%4")
         .arg(tables)
-        .arg(folder, alias == Alias::defaultFile() ? program : "KELPO_ALIAS=" + alias + ' ' + program);
+        .arg(folder, alias == Alias::defaultFile() ? program : "KELPO_ALIAS=" + alias + ' ' + program,
+             masterLogin(alias));
 }
 
 /// A library made by `new CARPETA` keeps its alias file there, and the one that ./run makes keeps it with the user's

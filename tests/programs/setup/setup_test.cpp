@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -92,6 +94,42 @@ TEST_F(Setup, ADamagedDatabaseNeverReplacesASoundOneInEitherDirection) {
     writeFile(db::fileIn(copies), damaged);
     EXPECT_EQ(run("restore").exitCode, 1);
     EXPECT_NO_THROW(start(aliasFile()));
+}
+
+/// The permissions of a file, as in `chmod`.
+int modeOf(const QString& file) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+/// Every new library has passwords of its own, its master's shown once where it is made, and only its owner may read
+/// its database, the database's companions, its backups and its alias file.
+TEST(SetupSecrets, EachNewLibraryHasPasswordsOfItsOwnAndFilesOnlyItsOwnerReads) {
+    const QTemporaryDir folder;
+    QSet<QString> passwords;
+    for (const QString name : {"una", "altra"}) {
+        const QString library = folder.filePath(name), aliasFile = library + "/alias.conf";
+        const ToolResult made = setUp({"new", library});
+        ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
+        const Alias alias = Alias::read(aliasFile);
+        EXPECT_GE(alias["data_password"].size(), 32);
+        EXPECT_GE(alias["master_password"].size(), 12);
+        passwords << alias["data_password"] << alias["master_password"];
+        EXPECT_THAT(made.output, Has("La clau de l'usuari mestre, de codi UXEL, és " + alias["master_password"] +
+                                     " (no es tornarà a mostrar, però és a " + aliasFile + ')'));
+
+        const QString database = db::fileIn(library + "/Dades");
+        db::open(libraryPlace(alias));
+        db::execute("UPDATE 'Configuracio.db' SET nom_biblioteca='Una'");
+        EXPECT_EQ(modeOf(database + "-wal"), 0600);
+        db::close();
+        const QString copies = library + "/Copies/1";
+        EXPECT_EQ(setUp({"backup", copies, "--alias", aliasFile}).exitCode, 0);
+        EXPECT_EQ(setUp({"restore", copies, "--alias", aliasFile}).exitCode, 0);
+        for (const QString& file : {database, aliasFile, db::fileIn(copies)})
+            EXPECT_EQ(modeOf(file), 0600) << file.toStdString();
+    }
+    EXPECT_EQ(passwords.size(), 4);
 }
 
 TEST(SetupSample, IsTheSameEachTimeItIsMade) {

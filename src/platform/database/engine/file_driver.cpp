@@ -3,6 +3,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
@@ -247,6 +248,10 @@ FileDriver::FileDriver(const QString& file, const QString& password, Mode mode) 
     if (mode == OpenExisting && info.size() == 0) fail(nullptr, SQLITE_CORRUPT);
     if (password.isEmpty()) throw Error(Error::Unreadable, "Falta la contrasenya de les dades.");
 
+    // A new database, a library's or a backup, is its owner's alone, as the folder allows; the engine gives its
+    // companion files the same permissions. Whatever stops this stops the engine too, and it says why.
+    if (mode == CreateNew)
+        (void)QFile(file).open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
     sqlite3* handle = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == CreateNew ? SQLITE_OPEN_CREATE : 0);
     const int code = sqlite3_open_v2(file.toUtf8().constData(), &handle, flags, nullptr);
