@@ -89,8 +89,9 @@ void Tform_que_llegir::BtnSeguentClick() {
     const QString page = Notebook1->pageName();
     if (page == "2 dni") {
         const QString card = Edit1->text().trimmed();
-        if (!card.isEmpty() && !unlocksOwnRecord(card, Edit2->text()))
-            return warn("Aquest numero de carnet no existeix!");
+        if (const KeywordCheck check = card.isEmpty() ? KeywordCheck::Right : unlocksOwnRecord(card, Edit2->text());
+            check != KeywordCheck::Right)
+            return warn(check == KeywordCheck::Refused ? refusedKeyword : "Aquest numero de carnet no existeix!");
     } else if (page == "4 primera selleccio") {
         ComboBox2->items(db::texts("SELECT DISTINCT detall FROM 'Descriptors.db' WHERE principal=:principal",
                                    {{"principal", ComboBox1->text()}}));

@@ -6,9 +6,11 @@
 #include "readers/keyword_letter.h"
 #include "readers/readers.h"
 #include "reports/cards.h"
+#include "shell/Unit_modul_dades.h"
 #include "shell/jumps.h"
 #include "shell/records.h"
 #include "upgrade/schema.h"
+#include "upgrade/sealed_settings.h"
 
 namespace kelpo {
 namespace {
@@ -185,7 +187,7 @@ void Tform_registre_de_lectors::liftSanction() {
 void Tform_registre_de_lectors::giveKeyword() {
     if (Table1["paraula_clau"].isBlank() ||
         confirm("Aquest lector ja te una paraula clau assignada. Voleu elimnar-la i crearne una de nova??", No))
-        Table1.set("paraula_clau", GenerarParaulaClau());
+        Table1.set("paraula_clau", storedKeyword(GenerarParaulaClau(), modul_dades->alias[sealingKeyLine]));
     Tform_llistat_paraula_clau2{Table1.current()}.print();
 }
 

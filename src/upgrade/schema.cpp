@@ -38,7 +38,7 @@ const std::vector<TableDefinition> tables = {
         {"ADREÇA12", text(45)}, {"ADREÇA22", text(45)}, {"POBLACIO2", text(25)}, {"CODIPOSTA2", text(5)},
         {"PROVINCIA2", text(20)}, {"TELEFON12", number}, {"TELEFON22", number}, {"DATAALTA", date},
         {"DATASANCIO", date}, {"DATARENOVA", date}, {"PUBLICITAT", flag}, {"AVISRENOVA", flag}, {"SEGONNOM", flag},
-        {"SEGONADRES", flag}, {"avisos", memo}, {"Bibliotecari", text(25)}, {"paraula_clau", text(10)}
+        {"SEGONADRES", flag}, {"avisos", memo}, {"Bibliotecari", text(25)}, {"paraula_clau", text(255)}
     }, "DNI", {"COGNOMS", "CATEGORIA, DNI", "DATARENOVA"}},
     {"Prestecs.db", {
         {"autoindex", autoinc}, {"nregistre", text(9)}, {"dni", text(10)}, {"datapreste", date},

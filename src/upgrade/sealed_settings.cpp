@@ -27,11 +27,43 @@ std::optional<QString> openSetting(const QString& column, const QString& stored,
     return unseal(stored, key, column);
 }
 
+namespace {
+
+/// Whether the column can hold the longest sealed text: one that an old build left narrow would cut it, and lose the
+/// secret.
+bool holdsSealedTexts(const db::Columns& columns, const QString& column) {
+    const int at = columns.find(column);
+    return at >= 0 && columns[at].size >= longestSealedText;
+}
+
+void sealClearKeywords(const QString& key) {
+    if (!holdsSealedTexts(db::columnsOf("Lectors.db"), keywordColumn)) return;
+    const QString clear =
+        "SELECT dni, paraula_clau FROM 'Lectors.db' WHERE paraula_clau IS NOT NULL AND NOT "
+        "paraula_clau LIKE " +
+        db::quoted(QString(sealedMark) + '%');
+    if (!db::exists(clear)) return;
+    db::transaction([&] {
+        for (const db::Record& reader : db::all(clear))
+            db::execute("UPDATE 'Lectors.db' SET paraula_clau=:sealed WHERE dni=:dni AND paraula_clau=:clear",
+                        {{"sealed", seal(reader["paraula_clau"].text(), key, keywordColumn)},
+                         {"dni", reader["dni"]},
+                         {"clear", reader["paraula_clau"]}});
+    });
+}
+
+}  // namespace
+
+QString storedKeyword(const QString& keyword, const QString& key) {
+    if (keyword.isEmpty() || key.isEmpty() || !holdsSealedTexts(db::columnsOf("Lectors.db"), keywordColumn))
+        return keyword;
+    return seal(keyword, key, keywordColumn);
+}
+
 void sealClearSettings(const QString& key) {
     const db::Columns columns = db::columnsOf("Configuracio.db");
     for (const QString& column : passwordSettings) {
-        // A column that an old build left narrow would cut the sealed text, and lose the password.
-        if (const int at = columns.find(column); at < 0 || columns[at].size < longestSealedText) continue;
+        if (!holdsSealedTexts(columns, column)) continue;
         const QString select = "SELECT [" + column + "] FROM 'Configuracio.db'";
         if (const QString stored = db::scalar(select).text(); stored.isEmpty() || isSealed(stored)) continue;
         db::transaction([&] {
@@ -41,6 +73,7 @@ void sealClearSettings(const QString& key) {
                         {{"sealed", sealSetting(column, stored, key)}});
         });
     }
+    sealClearKeywords(key);
 }
 
 db::RewrittenColumns sealedOnTheWay(const QString& key) {
@@ -51,6 +84,10 @@ db::RewrittenColumns sealedOnTheWay(const QString& key) {
                                if (text.isEmpty() || isSealed(text)) return stored;
                                return db::Value(sealSetting(column, text, key));
                            }});
+    columns.push_back({"Lectors.db", keywordColumn, longestSealedText, [key](const db::Value& stored) {
+                           const QString text = stored.text();
+                           return text.isEmpty() || isSealed(text) ? stored : db::Value(seal(text, key, keywordColumn));
+                       }});
     return columns;
 }
 

@@ -1,6 +1,9 @@
+#include "platform/system/alias.h"
 #include "platform/system/files.h"
+#include "platform/system/secrets.h"
 #include "shell/jumps.h"
 #include "support/program_test.h"
+#include "upgrade/sealed_settings.h"
 
 namespace kelpo::test {
 namespace {
@@ -139,7 +142,10 @@ TEST_F(ReaderRegister, TheKeywordLetterPrintsWhatTheCardShowsSavedOrNot) {
     card.click("BtnVist2");
     EXPECT_EQ(library.reader(marta)["paraula_clau"], "VELLA");
     card.press("Ctrl+G");
-    const QString keyword = library.reader(marta)["paraula_clau"].text();
+    // The database keeps it sealed, on a server too, and the letter prints it.
+    const QString stored = library.reader(marta)["paraula_clau"].text();
+    EXPECT_TRUE(isSealed(stored)) << stored.toStdString();
+    const QString keyword = openSetting(keywordColumn, stored, Alias::read(aliasFile())[sealingKeyLine]).value_or("");
     EXPECT_THAT(keyword.toStdString(), testing::MatchesRegex("[A-Y]{4}"));
     EXPECT_THAT(lastPrint(), Has("Paraula clau: " + keyword));
 

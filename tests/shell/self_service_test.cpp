@@ -1,4 +1,8 @@
+#include "platform/system/alias.h"
+#include "platform/system/secrets.h"
+#include "shell/self_service/own_record.h"
 #include "support/program_test.h"
+#include "upgrade/new_library.h"
 
 namespace kelpo::test {
 namespace {
@@ -44,6 +48,57 @@ TEST_F(SelfService, AReaderNeedsTheirOwnKeyword) {
     expectBox("no coresponen a cap lector");
     screen.scan("Edit1", joan).press("Enter");
     EXPECT_EQ(screen.text("nom"), "");
+}
+
+/// Five wrong keywords for a card within ten minutes shut its keyword out at this terminal for the next ten, in every
+/// window that asks for it; a right one starts the count again, and a try older than ten minutes is forgotten.
+TEST_F(SelfService, FiveWrongKeywordsWithinTenMinutesShutTheCardsKeywordOutForTen) {
+    const QString wrong = "no coresponen a cap lector";
+    enterReaderMode();
+    auto screen = open("menu2_la_meva_fitxa");
+    const auto tryKeyword = [&](const QString& keyword, const QString& box = {}) {
+        if (!box.isEmpty()) expectBox(box);
+        screen.scan("Edit1", marta).scan("Edit2", keyword);
+        return screen.text("nom");
+    };
+    for (int tries = 0; tries < 4; ++tries) tryKeyword("ZZZZ", wrong);
+    EXPECT_EQ(tryKeyword("BCDE"), "Puig, Marta");
+    tryKeyword("ZZZZ", wrong);
+    setClock("10/03/2025 10:10");
+    for (int tries = 0; tries < 4; ++tries) tryKeyword("ZZZZ", wrong);
+    tryKeyword("ZZZZ", refusedKeyword);
+    EXPECT_EQ(tryKeyword("BCDE", refusedKeyword), "");
+    screen.press("Esc");
+
+    // The reading suggestions and the letter to the director keep to the same count.
+    auto wizard = open("menu2_que_llegir").click("BtnSeguent");
+    expectBox(refusedKeyword);
+    wizard.type("Edit1", marta).type("Edit2", "BCDE").click("BtnSeguent");
+    EXPECT_EQ(wizard.text("Edit1"), marta);
+    wizard.click("BtnSortir");
+    auto letter = open("menu2_cartes").type("Edit1", "Horari").type("Memo1", "Obriu els dissabtes?");
+    if (!letter.isChecked("CheckBox1")) letter.click("CheckBox1");
+    expectBox(refusedKeyword);
+    letter.type("Edit2", marta).type("Edit3", "BCDE").click("BtnEnviar");
+    EXPECT_TRUE(letter.isOpen());
+    EXPECT_FALSE(db::exists("SELECT * FROM 'Cartesdirector.db'"));
+    letter.click("BtnSortir");
+
+    setClock("10/03/2025 10:20");
+    screen = open("menu2_la_meva_fitxa");
+    EXPECT_EQ(tryKeyword("BCDE"), "Puig, Marta");
+}
+/// A keyword that the database keeps in the clear, as an earlier build kept it, is sealed once the program opens the
+/// library, and still opens the card.
+TEST_F(SelfService, AClearKeywordIsSealedWhenTheLibraryOpensAndStillOpensTheCard) {
+    stop();
+    start(aliasFile());
+    const QString stored = library.reader(marta)["paraula_clau"].text();
+    EXPECT_TRUE(isSealed(stored)) << stored.toStdString();
+    EXPECT_FALSE(runElsewhere(libraryPlace(Alias::read(aliasFile())), "SELECT paraula_clau FROM lectors;")
+                     .output.contains("BCDE"));
+    enterReaderMode();
+    EXPECT_EQ(open("menu2_la_meva_fitxa").scan("Edit1", marta).scan("Edit2", "BCDE").text("nom"), "Puig, Marta");
 }
 
 TEST_F(SelfService, ShowsLoansSanctionRankingAndNotices) {

@@ -48,12 +48,16 @@ TEST_P(FromEachBuild, EndsInTodaysStructureWithTheOldRows) {
         SCOPED_TRACE(table.name.toStdString());
         EXPECT_EQ(storedColumns(table.name), todaysColumns(table.name));
     }
-    // The steps give every table its structure; only the widths that today's schema widened are left to the end.
+    // The steps give every table its structure; only the widths that today's schema widened are left to the end, such
+    // as that of the readers' keyword, which a build before 3312 gets from its step as narrow as it was then.
     QStringList tables = remade;
     tables.sort();
-    EXPECT_EQ(tables.join(", ").toStdString(),
-              "Cartesdirector.db, Cdu.dbf, Cerques_consultes.db, Configuracio.db, Estadistiques_avancades.db, "
-              "Ranquing_llibres.db, Seguretat.db");
+    EXPECT_EQ(
+        tables.join(", ").toStdString(),
+        QString("Cartesdirector.db, Cdu.dbf, Cerques_consultes.db, Configuracio.db, Estadistiques_avancades.db, %1"
+                "Ranquing_llibres.db, Seguretat.db")
+            .arg(build < 3312 ? "Lectors.db, " : "")
+            .toStdString());
     for (const QString old : {"Llibres.dbf", "Autors.dbf", "Autors.db", "Idioma.DBF", "Festius.dbf", "Agendatemp.db",
                               "Estadistiquesauxiliar.db", "Ranquing llibres.dbf", "cartesdirector_temp"})
         EXPECT_THROW(db::columnsOf(old), db::Error) << old.toStdString();

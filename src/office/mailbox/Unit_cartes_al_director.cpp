@@ -50,10 +50,13 @@ void Tform_cartes_al_director::opened() {
 void Tform_cartes_al_director::send() {
     const bool wantsAnswer = CheckBox1->isChecked();
     const std::optional<QString> keyword = form_kelpo->isReaderMode() ? std::optional(Edit3->text()) : std::nullopt;
-    if (!wantsAnswer || canReceiveAnswer(Edit2->text(), keyword)) {
+    const KeywordCheck check = wantsAnswer ? canReceiveAnswer(Edit2->text(), keyword) : KeywordCheck::Right;
+    if (check == KeywordCheck::Right) {
         if (store(wantsAnswer)) finish(sent);
         return;
     }
+    // The letter stays, to be sent without asking for an answer.
+    if (check == KeywordCheck::Refused) return warn(refusedKeyword);
     if (!confirm("El nº del carnet no és correcta i per tant la vostra carta no podrà ser contestada Voleu enviar "
                  "la carta de totes maneres?",
                  No))

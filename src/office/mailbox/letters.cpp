@@ -15,11 +15,11 @@ void sendLetter(const LetterToDirector& letter) {
                                      {"contestada", false}});
 }
 
-bool canReceiveAnswer(const QString& card, const std::optional<QString>& keyword) {
-    if (card.isEmpty() || card == anonymousReader || (keyword && keyword->isEmpty())) return false;
-    if (!keyword) return db::exists("SELECT dni FROM 'Lectors.db' WHERE dni=:dni", {{"dni", card}});
-    return db::exists("SELECT dni FROM 'Lectors.db' WHERE dni=:dni AND paraula_clau=:paraula_clau",
-                      {{"dni", card}, {"paraula_clau", *keyword}});
+KeywordCheck canReceiveAnswer(const QString& card, const std::optional<QString>& keyword) {
+    if (card.isEmpty() || card == anonymousReader) return KeywordCheck::Wrong;
+    if (keyword) return checkKeyword(card, *keyword);
+    return db::exists("SELECT dni FROM 'Lectors.db' WHERE dni=:dni", {{"dni", card}}) ? KeywordCheck::Right
+                                                                                      : KeywordCheck::Wrong;
 }
 
 QString lettersIn(Mailbox box) {
@@ -28,7 +28,8 @@ QString lettersIn(Mailbox box) {
 }
 
 bool isAnswerable(const db::Record& letter) {
-    return letter["esperaresposta"].flag() && canReceiveAnswer(letter["dni"].text(), std::nullopt);
+    return letter["esperaresposta"].flag() &&
+           canReceiveAnswer(letter["dni"].text(), std::nullopt) == KeywordCheck::Right;
 }
 
 void markRead(const db::Value& letter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database/database.h"
+#include "shell/self_service/own_record.h"
 
 /// The letters that readers and staff write to the library's director.
 namespace kelpo {
@@ -15,8 +16,9 @@ struct LetterToDirector {
 void sendLetter(const LetterToDirector& letter);
 
 /// An answer goes into a reader's notices, so the card must be a reader's, and not the anonymous one. In the reader
-/// mode the keyword must match too, so that nobody can ask for an answer in another reader's name.
-bool canReceiveAnswer(const QString& card, const std::optional<QString>& keyword);
+/// mode the keyword must match too, under the rule of `checkKeyword`, so that nobody can ask for an answer in another
+/// reader's name.
+KeywordCheck canReceiveAnswer(const QString& card, const std::optional<QString>& keyword);
 
 /// The mailbox's two lists: what is unread or waits for an answer, and the rest.
 enum class Mailbox { Inbox, History };

@@ -11,7 +11,6 @@ void startSodium() {
     if (sodium_init() < 0) throw Error("No es pot iniciar la biblioteca criptogràfica.");
 }
 
-const QString sealedMark = "segellat1:";
 /// Padded to whole blocks, so that the sealed text tells little of the secret's length.
 constexpr size_t paddingBlock = 16;
 

@@ -20,6 +20,8 @@ QString newPassword(int length);
 
 /// A fresh random key for `seal`, as the text that an alias file keeps.
 QString newSealingKey();
+/// How every sealed text begins.
+inline const QString sealedMark = "segellat1:";
 /// Whether a stored text is a sealed secret rather than one in the clear.
 bool isSealed(const QString& stored);
 /// The longest secret that `seal` takes, in bytes of UTF-8.

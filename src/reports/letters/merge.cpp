@@ -3,6 +3,8 @@
 #include "platform/base/text.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
+#include "shell/Unit_modul_dades.h"
+#include "upgrade/sealed_settings.h"
 
 namespace kelpo {
 namespace {
@@ -49,7 +51,9 @@ MergeValues readerValues(const db::Record& reader) {
         {Tag::maximdocs, text("maximvolums")},
         {Tag::avui, dateText(today())},
         {Tag::datarenova, text("datarenova")},
-        {Tag::paraula_clau, text("paraula_clau")},
+        {Tag::paraula_clau,
+         openSetting(keywordColumn, text("paraula_clau"), modul_dades ? modul_dades->alias[sealingKeyLine] : QString())
+             .value_or(QString())},
         {Tag::n_carnet, text("dni")},
     };
 }

@@ -67,7 +67,8 @@ void Tform_historial_lectura::CarregarFitxaLectura() {
     noticesSeen_ = false;
     Query1.close();
     for (Label* label : {Label2, Label15, Label17}) label->clear();
-    if (!findReader(card, keyword)) return warn(noSuchReader);
+    if (const KeywordCheck check = findReader(card, keyword); check != KeywordCheck::Right)
+        return warn(check == KeywordCheck::Refused ? refusedKeyword : noSuchReader);
 
     const BusyCursor busy;
     Query1.open({{"dni", card}});
@@ -77,11 +78,11 @@ void Tform_historial_lectura::CarregarFitxaLectura() {
     Label17->setText(PosicioRanquingLector(card).text);
 }
 
-bool Tform_historial_lectura::findReader(const QString& card, const QString& keyword) {
+KeywordCheck Tform_historial_lectura::findReader(const QString& card, const QString& keyword) {
     Query2.close();
-    if (!unlocksOwnRecord(card, keyword)) return false;
+    if (const KeywordCheck check = unlocksOwnRecord(card, keyword); check != KeywordCheck::Right) return check;
     Query2.open({{"dni", card}});
-    return !Query2.isEmpty();
+    return Query2.isEmpty() ? KeywordCheck::Wrong : KeywordCheck::Right;
 }
 
 void Tform_historial_lectura::showSanction() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/kit.h"
+#include "shell/self_service/own_record.h"
 
 namespace kelpo {
 
@@ -11,7 +12,7 @@ public:
 
 private:
     void CarregarFitxaLectura();
-    bool findReader(const QString& card, const QString& keyword);
+    KeywordCheck findReader(const QString& card, const QString& keyword);
     void showSanction();
     void toggleNotices();
     void backToCardNumber();

@@ -215,13 +215,14 @@ TEST(SetupServer, APasswordReachesTheServerSealedAndItsClearBytesAreNowhereInThe
     OwnServer server;
     const QString library = folder.filePath("biblioteca"), copies = folder.filePath("copies"),
                   aliasFile = library + "/alias.conf";
-    const QString password = "Clau-clara-del-correu-7183", visible = "Biblioteca visible 5521";
+    const QString password = "Clau-clara-del-correu-7183", visible = "Biblioteca visible 5521", keyword = "KQZJXWV";
     ASSERT_EQ(setUp({"new", library}).exitCode, 0);
     // A library from before sealed passwords, whose alias file has no key yet.
     Alias old = Alias::read(aliasFile);
     db::open(libraryPlace(old));
     db::execute("UPDATE 'Configuracio.db' SET e_correu_password=:password, nom_biblioteca=:name",
                 {{"password", password}, {"name", visible}});
+    db::insert("Lectors.db", {{"dni", "0000000007"}, {"cognoms", "Puig"}, {"paraula_clau", keyword}});
     db::close();
     old.set(sealingKeyLine, {});
     old.replace(aliasFile);
@@ -234,10 +235,12 @@ TEST(SetupServer, APasswordReachesTheServerSealedAndItsClearBytesAreNowhereInThe
     ASSERT_EQ(restored.exitCode, 0) << restored.errors.toStdString();
     const Alias alias = Alias::read(aliasFile);
     db::open(libraryPlace(alias));
-    const QString stored = db::scalar("SELECT e_correu_password FROM 'Configuracio.db'").text();
+    const QString stored = db::scalar("SELECT e_correu_password FROM 'Configuracio.db'").text(),
+                  storedKeyword = db::scalar("SELECT paraula_clau FROM 'Lectors.db' WHERE dni='0000000007'").text();
     db::close();
     EXPECT_TRUE(isSealed(stored));
     EXPECT_EQ(openSetting("e_correu_password", stored, alias[sealingKeyLine]), password);
+    EXPECT_EQ(openSetting(keywordColumn, storedKeyword, alias[sealingKeyLine]), keyword);
 
     const ToolResult checkpoint = runTool("psql", {"-X", "-q", database}, "CHECKPOINT;");
     ASSERT_EQ(checkpoint.exitCode, 0) << checkpoint.errors.toStdString();
@@ -245,7 +248,7 @@ TEST(SetupServer, APasswordReachesTheServerSealedAndItsClearBytesAreNowhereInThe
     QStringList holding, showing;
     for (QDirIterator file(server.clusterFolder(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
         const QByteArray bytes = readFile(file.next());
-        if (bytes.contains(password.toUtf8())) holding << file.filePath();
+        if (bytes.contains(password.toUtf8()) || bytes.contains(keyword.toUtf8())) holding << file.filePath();
         if (bytes.contains(visible.toUtf8())) showing << file.filePath();
     }
     EXPECT_THAT(holding, IsEmpty());
