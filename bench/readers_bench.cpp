@@ -34,7 +34,7 @@ const Figure searchLetterKey{"readers: a letter key in the search", 100, [](Run&
                              }};
 
 const Figure automaticNumber{
-    "readers: save a card with an automatic number", 0, [](Run& run) {
+    "readers: save a card with an automatic number", 30, [](Run& run) {
         auto card = run.open("menu_registre_de_lectors");
         const Handler fillIn = [&] {
             card.press("Ctrl+Ins").click("BtnNumeracio").type("DBEdit2", "Puig").choose("DBLookupComboBox1", "Adult");

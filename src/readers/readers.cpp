@@ -2,6 +2,7 @@
 
 #include "platform/system/clock.h"
 #include "shell/age_bands.h"
+#include "shell/records.h"
 #include "shell/settings.h"
 #include "shell/users/passwords.h"
 #include "upgrade/schema.h"
@@ -11,12 +12,40 @@ namespace {
 
 constexpr int lastAutomaticNumber = 999'999;
 
-/// In no order. Only cards of exactly ten digits count: a typed "00005" is not the fifth.
+QString automaticCard(int number) {
+    return QString::number(number).rightJustified(10, '0');
+}
+
+/// In order. Only cards of exactly ten digits count: a typed "00005" is not the fifth. They are read in no order, which
+/// spares the server the key order of the cards, most of a second over 50,000 readers.
 std::vector<int> automaticNumbersInUse() {
     std::vector<int> numbers;
-    for (const QString& card : db::texts("SELECT dni FROM 'Lectors.db' WHERE dni LIKE '0000______'"))
+    db::forEachRow("SELECT dni FROM 'Lectors.db' WHERE dni LIKE '0000______'", {}, [&](const db::Record& row) {
+        const QString card = row.at(0).text();
         if (std::ranges::all_of(card, [](QChar c) { return c >= '0' && c <= '9'; })) numbers.push_back(card.toInt());
+    });
+    std::ranges::sort(numbers);
     return numbers;
+}
+
+/// The automatic numbers as the last call left them, with the one it gave. When the one write since is that number's
+/// own insert, nothing else can have come or gone, and the readers need not be read again.
+struct KnownNumbers {
+    qint64 revision = -1;
+    int given = 0;
+    std::vector<int> numbers;
+};
+
+KnownNumbers& automaticNumbersNow() {
+    static KnownNumbers known;
+    const qint64 revision = db::revision("Lectors.db");
+    if (known.given > 0 && revision == known.revision + 1 && readerExists(automaticCard(known.given)))
+        known.numbers.insert(std::ranges::lower_bound(known.numbers, known.given), known.given);
+    else
+        known.numbers = automaticNumbersInUse();
+    known.revision = revision;
+    known.given = 0;
+    return known;
 }
 
 }  // namespace
@@ -34,15 +63,15 @@ QStringList categoryNames() {
 }
 
 QString NumeracioAutomaticaLector(bool recoversGaps) {
-    std::vector<int> numbers = automaticNumbersInUse();
-    std::ranges::sort(numbers);
+    KnownNumbers& known = automaticNumbersNow();
     int next = 1;
-    for (const int number : numbers) {
+    for (const int number : known.numbers) {
         if (recoversGaps && number > next) break;
         next = number + 1;
     }
     if (next > lastAutomaticNumber) throw Error("S'han acabat els números de carnet automàtics. Escriviu-ne un.");
-    return QString::number(next).rightJustified(10, '0');
+    known.given = next;
+    return automaticCard(next);
 }
 
 QString GenerarParaulaClau() {

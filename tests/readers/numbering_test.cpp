@@ -26,6 +26,37 @@ TEST_F(Numbering, OnlyCardsOfTenDigitsCount) {
     EXPECT_THROW(NumeracioAutomaticaLector(false), Error);
 }
 
+// Each step writes the readers once or more after the number before was given, and then asks for the next one.
+TEST_F(Numbering, EachNumberTakesInWhatWasWrittenSinceTheLast) {
+    const auto card = [](int number) { return QString::asprintf("%010d", number); };
+    const auto add = [&](int number) {
+        return [=, this] { library.addReader("Puig", "Pau", {{"dni", card(number)}}); };
+    };
+    const auto drop = [&](int number) {
+        return [=] { db::execute("DELETE FROM 'Lectors.db' WHERE dni=:dni", {{"dni", card(number)}}); };
+    };
+    for (const int number : {1, 2, 3, 5}) add(number)();
+    const struct {
+        const char* write;
+        std::vector<Handler> writes;
+        bool recovers;
+        int next;
+    } steps[] = {
+        {"nothing", {}, true, 4},
+        {"the number given", {add(4)}, true, 6},
+        {"the number given", {add(6)}, false, 7},
+        {"the number given and a deletion", {add(7), drop(2)}, true, 2},
+        {"a deletion alone", {drop(3)}, true, 2},
+        {"another number typed", {add(9)}, false, 10},
+        {"a deletion of the highest", {drop(9)}, false, 8},
+        {"the number given and another one typed", {add(8), add(30)}, false, 31},
+    };
+    for (const auto& [write, writes, recovers, next] : steps) {
+        for (const Handler& each : writes) each();
+        EXPECT_EQ(NumeracioAutomaticaLector(recovers), card(next)) << write;
+    }
+}
+
 TEST_F(Numbering, TheCategoryChangesOnTheBirthday) {
     const std::pair<const char*, const char*> cases[] = {
         {"11/03/2007", "Juvenil"}, {"10/03/2007", "Adult"}, {"01/04/2011", "Infantil"}, {"01/01/1850", ""}};

@@ -72,7 +72,8 @@ public:
 private:
     std::map<QString, std::vector<QStringList>> ofEach_;
 };
-/// Differs from its earlier values whenever the table may have changed, here or at another desk.
+/// Differs from its earlier values whenever the table may have changed, here or at another desk, and in another opening
+/// of a database. A write of this program moves it on by one.
 qint64 revision(const QString& table);
 
 /// A text as a literal, for the rare clause that must be stored whole. Everything else binds parameters.

@@ -77,6 +77,23 @@ TEST_F(DataSets, ATableKeepsKeyOrderItsFilterAndUpWithOtherDesks) {
     EXPECT_THAT(backwards, ElementsAre("E", "Ç", "A"));
 }
 
+// What a cache of a table's rows is checked against.
+TEST_F(DataSets, ATablesRevisionMovesOnByOneAWriteHereAndNeverComesBackInAnotherOpening) {
+    std::set<qint64> seen{db::revision("Lectors.db")};
+    db::execute("UPDATE 'Lectors.db' SET nom='Anna' WHERE dni='b'");
+    EXPECT_EQ(db::revision("Lectors.db"), *seen.begin() + 1);
+    db::execute("INSERT INTO 'Prestecs.db' (dni) VALUES ('A')");
+    EXPECT_EQ(db::revision("Lectors.db"), *seen.begin() + 1);
+    seen.insert(db::revision("Lectors.db"));
+
+    db::close();
+    db::open(place);
+    for (int write = 0; write < 20; ++write) {
+        EXPECT_FALSE(seen.contains(db::revision("Lectors.db"))) << write;
+        db::execute("UPDATE 'Lectors.db' SET nom=:nom WHERE dni='b'", {{"nom", QString::number(write)}});
+    }
+}
+
 // More rows than a table reads at first, whose order of bytes some keys break further on.
 TEST_F(DataSets, ALargeTableComesInTheDictionaryOrderThoughItReadsItsFirstRowsAlone) {
     db::execute("CREATE TABLE 'Registre.db' (nregistre CHAR(9), PRIMARY KEY (nregistre))");

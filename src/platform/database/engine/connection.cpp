@@ -1,6 +1,7 @@
 #include "platform/database/engine/connection.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "platform/base/text.h"
@@ -336,8 +337,13 @@ void Connection::rollback() noexcept {
     }
 }
 
+qint64 Connection::nextFirstRevision() {
+    static std::atomic<qint64> connections = 0;
+    return ++connections << 40;
+}
+
 qint64 Connection::revision(const QString& table) {
-    return driver_->othersVersion() + writes_[table] + rollbacks_;
+    return firstRevision_ + driver_->othersVersion() + writes_[table] + rollbacks_;
 }
 
 }  // namespace kelpo::db

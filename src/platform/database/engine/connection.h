@@ -60,7 +60,8 @@ public:
 
     const StoredTable& table(const QString& name);
     bool hasTable(const QString& name);
-    /// Changes whenever this connection writes the stored table, or another connection writes anything.
+    /// Changes whenever this connection writes the stored table, or another connection writes anything; and no other
+    /// connection that this program opens gives the same values.
     qint64 revision(const QString& table);
     Driver& driver() { return *driver_; }
 
@@ -82,6 +83,7 @@ private:
     void checkTransactionAlive() const;
     template <class Write>
     int alone(Write write);
+    static qint64 nextFirstRevision();
 
     // In structure.cpp.
     void changeStructure(const syntax::Statement& statement);
@@ -92,6 +94,8 @@ private:
     std::unique_ptr<Driver> driver_;
     std::unordered_map<QString, Parsed> statements_;
     std::map<QString, StoredTable> tables_;
+    /// Each connection counts from a start of its own, far from the others'.
+    const qint64 firstRevision_ = nextFirstRevision();
     std::map<QString, qint64> writes_;
     qint64 rollbacks_ = 0;
     bool structureChanged_ = false;
