@@ -33,6 +33,37 @@ TEST_F(CatalogueRules, AutomaticNumberFollowsTheHighestOrFillsTheLowestGap) {
     }
 }
 
+// Each step writes the documents once or more after the number before was given, and then asks for the next one.
+TEST_F(CatalogueRules, EachRecoveredNumberTakesInWhatWasWrittenSinceTheLast) {
+    const auto add = [&](int number) {
+        return [=, this] { library.addDocument("Títol", {{"nregistre", QString::asprintf("ABC%06d", number)}}); };
+    };
+    const auto drop = [](int number) {
+        return [=] {
+            db::execute("DELETE FROM 'Documents.db' WHERE nregistre=:nregistre",
+                        {{"nregistre", QString::asprintf("ABC%06d", number)}});
+        };
+    };
+    for (const int number : {1, 2, 3, 5, 7}) add(number)();
+    const struct {
+        const char* write;
+        std::vector<Handler> writes;
+        int next;
+    } steps[] = {
+        {"nothing", {}, 4},
+        {"the number given", {add(4)}, 6},
+        {"the number given and a deletion", {add(6), drop(2)}, 2},
+        {"a deletion alone", {drop(1)}, 1},
+        {"the number given", {add(1)}, 2},
+        {"another number typed", {add(9)}, 2},
+        {"the number given and a deletion below it", {add(2), drop(1)}, 1},
+    };
+    for (const auto& [write, writes, next] : steps) {
+        for (const Handler& each : writes) each();
+        EXPECT_EQ(NumeracioAutomatica("ABC", true), next) << write;
+    }
+}
+
 TEST_F(CatalogueRules, AutomaticNumberSkipsAKeyThatIsTakenAndStopsAtSixDigits) {
     library.addDocument("Sense número", {{"nregistre", "ABC000001"}, {"numero", {}}});
     for (const bool recovers : {false, true}) EXPECT_EQ(NumeracioAutomatica("ABC", recovers), 2);
