@@ -191,17 +191,29 @@ TEST_F(Inventory, TheSummaryAndTheIncidentListsPrintOnlyForTheLastInventory) {
     chooser.click("BtnSortir");
     list.press("Ctrl+F4");
 
-    // A second inventory, whose row is deleted: the first one's row is last again, but its incidents are gone.
-    setClock("17/03/2025 10:00");
+    // Another inventory, whose row is deleted: the first one's row is last again, but its incidents are gone, also
+    // when both were finished on the same day.
+    for (const char* moment : {"10/03/2025 18:00", "17/03/2025 10:00"}) {
+        SCOPED_TRACE(moment);
+        setClock(moment);
+        startInventory();
+        finish();
+        auto results = activeWindow();
+        expectBox("Segur que voleu ELIMINAR les dades d'aquest inventari?", Yes);
+        results.press("Ctrl+Del");
+        EXPECT_EQ(rows("Resultats_inventaris.db"), 1);
+        results.click("BtnImprimir");
+        EXPECT_FALSE(activeWindow().shot().isEnabled("RadioButton3"));
+        activeWindow().click("BitBtn1");
+        EXPECT_THAT(lastPrint(), Has("Parcial per signatura: N"));
+        activeWindow().click("BtnSortir");
+        results.press("Ctrl+F4");
+    }
+
+    // A new inventory has incidents of its own again.
     startInventory();
-    finish();
-    auto results = activeWindow();
-    expectBox("Segur que voleu ELIMINAR les dades d'aquest inventari?", Yes);
-    results.press("Ctrl+Del");
-    results.click("BtnImprimir");
-    EXPECT_FALSE(activeWindow().isEnabled("RadioButton3"));
-    activeWindow().click("BitBtn1");
-    EXPECT_THAT(lastPrint(), Has("Parcial per signatura: N"));
+    finish().click("BtnImprimir");
+    EXPECT_TRUE(activeWindow().isEnabled("RadioButton3"));
 }
 
 }  // namespace

@@ -25,10 +25,8 @@ Tform_impressio_resultats_inventaris::Tform_impressio_resultats_inventaris(db::R
     QStringList options{"Resum de l'inventari seleccionat"};
     for (const IncidentList& each : incidentLists) options << each.option;
     RadioGroup1->items(options).setIndex(0);
-    // The incidents are those of the last inventory, kept only until the next one starts; a row deleted since
-    // leaves the one before it last, whose incidents are gone.
-    const InventoryState inventory = storedInventory();
-    const bool incidentsAreTheirs = isLast && inventory.finished && results_["data"].date() >= inventory.started;
+    // The incidents are those of the last inventory, kept only until the next one starts.
+    const bool incidentsAreTheirs = areIncidentsOf(results_, isLast);
     for (int index = 0; index < 5; ++index) {
         QAbstractButton* button = RadioGroup1->button(index);
         button->setObjectName("RadioButton" + QString::number(index == 0 ? 1 : index + 2));

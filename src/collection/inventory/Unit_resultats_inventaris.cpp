@@ -1,6 +1,7 @@
 #include "collection/inventory/Unit_resultats_inventaris.h"
 
 #include "collection/inventory/Unit_impressio_resultats_inventaris.h"
+#include "collection/inventory/inventory.h"
 
 namespace kelpo {
 namespace {
@@ -63,7 +64,7 @@ Tform_resultats_inventaris::Tform_resultats_inventaris() : Form("form_resultats_
 }
 
 void Tform_resultats_inventaris::remove() {
-    if (confirm("Segur que voleu ELIMINAR les dades d'aquest inventari?", No)) Query1.remove();
+    if (confirm("Segur que voleu ELIMINAR les dades d'aquest inventari?", No)) removeResults(Query1);
 }
 
 }  // namespace kelpo

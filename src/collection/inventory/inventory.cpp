@@ -179,4 +179,21 @@ db::Records inventoryIncidents(const QString& incident) {
         {{"incidencia", incident}});
 }
 
+bool areIncidentsOf(const db::Record& results, bool isLast) {
+    // A row deleted before the one that went left the one before it last, with the date of the same inventory or an
+    // earlier one.
+    const InventoryState inventory = storedInventory();
+    return isLast && inventory.finished && results["data"].date() >= inventory.started;
+}
+
+void removeResults(db::DataSet& results) {
+    const bool isLast = results.index() == results.count() - 1;
+    results.remove([&] {
+        // Another desk may have finished one meanwhile, which this list does not show.
+        const bool nothingAfter = count("SELECT COUNT(*) FROM 'Resultats_inventaris.db'") == results.count();
+        if (areIncidentsOf(results.current(), isLast && nothingAfter))
+            db::execute("UPDATE 'Configuracio.db' SET inventarian=NULL");
+    });
+}
+
 }  // namespace kelpo

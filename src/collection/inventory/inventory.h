@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/database/database.h"
+#include "platform/database/data_set.h"
 
 namespace kelpo {
 
@@ -39,5 +39,11 @@ std::optional<db::Record> finishInventory(const FinishProgress& progress = {});
 
 /// The incidents, by the options of the results' print: "falta", "Repetit", "Baixa" and "No registrat".
 db::Records inventoryIncidents(const QString& incident);
+/// Whether the incidents kept now are those of this results row. They are the last inventory's, from its finish to the
+/// next start, while its row is there; `isLast` tells that no row came after this one.
+bool areIncidentsOf(const db::Record& results, bool isLast);
+/// Deletes the current row of the results, in one transaction with the settings: once the last inventory's row is
+/// gone, its incidents are no row's, even the one of an inventory finished the same day before it.
+void removeResults(db::DataSet& results);
 
 }  // namespace kelpo
