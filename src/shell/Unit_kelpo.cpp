@@ -51,8 +51,7 @@ Tform_kelpo::Tform_kelpo()
     // F12 and F1 work under both menus.
     addActions({&item("menu_canvi_usuari"), &item("menu_ajuda_pantalla")});
     desktop_->activeChanged.connect(this, [this] { menuBar()->setEnabled(!desktop_->isModal()); });
-    Printer::instance().wrotePdf.connect(
-        this, [this](const QString& file) { announce("No hi ha cap impressora. El document s'ha desat a " + file); });
+    Printer::instance().wrotePdf.connect(this, [this](const QString& file) { announce(Printer::savedAs(file)); });
     // Made now, with the window: the line is there from the start, whether or not it says something.
     statusBar()->show();
 }

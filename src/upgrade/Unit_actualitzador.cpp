@@ -49,6 +49,10 @@ Tform_actualitzador::Tform_actualitzador(const QString& aliasFile)
     Memo1->readOnly().lines(14);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setFocusPolicy(Qt::NoFocus);
+    Label6->look(Look::Caption).wrap();
+    BtnSortir->hint("Sortir").enabledWhen([this] { return over_ && !form_actualitzacions_automatiques; });
+    Printer::instance().wrotePdf.connect(this,
+                                         [this](const QString& file) { Label6->setText(Printer::savedAs(file)); });
 
     run.supportAddress = alias_["support_address"];
     try {
@@ -60,7 +64,7 @@ Tform_actualitzador::Tform_actualitzador(const QString& aliasFile)
 
     setLeastSize(720, 0);
     setContent(Column{
-        Row{Label1, Spacer},
+        Row{Label1, Spacer, BtnSortir},
         Label2,
         Label4,
         Label3,
@@ -68,6 +72,7 @@ Tform_actualitzador::Tform_actualitzador(const QString& aliasFile)
         Label5,
         CGauge2,
         grow(Memo1),
+        Label6,
     });
     FormCreate();
 }
@@ -237,12 +242,32 @@ void Tform_actualitzador::finalStep() {
             showError(error.message());
         }
         run.makeDailyChecksDue();
-        if (run.searchesForVersions()) return end();
+        offers_ = !run.searchesForVersions();
     } catch (const std::exception& error) {
         showError(QString::fromUtf8(error.what()));
         return end();
     }
-    open(form_actualitzacions_automatiques, [this] { end(); });
+    over_ = true;
+    Label4->setText("Actualització acabada.");
+    // A run of the final step alone has a gauge of no width, which would show as busy.
+    CGauge1->setRange(0, 1);
+    CGauge1->setValue(1);
+    // The log is the window's now: its keys and the wheel scroll it.
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    focus(Memo1);
+    Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
+}
+
+bool Tform_actualitzador::mayClose() {
+    if (finished_) return true;
+    if (!over_) return false;
+    if (std::exchange(offers_, false)) {
+        open(form_actualitzacions_automatiques, [this] { end(); });
+        return false;
+    }
+    finished_ = true;
+    Timer1.stop();
+    return true;
 }
 
 void Tform_actualitzador::end() {

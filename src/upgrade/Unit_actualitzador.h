@@ -22,7 +22,8 @@ public:
 
 private:
     RunDisplay display();
-    bool mayClose() override { return finished_; }
+    /// Once the run is over the log stays for the user to read; leaving it brings the offer, when there is one.
+    bool mayClose() override;
     void FormCreate();
     void Timer1Timer();
     /// Opens the library's database, bringing the tables of an old folder in first. False when there is none.
@@ -34,7 +35,7 @@ private:
     void end();
 
     Alias alias_;
-    bool finished_ = false;
+    bool finished_ = false, over_ = false, offers_ = false;
     Label* Label1 = make<Label>("Label1", "A-Kèlpo");
     Label* Label2 = make<Label>("Label2", "Actualització / Revisió des de la versió 3.2");
     Label* Label4 = make<Label>("Label4");
@@ -43,6 +44,8 @@ private:
     Label* Label5 = make<Label>("Label5");
     Gauge* CGauge2 = make<Gauge>("CGauge2");
     Memo* Memo1 = make<Memo>("Memo1");
+    Label* Label6 = make<Label>("Label6");
+    ToolButton* BtnSortir = make<ToolButton>("BtnSortir");
     Timer Timer1{this, 400, [this] { Timer1Timer(); }};
 };
 

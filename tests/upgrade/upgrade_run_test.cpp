@@ -217,6 +217,9 @@ TEST_F(OldInstallation, ALibraryAtTheLastBuildGetsTheFinalStepAloneAndItsReceipt
     EXPECT_TRUE(first.filter("Comprovant i actualitzant").isEmpty());
     EXPECT_EQ(first.back(), "");
     EXPECT_EQ(first.at(first.size() - 2), "//" + QString(52, '-'));
+    // The log was left for the librarian to read, with where the receipt went.
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(endNotice, "No hi ha cap impressora. El document s'ha desat a " + printed.last());
 
     // A second run finds the new database, and the history keeps both runs whole.
     upgrade();

@@ -56,7 +56,7 @@ void OldInstallation::upgrade(std::optional<int> offer) {
         Printer::instance().wrotePdf.connect(&program.screen, [this](const QString& file) { printed << file; });
         program.screen.show();
         program.start();
-        bool seen = false;
+        bool seen = false, left = false;
         for (int tick = 0; tick < 400 && !ended; ++tick) {
             Timer::advance(400);
             settle();
@@ -64,6 +64,15 @@ void OldInstallation::upgrade(std::optional<int> offer) {
             if (!seen && form_actualitzador && form_actualitzador->run.PasActual > 150) {
                 seen = true;
                 Window(form_actualitzador).shot();
+            }
+            // Once over, the log stays until the librarian leaves it.
+            if (form_actualitzador && !left && Window(form_actualitzador).isEnabled("BtnSortir")) {
+                left = true;
+                EXPECT_FALSE(form_actualitzacions_automatiques) << "the offer covers the log";
+                Window window(form_actualitzador);
+                endNotice = window.text("Label6");
+                window.shot("end").click("BtnSortir");
+                settle();
             }
             if (form_actualitzacions_automatiques && !offered) {
                 offered = true;

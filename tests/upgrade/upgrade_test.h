@@ -38,6 +38,8 @@ protected:
     QStringList boxes;
     QStringList printed;
     bool offered = false;
+    /// What the window said under its log when the run was over.
+    QString endNotice;
 
 private:
     Answer answer(const Message& box) override;

@@ -18,6 +18,8 @@ struct Printer {
     void print(const Pages& pages) const;
     /// The default printer's paper, or that of PDF files.
     QPageSize::PageSizeId defaultPaper() const;
+    /// What the user is told of a PDF that was written in place of a print.
+    static QString savedAs(const QString& pdf) { return "No hi ha cap impressora. El document s'ha desat a " + pdf; }
 };
 
 /// Shows the pages, from where they can be printed, and returns when the user closes them; the active window is
