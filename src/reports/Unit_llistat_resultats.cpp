@@ -7,7 +7,6 @@ namespace kelpo {
 void Tform_llistat_resultats::print() const {
     Report report{"Resultats estadístics"};
     report.orientation = QPageLayout::Landscape;
-    report.takesLetterhead = false;
     // The chart fills what the heading and the page number leave.
     const double height = report.printableSize().height() - report.heading().height - 12;
     report.summary = {height, [line = chart, height](Canvas& canvas, const At&) {

@@ -8,7 +8,7 @@ namespace kelpo {
 struct Tform_llistat_resultats {
     LineChart chart;
 
-    /// Always at once, under the heading of the library's pages but without its header picture.
+    /// Always at once, under the heading of the library's pages.
     void print() const;
 };
 

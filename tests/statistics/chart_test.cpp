@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QRegularExpression>
 
 #include "platform/printing/chart.h"
 #include "support/program_test.h"
@@ -58,8 +59,10 @@ TEST_F(ResultsChart, PrintsWhatItShowsAsVectorsOnALandscapePage) {
     EXPECT_THAT(lastPrint(), Has("Acumulat de préstecs"));
     EXPECT_THAT(lastPrint(), Has("09/03/25"));
     EXPECT_THAT(runTool("pdfinfo", {printed.last()}).output, Has("842 x 595 pts"));
-    // No picture on the page: every line and text is drawn.
-    EXPECT_EQ(runTool("pdfimages", {"-list", printed.last()}).output.count('\n'), 2);
+    // The library's letterhead is the one picture on the page: every line and text of the chart is drawn.
+    const QStringList pictures = runTool("pdfimages", {"-list", printed.last()}).output.split('\n').mid(2);
+    EXPECT_EQ(pictures.filter(QRegularExpression(R"(^\s*1\s+\d+\s+image\b)")).size(), 1);
+    EXPECT_EQ(pictures.filter(QRegularExpression(R"(\bimage\b)")).size(), 1);
 }
 
 TEST_F(ResultsChart, CopiesThePictureOnAWhiteGround) {
