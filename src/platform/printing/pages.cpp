@@ -6,6 +6,8 @@ namespace kelpo {
 namespace {
 
 constexpr double gutter = 6, footerHeight = 8;
+/// How many lines of the rows the summary takes with it rather than stand alone on a page.
+constexpr int keptLines = 3;
 
 }  // namespace
 
@@ -20,6 +22,7 @@ Pages::Pages(const Report& report)
     startColumn();
     addRows(0, all);
     y_ = deepest_;
+    keepLastLinesWith(report.summary, all);
     add(report.summary, all, true);
 }
 
@@ -71,13 +74,37 @@ void Pages::add(const Band& band, Span span, bool wholeWidth, double keepWithNex
     for (double skipped = 0;;) {
         const double slice = band.grows ? std::min(height - skipped, std::max(bottom_ - y_, 4 * overlap)) : height;
         const double x = wholeWidth ? 0 : column_ * (width + gutter);
-        pages_.back().push_back({&band, span, {x, y_, width, slice}, skipped, slice < height});
+        pages_.back().push_back({&band, span, {x, y_, width, slice}, skipped, slice < height, !wholeWidth});
         y_ += slice;
         deepest_ = std::max(deepest_, y_);
         if (skipped + slice >= height - 0.001) return;
         skipped += slice - overlap;
         nextColumn(wholeWidth);
     }
+}
+
+void Pages::keepLastLinesWith(const Band& band, Span span) {
+    if (!band || y_ + heightOf(band, span, report_.printableSize().width()) <= bottom_ + 0.01) return;
+    std::vector<Placed>& page = pages_.back();
+    const auto isLine = [&](const Placed& placed) {
+        return placed.row && !placed.cut && placed.skipped == 0 && placed.box.x() == page.back().box.x();
+    };
+    auto first = page.end();
+    for (int lines = 0; lines < keptLines && first != page.begin() && isLine(*(first - 1)); ++lines) --first;
+    // A page keeps at least one line of its own.
+    if (first == page.end() || std::none_of(page.begin(), first, [](const Placed& placed) { return placed.row; }))
+        return;
+
+    std::vector<Placed> moved(first, page.end());
+    page.erase(first, page.end());
+    nextColumn(true);
+    startColumn();
+    for (Placed& placed : moved) {
+        placed.box.moveTopLeft({0, y_});
+        y_ += placed.box.height();
+        pages_.back().push_back(placed);
+    }
+    deepest_ = y_;
 }
 
 void Pages::nextColumn(bool newPage) {

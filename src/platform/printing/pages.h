@@ -25,10 +25,13 @@ private:
         QRectF box;
         double skipped;  ///< Of a band taller than a page, the part that earlier pages hold.
         bool cut;
+        bool row = false;  ///< Of the rows, not a heading that a page or a column repeats.
     };
 
     void addRows(size_t level, Span span);
     void add(const Band& band, Span span, bool wholeWidth, double keepWithNext = 0);
+    /// A band that the page has no room for takes the last lines of the rows to the next page with it.
+    void keepLastLinesWith(const Band& band, Span span);
     void startColumn();
     void nextColumn(bool newPage);
     At at(Span span) const { return {report_.rows, span.first, span.count, report_.rows.at(span.first)}; }

@@ -48,6 +48,22 @@ TEST_F(Reports, AListingHasItsHeadingPagesTotalAndBarcodesThatScan) {
     EXPECT_THAT(barcodesIn(printed.last()).mid(0, 3), ElementsAre("0000000001", "0000000002", "0000000003"));
 }
 
+TEST_F(Reports, TheTotalTakesTheLastLinesAlongRatherThanStandAloneOnAPage) {
+    // Around the number of rows that fill the first page to its foot, in one column and in two.
+    for (int count : {37, 38, 39, 40, 41, 42, 43, 77, 78, 79, 80, 81, 82, 83}) {
+        Report report{"Llistat de lectors", readers(count)};
+        report.pageColumns = count > 60 ? 2 : 1;
+        report.columns({{"Carnet", "dni", 25_mm}, {"Nom", "nom"}});
+        report.total("Total lectors: ");
+        previewOrPrint(report, false);
+        const QString file = printed.last(), last = QString::number(pdfPageCount(file));
+        const QString lastPage = runTool("pdftotext", {"-f", last, "-l", last, "-layout", file, "-"}).output;
+        EXPECT_THAT(lastPage, Has("Total lectors: " + QString::number(count)));
+        EXPECT_THAT(lastPage, Has(QString("Lectora número %1").arg(count))) << count << " rows";
+        EXPECT_EQ(pdfText(file).count("Lectora número"), count);
+    }
+}
+
 TEST_F(Reports, GroupsFlowThroughColumnsWithTheirSumsAndNoRowIsLost) {
     Report report{"Grups", readers(200)};
     report.pageColumns = 2;
