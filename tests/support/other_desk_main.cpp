@@ -120,6 +120,9 @@ bool upgrade(const QString& aliasFile) {
     program.start();
     while (!ended) {
         Desk::wait(400);
+        // Once over, the log stays until the librarian leaves it.
+        if (form_actualitzador && Window(form_actualitzador).isEnabled("BtnSortir"))
+            Window(form_actualitzador).click("BtnSortir");
         if (form_actualitzacions_automatiques) Window(form_actualitzacions_automatiques).click("BitBtn2");
         if (form_actualitzador) tell(QString::number(form_actualitzador->run.PasActual));
     }
