@@ -3,6 +3,7 @@
 #include "bench.h"
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
+#include "upgrade/Unit_actualitzador.h"
 #include "upgrade/old_builds.h"
 #include "upgrade/upgrade_program.h"
 
@@ -110,7 +111,9 @@ const Figure upgrade{"upgrade: an old library of build 3200 to 3692", 180'000,
                                  program.ended.connect(&program.screen, [&] { ended = true; });
                                  program.screen.show();
                                  program.start();
-                                 for (; !ended && ticks < 400; ++ticks) {
+                                 // Over once its log waits for the librarian to leave it.
+                                 for (; !ended && !(form_actualitzador && form_actualitzador->isOver()) && ticks < 400;
+                                      ++ticks) {
                                      Timer::advance(400);
                                      settle();
                                  }

@@ -15,6 +15,8 @@ public:
 
     /// Opens the library and starts the run, or shows why it cannot.
     void begin();
+    /// The run has ended well, and its log waits for the librarian to leave it.
+    bool isOver() const { return over_; }
 
     UpgradeRun run;
     /// Whether the run has recorded the new build.
