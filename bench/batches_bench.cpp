@@ -1,5 +1,5 @@
 #include "bench.h"
-#include "shell/settings.h"
+#include "library/settings.h"
 #include "support/mail_server.h"
 
 namespace kelpo::bench {

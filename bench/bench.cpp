@@ -8,9 +8,9 @@
 
 #include "platform/system/alias.h"
 #include "programs/setup/sample.h"
+#include "schema/new_library.h"
+#include "schema/schema.h"
 #include "support/database_place.h"
-#include "upgrade/new_library.h"
-#include "upgrade/schema.h"
 
 namespace kelpo::bench {
 namespace {

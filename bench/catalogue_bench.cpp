@@ -1,6 +1,6 @@
 #include "bench.h"
+#include "library/settings.h"
 #include "shell/jumps.h"
-#include "shell/settings.h"
 
 namespace kelpo::bench {
 namespace {

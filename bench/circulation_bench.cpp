@@ -1,6 +1,6 @@
 #include "bench.h"
 #include "circulation/rules/borrower.h"
-#include "shell/settings.h"
+#include "library/settings.h"
 
 namespace kelpo::bench {
 namespace {

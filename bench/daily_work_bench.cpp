@@ -1,9 +1,9 @@
 #include <QElapsedTimer>
 
 #include "bench.h"
+#include "library/ranking.h"
+#include "library/settings.h"
 #include "shell/cover/daily_checks.h"
-#include "shell/ranking.h"
-#include "shell/settings.h"
 
 namespace kelpo::bench {
 namespace {

@@ -1,4 +1,5 @@
 #include "bench.h"
+#include "library/session.h"
 #include "shell/watchers.h"
 
 namespace kelpo::bench {
@@ -13,7 +14,7 @@ void fillAgenda() {
             db::insert("Agenda.db", {{"data", day},
                                      {"activitat", QString("Activitat número %1").arg(row)},
                                      {"fet", row % 3 ? "Si" : "No"},
-                                     {"codi", row % 7 ? form_kelpo->codi_usuari : QString()},
+                                     {"codi", row % 7 ? session.codi_usuari : QString()},
                                      {"hora", QTime(8, 0).addSecs(row % 600 * 60)},
                                      {"hora_activa", true},
                                      {"hora_alarma", QTime(23, 59)},

@@ -1,6 +1,7 @@
 #include "bench.h"
+#include "library/session.h"
 #include "platform/system/files.h"
-#include "upgrade/schema.h"
+#include "schema/schema.h"
 
 namespace kelpo::bench {
 namespace {
@@ -11,7 +12,7 @@ const Figure start{"shell: start to the login window", 300,
                        QProcess program;
                        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
                        environment.insert("KELPO_ALIAS", modul_dades->aliasFile);
-                       environment.insert("XDG_RUNTIME_DIR", form_kelpo->path_aplicacio);
+                       environment.insert("XDG_RUNTIME_DIR", session.path_aplicacio);
                        environment.insert("KELPO_QUIT_WHEN_PAINTED", "1");
                        program.setProcessEnvironment(environment);
                        run.measure([&] {

@@ -1,7 +1,7 @@
 #include "catalogue/Unit_registre_rapid_de_documents2.h"
 
 #include "catalogue/documents.h"
-#include "shell/settings.h"
+#include "library/settings.h"
 
 namespace kelpo {
 

@@ -1,11 +1,11 @@
 #include "catalogue/documents.h"
 
 #include "catalogue/numbering.h"
+#include "library/session.h"
+#include "library/settings.h"
+#include "library/supports.h"
 #include "platform/base/text.h"
 #include "platform/system/clock.h"
-#include "shell/Unit_kelpo.h"
-#include "shell/settings.h"
-#include "shell/supports.h"
 
 namespace kelpo {
 

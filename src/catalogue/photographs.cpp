@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
+#include "library/settings.h"
 #include "platform/forms/dialogs.h"
 #include "platform/system/files.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

@@ -3,9 +3,9 @@
 #include <QImageReader>
 
 #include "catalogue/documents.h"
+#include "library/settings.h"
 #include "platform/forms/controls/displays.h"
 #include "platform/system/files.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

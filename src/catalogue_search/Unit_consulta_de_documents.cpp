@@ -5,10 +5,10 @@
 
 #include "catalogue_search/Unit_consulta_configuracio_graella.h"
 #include "catalogue_search/result_columns.h"
+#include "library/records.h"
+#include "library/settings.h"
 #include "reports/Unit_llistat.h"
 #include "shell/jumps.h"
-#include "shell/records.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

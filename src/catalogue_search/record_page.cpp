@@ -1,8 +1,8 @@
 #include "catalogue_search/record_page.h"
 
 #include "catalogue/documents.h"
-#include "shell/ranking.h"
-#include "shell/settings.h"
+#include "library/ranking.h"
+#include "library/settings.h"
 
 namespace kelpo {
 namespace {

@@ -1,6 +1,6 @@
 #include "catalogue_search/see_also_page.h"
 
-#include "shell/settings.h"
+#include "library/settings.h"
 
 namespace kelpo {
 namespace {

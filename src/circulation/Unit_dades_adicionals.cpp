@@ -1,10 +1,10 @@
 #include "circulation/Unit_dades_adicionals.h"
 
 #include "circulation/rules/loans.h"
+#include "library/records.h"
 #include "readers/Unit_avisos.h"
 #include "readers/readers.h"
 #include "shell/jumps.h"
-#include "shell/records.h"
 
 namespace kelpo {
 

@@ -4,7 +4,7 @@
 #include "circulation/rules/borrower.h"
 #include "circulation/rules/renewals.h"
 #include "circulation/rules/returns.h"
-#include "shell/settings.h"
+#include "library/settings.h"
 
 namespace kelpo {
 

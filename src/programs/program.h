@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/Unit_modul_dades.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/Unit_modul_dades.h"
 
 namespace kelpo {
 

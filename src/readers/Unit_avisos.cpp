@@ -1,8 +1,8 @@
 #include "readers/Unit_avisos.h"
 
+#include "library/records.h"
 #include "readers/editing_keys.h"
 #include "readers/readers.h"
-#include "shell/records.h"
 
 namespace kelpo {
 

@@ -1,8 +1,8 @@
 #include "readers/Unit_que_llegir.h"
 
+#include "library/session.h"
 #include "readers/suggestions.h"
 #include "reports/output.h"
-#include "shell/Unit_kelpo.h"
 #include "shell/self_service/own_record.h"
 
 namespace kelpo {
@@ -27,7 +27,7 @@ Tform_que_llegir::Tform_que_llegir() : Form("form_que_llegir", "Que puc llegir?"
     Label1->visibleWhen([this] { return Notebook1->pageName() != "8 resultat"; });
     Edit1->upperCase().maxLength(10).characters(12).onEnter([this] { BtnSeguentClick(); });
     Edit2->password().maxLength(4).characters(6).onEnter([this] { BtnSeguentClick(); });
-    Edit2->visibleWhen([] { return form_kelpo->isReaderMode(); });
+    Edit2->visibleWhen([] { return session.isReaderMode(); });
     ComboBox1->editable().items(db::texts("SELECT DISTINCT principal FROM 'Descriptors.db'"));
     ComboBox1->setText({});
     ComboBox2->editable();
@@ -128,7 +128,7 @@ void Tform_que_llegir::CalcularQueLlegir() {
     const Suggestions suggestions = suggestionsFor({ComboBox1->text().trimmed(), ComboBox2->text().trimmed(),
                                                     ComboBox3->text().trimmed(), Edit1->text().trimmed()});
     Edit2->clear();
-    if (form_kelpo->isReaderMode()) Edit1->clear();
+    if (session.isReaderMode()) Edit1->clear();
     CGauge1->advance();
     Label3->setText("Preparant resultats...");
     Query7.setLines(suggestions.lines).open();

@@ -1,16 +1,17 @@
 #include "readers/Unit_registre_de_lectors.h"
 
+#include "library/Unit_modul_dades.h"
+#include "library/records.h"
+#include "library/session.h"
 #include "readers/Unit_cerca_lectors.h"
 #include "readers/Unit_registre_lectors2.h"
 #include "readers/editing_keys.h"
 #include "readers/keyword_letter.h"
 #include "readers/readers.h"
 #include "reports/cards.h"
-#include "shell/Unit_modul_dades.h"
+#include "schema/schema.h"
+#include "schema/sealed_settings.h"
 #include "shell/jumps.h"
-#include "shell/records.h"
-#include "upgrade/schema.h"
-#include "upgrade/sealed_settings.h"
 
 namespace kelpo {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "library/rights.h"
+#include "library/settings.h"
 #include "platform/forms/kit.h"
-#include "shell/rights.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

@@ -1,9 +1,9 @@
 #include "readers/keyword_letter.h"
 
+#include "library/overdue.h"
+#include "library/settings.h"
 #include "reports/letters/letter.h"
 #include "reports/letters/notices.h"
-#include "shell/overdue.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

@@ -1,6 +1,6 @@
 #include "readers/reader_list.h"
 
-#include "upgrade/schema.h"
+#include "schema/schema.h"
 
 namespace kelpo {
 namespace {

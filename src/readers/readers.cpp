@@ -1,11 +1,11 @@
 #include "readers/readers.h"
 
+#include "library/age_bands.h"
+#include "library/records.h"
+#include "library/settings.h"
 #include "platform/system/clock.h"
-#include "shell/age_bands.h"
-#include "shell/records.h"
-#include "shell/settings.h"
+#include "schema/schema.h"
 #include "shell/users/passwords.h"
-#include "upgrade/schema.h"
 
 namespace kelpo {
 namespace {

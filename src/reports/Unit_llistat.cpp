@@ -1,8 +1,8 @@
 #include "reports/Unit_llistat.h"
 
+#include "library/session.h"
 #include "platform/forms/dialogs.h"
 #include "reports/output.h"
-#include "shell/Unit_kelpo.h"
 
 namespace kelpo {
 namespace {
@@ -12,7 +12,7 @@ constexpr int rowsOnFirstPage = 26;
 constexpr int mostCriteriaCharacters = 160;
 
 bool choice(Preference<bool> ofUser, Setting<bool> ofLibrary) {
-    return form_kelpo->isReaderMode() ? ofLibrary() : ofUser();
+    return session.isReaderMode() ? ofLibrary() : ofUser();
 }
 
 QString yesOrNo(bool flag) {

@@ -1,9 +1,9 @@
 #include "reports/Unit_llistat_retards_excesius.h"
 
+#include "library/overdue.h"
 #include "platform/forms/dialogs.h"
 #include "reports/late_loans.h"
 #include "reports/output.h"
-#include "shell/overdue.h"
 
 namespace kelpo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/settings.h"
 #include "platform/printing/report.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

@@ -4,18 +4,19 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "library/Unit_modul_dades.h"
+#include "library/rights.h"
+#include "library/session.h"
+#include "library/settings.h"
 #include "platform/printing/printer.h"
 #include "platform/system/launcher.h"
-#include "shell/Unit_modul_dades.h"
+#include "schema/schema.h"
 #include "shell/backup.h"
 #include "shell/cover/Unit_caratula.h"
 #include "shell/logo.h"
 #include "shell/menus.h"
-#include "shell/rights.h"
-#include "shell/settings.h"
 #include "shell/users/Unit_paraula_acces.h"
 #include "shell/watchers.h"
-#include "upgrade/schema.h"
 
 namespace kelpo {
 
@@ -62,7 +63,9 @@ Tform_kelpo::~Tform_kelpo() {
 }
 
 void Tform_kelpo::addOwnCommands() {
-    const auto opens = [this](const char* file) { return [this, file] { openDocument(path_aplicacio + file); }; };
+    const auto opens = [this](const char* file) {
+        return [this, file] { openDocument(session.path_aplicacio + file); };
+    };
     const QString support = modul_dades->alias["support_address"], web = modul_dades->alias["web_address"];
     item("menu_ajuda_on_line").setText(item("menu_ajuda_on_line").text() + " (" + support + ')');
     item("menu_webdelprograma").setText(item("menu_webdelprograma").text() + " (" + web + ')');
@@ -88,19 +91,15 @@ void Tform_kelpo::addOwnCommands() {
     for (const auto& [name, command] : commands) item(name).onClick(command);
 }
 
-bool Tform_kelpo::isMaster() const {
-    return !isReaderMode() && codi_usuari == modul_dades->alias["master_code"];
-}
-
 void Tform_kelpo::setUser(const QString& code) {
-    codi_usuari = code;
+    session.codi_usuari = code;
     item("menu_canvi_usuari")
-        .setText("Canvi usuari [" + (isMaster() ? "Master" : QString(code).replace('&', "&&")) + ']');
+        .setText("Canvi usuari [" + (session.isMaster() ? "Master" : QString(code).replace('&', "&&")) + ']');
 }
 
 void Tform_kelpo::followApplicationFolder() {
-    path_aplicacio = settings::path();
-    Printer::instance().pdfFolder = path_aplicacio + "\\Impressions";
+    session.path_aplicacio = settings::path();
+    Printer::instance().pdfFolder = session.path_aplicacio + "\\Impressions";
     help_.reset();
 }
 
@@ -133,7 +132,7 @@ void Tform_kelpo::watchServicesIfAllowed() {
 }
 
 void Tform_kelpo::showHelp(const QString& page) {
-    if (!help_) help_ = std::make_unique<HelpViewer>(path_aplicacio + "\\Ajuda html");
+    if (!help_) help_ = std::make_unique<HelpViewer>(session.path_aplicacio + "\\Ajuda html");
     help_->showTopic(page);
 }
 
@@ -147,7 +146,7 @@ void Tform_kelpo::showHelpOfActiveWindow() {
 
 bool Tform_kelpo::mayQuit() {
     modul_dades->reloadSettings();
-    if (isReaderMode()) {
+    if (session.isReaderMode()) {
         if (!settings::m2_sortir()) changeUser();
         return settings::m2_sortir();
     }
@@ -173,10 +172,6 @@ void Tform_kelpo::closeEvent(QCloseEvent* event) {
     desktop_->closeAll();
     for (Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4}) timer->stop();
     help_.reset();
-}
-
-QString librarianStamp() {
-    return form_kelpo->codi_usuari + " (" + dateText(today()) + ')';
 }
 
 }  // namespace kelpo

@@ -11,19 +11,15 @@ namespace kelpo {
 
 inline const QString productName = "Kèlpo 3.6";
 
-/// The main window: the desktop of all other windows, the two menus, and who is working.
+/// The main window: the desktop of all other windows and the two menus.
 class Tform_kelpo : public QMainWindow {
 public:
     Tform_kelpo();
     ~Tform_kelpo() override;
 
-    /// Empty in the reader mode and before the first login.
-    QString codi_usuari;
-    QString path_aplicacio;
-    bool isReaderMode() const { return codi_usuari.isEmpty(); }
-    bool isMaster() const;
+    /// Names the user in the session and in the menu.
     void setUser(const QString& code);
-    /// Takes the application folder from the settings row.
+    /// Takes the application folder of the session from the settings row.
     void followApplicationFolder();
 
     /// The items' enabled states are the user's rights. Throws for a name that no menu has.
@@ -60,9 +56,6 @@ private:
 };
 
 inline QPointer<Tform_kelpo> form_kelpo;
-
-/// Who saves a card, and when: "ANNA (10/03/2025)".
-QString librarianStamp();
 
 inline bool menuEnabled(const QString& name) {
     return form_kelpo->item(name).isEnabled();

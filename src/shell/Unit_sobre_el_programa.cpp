@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
+#include "library/Unit_modul_dades.h"
 #include "platform/system/launcher.h"
-#include "shell/Unit_modul_dades.h"
 #include "shell/logo.h"
 
 namespace kelpo {

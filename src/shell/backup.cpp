@@ -1,12 +1,12 @@
 #include "shell/backup.h"
 
+#include "library/Unit_modul_dades.h"
+#include "library/settings.h"
 #include "platform/forms/dialogs.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/launcher.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/Unit_modul_dades.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

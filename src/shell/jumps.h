@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/session.h"
 #include "shell/Unit_kelpo.h"
 
 namespace kelpo {
@@ -11,7 +12,7 @@ public:
     explicit Jump(QString menuItem = {}) : menuItem_(std::move(menuItem)) {}
 
     /// For the staff only, and only while the target's menu item is enabled.
-    bool isAvailable() const { return !form_kelpo->isReaderMode() && (menuItem_.isEmpty() || menuEnabled(menuItem_)); }
+    bool isAvailable() const { return !session.isReaderMode() && (menuItem_.isEmpty() || menuEnabled(menuItem_)); }
 
     /// Opens the target through its menu item, or brings it forward, and lets it do the steps.
     void operator()(Arguments... arguments) const {

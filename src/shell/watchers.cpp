@@ -1,9 +1,10 @@
 #include "shell/watchers.h"
 
+#include "library/services.h"
+#include "library/session.h"
+#include "library/settings.h"
 #include "shell/cover/Unit_caratula.h"
 #include "shell/jumps.h"
-#include "shell/services.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 
@@ -16,7 +17,7 @@ void remindOfPendingTasks() {
 void pollAgendaAlarms() {
     const db::Record due = db::first(
         "SELECT * FROM 'Agenda.db' WHERE data=:data AND alarma_activa='True' AND hora_alarma<=:hora AND fet='No' AND codi=:codi",
-        {{"data", today()}, {"hora", now().time()}, {"codi", form_kelpo->codi_usuari}});
+        {{"data", today()}, {"hora", now().time()}, {"codi", session.codi_usuari}});
     if (due) jumps::agendaAlarm(due);
 }
 

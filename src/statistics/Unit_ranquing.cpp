@@ -1,7 +1,7 @@
 #include "statistics/Unit_ranquing.h"
 
+#include "library/settings.h"
 #include "reports/Unit_llistat_ranquing.h"
-#include "shell/settings.h"
 #include "statistics/rankings.h"
 
 namespace kelpo {

@@ -7,11 +7,11 @@
 #include "platform/old_files/old_table.h"
 #include "platform/printing/printer.h"
 #include "platform/system/files.h"
+#include "schema/new_library.h"
+#include "schema/sealed_settings.h"
 #include "upgrade/Unit_actualitzacions_automatiques.h"
 #include "upgrade/Unit_llistat.h"
-#include "upgrade/new_library.h"
 #include "upgrade/old_folder.h"
-#include "upgrade/sealed_settings.h"
 
 namespace kelpo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "upgrade/schema.h"
+#include "schema/schema.h"
 
 namespace kelpo {
 namespace {

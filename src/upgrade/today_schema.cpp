@@ -2,8 +2,8 @@
 
 #include "platform/database/database.h"
 #include "platform/system/secrets.h"
-#include "upgrade/schema.h"
-#include "upgrade/sealed_settings.h"
+#include "schema/schema.h"
+#include "schema/sealed_settings.h"
 
 namespace kelpo {
 namespace {

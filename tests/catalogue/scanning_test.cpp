@@ -2,8 +2,8 @@
 
 #include "catalogue/register/Unit_registre_de_documents.h"
 #include "catalogue/register_fixture.h"
+#include "library/settings.h"
 #include "platform/system/files.h"
-#include "shell/settings.h"
 
 namespace kelpo::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "circulation/circulation_test.h"
+#include "library/overdue.h"
 #include "platform/system/files.h"
 #include "shell/cover/Unit_caratula.h"
-#include "shell/overdue.h"
 #include "support/mail_server.h"
 
 namespace kelpo::test {

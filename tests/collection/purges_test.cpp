@@ -1,5 +1,5 @@
 #include "collection/collection_test.h"
-#include "upgrade/schema.h"
+#include "schema/schema.h"
 
 namespace kelpo::test {
 namespace {

@@ -1,4 +1,5 @@
 #include "office/agenda/agenda.h"
+#include "library/session.h"
 #include "support/program_test.h"
 
 namespace kelpo::test {
@@ -241,7 +242,7 @@ TEST_F(Agenda, WithNoUsersEveryAgendaIsTheMastersOwn) {
         .type("Edit1", "Revisar les còpies")
         .choose("ComboBox1", "Totes les agendes")
         .press("Ctrl+G");
-    EXPECT_THAT(db::texts("SELECT codi FROM 'Agenda.db'"), ElementsAre(form_kelpo->codi_usuari));
+    EXPECT_THAT(db::texts("SELECT codi FROM 'Agenda.db'"), ElementsAre(session.codi_usuari));
 }
 
 TEST_F(Agenda, TheEditorClosesWithItsAgendaAndThePollWaitsForTheEditorAndTheAlarm) {

@@ -1,7 +1,6 @@
 #include "readers/Unit_avisos.h"
 #include "readers/Unit_cerca_lectors2.h"
 #include "readers/Unit_registre_rapid_lectors.h"
-#include "shell/Unit_kelpo.h"
 #include "support/program_test.h"
 
 namespace kelpo::test {

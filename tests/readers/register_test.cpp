@@ -1,9 +1,9 @@
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
 #include "platform/system/secrets.h"
+#include "schema/sealed_settings.h"
 #include "shell/jumps.h"
 #include "support/program_test.h"
-#include "upgrade/sealed_settings.h"
 
 namespace kelpo::test {
 namespace {

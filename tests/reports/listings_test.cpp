@@ -1,7 +1,7 @@
 #include <QClipboard>
 
+#include "schema/schema.h"
 #include "support/program_test.h"
-#include "upgrade/schema.h"
 
 namespace kelpo::test {
 namespace {

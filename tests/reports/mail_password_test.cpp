@@ -2,11 +2,11 @@
 #include "platform/system/files.h"
 #include "platform/system/secrets.h"
 #include "reports/letters/mail.h"
+#include "schema/new_library.h"
+#include "schema/sealed_settings.h"
 #include "support/database_place.h"
 #include "support/mail_server.h"
 #include "support/program_test.h"
-#include "upgrade/new_library.h"
-#include "upgrade/sealed_settings.h"
 
 namespace kelpo::test {
 namespace {

@@ -1,6 +1,6 @@
+#include "library/readers_due.h"
 #include "shell/cover/Unit_caratula.h"
 #include "shell/cover/pending_tasks.h"
-#include "shell/readers_due.h"
 #include "support/program_test.h"
 
 namespace kelpo::test {

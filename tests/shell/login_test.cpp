@@ -1,5 +1,5 @@
+#include "library/rights.h"
 #include "shell/cover/Unit_caratula.h"
-#include "shell/rights.h"
 #include "support/program_test.h"
 
 namespace kelpo::test {

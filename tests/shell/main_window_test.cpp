@@ -1,12 +1,12 @@
 #include <QTest>
 
 #include "platform/system/files.h"
+#include "schema/schema.h"
 #include "shell/backup.h"
 #include "shell/cover/Unit_caratula.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/menus.h"
 #include "support/sample_test.h"
-#include "upgrade/schema.h"
 
 namespace kelpo::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/system/alias.h"
 #include "platform/system/secrets.h"
+#include "schema/new_library.h"
 #include "shell/self_service/own_record.h"
 #include "support/program_test.h"
-#include "upgrade/new_library.h"
 
 namespace kelpo::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <QTest>
 
+#include "library/Unit_modul_dades.h"
 #include "platform/system/files.h"
-#include "shell/Unit_modul_dades.h"
 #include "shell/cover/Unit_caratula.h"
 #include "shell/cover/pending_tasks.h"
 #include "support/program_test.h"

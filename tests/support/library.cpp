@@ -1,7 +1,7 @@
 #include "support/library.h"
 
+#include "library/rights.h"
 #include "platform/system/clock.h"
-#include "shell/rights.h"
 #include "shell/users/users.h"
 
 namespace kelpo::test {

@@ -3,8 +3,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "library/settings.h"
 #include "platform/system/files.h"
-#include "shell/settings.h"
 
 namespace kelpo::test {
 

@@ -1,7 +1,7 @@
 #include "support/program_test.h"
 
+#include "schema/new_library.h"
 #include "support/database_place.h"
-#include "upgrade/new_library.h"
 
 namespace kelpo::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/settings.h"
+#include "library/settings.h"
 #include "support/database_place.h"
 #include "support/desk.h"
 #include "support/library.h"

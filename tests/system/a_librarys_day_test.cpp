@@ -1,10 +1,10 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include "library/rights.h"
 #include "platform/printing/chart.h"
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
-#include "shell/rights.h"
 #include "support/mail_server.h"
 #include "support/program_test.h"
 #include "system/strikes.h"

@@ -6,7 +6,7 @@
 #include <csignal>
 
 #include "platform/system/alias.h"
-#include "upgrade/new_library.h"
+#include "schema/new_library.h"
 
 namespace kelpo::test {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "platform/database/engine/connection.h"
 #include "platform/system/files.h"
+#include "schema/new_library.h"
 #include "support/database_place.h"
 #include "support/program_test.h"
 #include "system/disk_faults.h"
 #include "system/soak.h"
 #include "system/strikes.h"
-#include "upgrade/new_library.h"
 
 namespace kelpo::test {
 namespace {

@@ -1,13 +1,13 @@
 #include "collection/inventory/inventory.h"
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
+#include "schema/new_library.h"
+#include "schema/schema.h"
 #include "statistics/daily_counters.h"
 #include "support/mail_server.h"
 #include "support/program_test.h"
 #include "system/soak.h"
 #include "system/strikes.h"
-#include "upgrade/new_library.h"
-#include "upgrade/schema.h"
 #include "upgrade/upgrade_test.h"
 
 namespace kelpo::test {

@@ -1,6 +1,7 @@
 #include <QTest>
 #include <random>
 
+#include "library/session.h"
 #include "platform/system/files.h"
 #include "shell/menus.h"
 #include "support/sample_test.h"
@@ -92,7 +93,7 @@ private:
         if (active && active->objectName() == "form_paraula_acces" && luck < 700) return enter();
         if (!active || active->objectName() == "form_caratula" ? luck < 600 : luck < 25) return chooseFromMenu();
         if (luck < 28) return press("F12");
-        if (luck < 32 && !form_kelpo->isReaderMode()) return form_kelpo->item("menu_tanca_tot").trigger();
+        if (luck < 32 && !session.isReaderMode()) return form_kelpo->item("menu_tanca_tot").trigger();
         if (luck < 50) return wait(below(6000));
         if (luck < 500) return click();
         if (luck < 700) return typeKeys(someText());
@@ -169,7 +170,7 @@ private:
             SCOPED_TRACE(form->objectName().toStdString());
             visited << form->objectName();
             EXPECT_EQ(form->isHeld(), std::ranges::count(forms, form, &Form::opener) > 0);
-            if (!form_kelpo->isReaderMode()) continue;
+            if (!session.isReaderMode()) continue;
             EXPECT_TRUE(publicWindows.contains((form->opener() ? form->opener() : form)->objectName()));
             // It never types a keyword, so it must never get to see where a reader lives.
             for (const QWidget* part : form->findChildren<QWidget*>()) {

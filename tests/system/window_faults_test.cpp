@@ -1,12 +1,12 @@
 #include "catalogue/authorities.h"
 #include "collection/inventory/inventory.h"
 #include "platform/system/files.h"
+#include "schema/new_library.h"
 #include "shell/cover/Unit_caratula.h"
 #include "statistics/daily_counters.h"
 #include "support/database_place.h"
 #include "support/program_test.h"
 #include "system/disk_faults.h"
-#include "upgrade/new_library.h"
 
 namespace kelpo::test {
 namespace {

@@ -3,12 +3,12 @@
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
 #include "platform/system/secrets.h"
+#include "schema/schema.h"
+#include "schema/sealed_settings.h"
 #include "support/database_place.h"
 #include "support/printers.h"
 #include "support/tools.h"
 #include "upgrade/old_folder.h"
-#include "upgrade/schema.h"
-#include "upgrade/sealed_settings.h"
 #include "upgrade/upgrade_test.h"
 
 namespace kelpo::test {

@@ -6,13 +6,13 @@
 #include "platform/printing/printer.h"
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
+#include "schema/new_library.h"
+#include "schema/schema.h"
 #include "support/database_place.h"
 #include "support/tools.h"
 #include "support/window.h"
 #include "upgrade/Unit_actualitzacions_automatiques.h"
 #include "upgrade/Unit_actualitzador.h"
-#include "upgrade/new_library.h"
-#include "upgrade/schema.h"
 #include "upgrade/upgrade_program.h"
 
 namespace kelpo::test {

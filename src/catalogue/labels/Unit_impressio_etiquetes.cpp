@@ -2,7 +2,7 @@
 
 #include "catalogue/labels/Unit_llistat_etiquetes.h"
 #include "catalogue/labels/label_queue.h"
-#include "shell/settings.h"
+#include "library/settings.h"
 
 namespace kelpo {
 

@@ -4,8 +4,8 @@
 #include <QScopeGuard>
 
 #include "catalogue/photographs/capture.h"
+#include "library/settings.h"
 #include "platform/forms/application.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

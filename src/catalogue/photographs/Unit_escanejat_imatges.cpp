@@ -4,10 +4,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include "library/settings.h"
 #include "platform/forms/application.h"
 #include "platform/system/files.h"
 #include "platform/system/scanner.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

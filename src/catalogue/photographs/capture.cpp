@@ -6,11 +6,11 @@
 #include <QImageWriter>
 
 #include "catalogue/numbering.h"
+#include "library/session.h"
+#include "library/settings.h"
 #include "platform/database/database.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
-#include "shell/Unit_kelpo.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

@@ -1,7 +1,7 @@
 #include "catalogue/pickers/Unit_seleccio_cdu.h"
 
 #include "catalogue/classification.h"
-#include "shell/settings.h"
+#include "library/settings.h"
 
 namespace kelpo {
 

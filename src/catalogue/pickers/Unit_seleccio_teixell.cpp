@@ -2,8 +2,8 @@
 
 #include "catalogue/documents.h"
 #include "catalogue/pictograms.h"
+#include "library/settings.h"
 #include "platform/system/files.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

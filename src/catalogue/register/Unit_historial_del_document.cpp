@@ -1,8 +1,8 @@
 #include "catalogue/register/Unit_historial_del_document.h"
 
-#include "shell/ranking.h"
-#include "shell/records.h"
-#include "upgrade/schema.h"
+#include "library/ranking.h"
+#include "library/records.h"
+#include "schema/schema.h"
 
 namespace kelpo {
 namespace {

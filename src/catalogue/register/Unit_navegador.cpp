@@ -1,6 +1,6 @@
 #include "catalogue/register/Unit_navegador.h"
 
-#include "shell/supports.h"
+#include "library/supports.h"
 
 namespace kelpo {
 namespace {

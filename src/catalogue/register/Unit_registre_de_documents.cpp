@@ -9,11 +9,11 @@
 #include "catalogue/register/Unit_historial_del_document.h"
 #include "catalogue/register/Unit_navegador.h"
 #include "catalogue/register/Unit_registre_de_documents_suport.h"
+#include "library/rights.h"
+#include "library/session.h"
+#include "library/settings.h"
+#include "library/supports.h"
 #include "platform/system/files.h"
-#include "shell/Unit_kelpo.h"
-#include "shell/rights.h"
-#include "shell/settings.h"
-#include "shell/supports.h"
 
 namespace kelpo {
 

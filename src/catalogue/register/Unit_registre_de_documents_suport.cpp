@@ -1,6 +1,6 @@
 #include "catalogue/register/Unit_registre_de_documents_suport.h"
 
-#include "shell/supports.h"
+#include "library/supports.h"
 
 namespace kelpo {
 

@@ -1,6 +1,6 @@
 #include "catalogue/supports/Unit_canvi_de_suport.h"
 
-#include "shell/supports.h"
+#include "library/supports.h"
 
 namespace kelpo {
 

@@ -1,7 +1,7 @@
 #include "catalogue/supports/Unit_manteniment_suport.h"
 
 #include "catalogue/supports/support_changes.h"
-#include "shell/supports.h"
+#include "library/supports.h"
 
 namespace kelpo {
 

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 #include "catalogue/classification.h"
+#include "library/settings.h"
 #include "platform/database/database.h"
 #include "platform/system/files.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

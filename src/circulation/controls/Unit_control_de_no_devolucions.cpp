@@ -4,9 +4,9 @@
 #include "circulation/controls/messages.h"
 #include "circulation/loan_dialogue.h"
 #include "circulation/rules/reminders.h"
+#include "library/overdue.h"
+#include "library/settings.h"
 #include "shell/cover/pending_tasks.h"
-#include "shell/overdue.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

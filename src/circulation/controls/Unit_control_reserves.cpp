@@ -2,9 +2,9 @@
 
 #include "circulation/controls/listings.h"
 #include "circulation/controls/messages.h"
+#include "library/settings.h"
 #include "shell/Unit_kelpo.h"
 #include "shell/cover/pending_tasks.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

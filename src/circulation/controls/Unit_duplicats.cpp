@@ -2,11 +2,11 @@
 
 #include "circulation/controls/listings.h"
 #include "circulation/rules/reminders.h"
+#include "library/settings.h"
 #include "reports/letters/mail.h"
 #include "reports/letters/notices.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/jumps.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

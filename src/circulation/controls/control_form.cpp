@@ -1,9 +1,9 @@
 #include "circulation/controls/control_form.h"
 
 #include "circulation/Unit_dades_adicionals.h"
+#include "library/settings.h"
 #include "readers/Unit_avisos.h"
 #include "shell/jumps.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

@@ -1,9 +1,9 @@
 #include "circulation/controls/messages.h"
 
 #include "circulation/rules/reservations.h"
+#include "library/overdue.h"
+#include "library/settings.h"
 #include "platform/base/text.h"
-#include "shell/overdue.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

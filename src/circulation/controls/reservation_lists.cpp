@@ -1,7 +1,7 @@
 #include "circulation/controls/reservation_lists.h"
 
+#include "library/reservations_due.h"
 #include "platform/system/clock.h"
-#include "shell/reservations_due.h"
 
 namespace kelpo {
 

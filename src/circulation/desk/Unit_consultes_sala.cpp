@@ -5,8 +5,8 @@
 #include "catalogue/Unit_registre_rapid_de_documents2.h"
 #include "circulation/loan_dialogue.h"
 #include "circulation/rules/consultations.h"
-#include "shell/rights.h"
-#include "upgrade/schema.h"
+#include "library/rights.h"
+#include "schema/schema.h"
 
 namespace kelpo {
 

@@ -6,8 +6,8 @@
 #include "circulation/notices/Unit_avis.h"
 #include "circulation/notices/Unit_avis_de_reserva.h"
 #include "circulation/rules/borrower.h"
+#include "library/settings.h"
 #include "readers/Unit_avisos.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "circulation/loan_dialogue.h"
-#include "shell/records.h"
+#include "library/records.h"
 
 namespace kelpo {
 

@@ -10,14 +10,14 @@
 #include "circulation/notices/Unit_avis_de_reserva.h"
 #include "circulation/rules/renewals.h"
 #include "circulation/rules/returns.h"
+#include "library/ranking.h"
+#include "library/rights.h"
+#include "library/settings.h"
 #include "readers/Unit_avisos.h"
 #include "readers/Unit_cerca_lectors2.h"
 #include "readers/Unit_registre_rapid_lectors.h"
+#include "schema/schema.h"
 #include "shell/jumps.h"
-#include "shell/ranking.h"
-#include "shell/rights.h"
-#include "shell/settings.h"
-#include "upgrade/schema.h"
 
 namespace kelpo {
 namespace {

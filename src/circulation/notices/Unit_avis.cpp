@@ -1,6 +1,6 @@
 #include "circulation/notices/Unit_avis.h"
 
-#include "shell/settings.h"
+#include "library/settings.h"
 
 namespace kelpo {
 

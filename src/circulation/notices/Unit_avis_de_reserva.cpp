@@ -1,10 +1,10 @@
 #include "circulation/notices/Unit_avis_de_reserva.h"
 
+#include "library/rights.h"
+#include "library/settings.h"
 #include "shell/Unit_kelpo.h"
 #include "shell/cover/Unit_caratula.h"
 #include "shell/cover/pending_tasks.h"
-#include "shell/rights.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

@@ -1,9 +1,9 @@
 #include "circulation/rules/borrower.h"
 
+#include "library/records.h"
 #include "platform/base/text.h"
 #include "platform/system/clock.h"
-#include "shell/records.h"
-#include "upgrade/schema.h"
+#include "schema/schema.h"
 
 namespace kelpo {
 

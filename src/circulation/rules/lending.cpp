@@ -1,8 +1,8 @@
 #include "circulation/rules/lending.h"
 
+#include "library/records.h"
+#include "library/settings.h"
 #include "platform/system/clock.h"
-#include "shell/records.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "circulation/rules/borrower.h"
 #include "circulation/rules/undo.h"
-#include "shell/calendar.h"
+#include "library/calendar.h"
 
 namespace kelpo {
 

@@ -1,7 +1,7 @@
 #include "circulation/rules/loans.h"
 
-#include "shell/records.h"
-#include "shell/settings.h"
+#include "library/records.h"
+#include "library/settings.h"
 
 namespace kelpo {
 namespace {

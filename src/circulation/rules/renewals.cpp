@@ -1,8 +1,8 @@
 #include "circulation/rules/renewals.h"
 
+#include "library/calendar.h"
+#include "library/settings.h"
 #include "platform/system/clock.h"
-#include "shell/calendar.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

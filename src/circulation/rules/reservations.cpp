@@ -1,9 +1,9 @@
 #include "circulation/rules/reservations.h"
 
+#include "library/calendar.h"
+#include "library/reservations_due.h"
+#include "library/settings.h"
 #include "platform/system/clock.h"
-#include "shell/calendar.h"
-#include "shell/reservations_due.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

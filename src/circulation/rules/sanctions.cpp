@@ -1,6 +1,6 @@
 #include "circulation/rules/sanctions.h"
 
-#include "shell/settings.h"
+#include "library/settings.h"
 
 namespace kelpo {
 namespace {

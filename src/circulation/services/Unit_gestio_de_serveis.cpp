@@ -3,11 +3,11 @@
 #include <QScopeGuard>
 
 #include "circulation/rules/borrower.h"
+#include "library/records.h"
+#include "library/services.h"
+#include "library/settings.h"
 #include "shell/Unit_kelpo.h"
 #include "shell/jumps.h"
-#include "shell/records.h"
-#include "shell/services.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

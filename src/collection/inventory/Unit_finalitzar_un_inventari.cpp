@@ -3,8 +3,8 @@
 #include <QScopeGuard>
 
 #include "collection/inventory/inventory.h"
+#include "library/Unit_modul_dades.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/Unit_modul_dades.h"
 #include "shell/watchers.h"
 
 namespace kelpo {

@@ -1,7 +1,7 @@
 #include "collection/inventory/Unit_iniciar_un_inventari.h"
 
 #include "collection/inventory/inventory.h"
-#include "shell/Unit_modul_dades.h"
+#include "library/Unit_modul_dades.h"
 #include "shell/watchers.h"
 
 namespace kelpo {

@@ -4,8 +4,9 @@
 
 #include "catalogue/Unit_registre_rapid_de_documents2.h"
 #include "collection/inventory/inventory.h"
+#include "library/rights.h"
+#include "library/session.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/rights.h"
 #include "shell/watchers.h"
 
 namespace kelpo {
@@ -98,7 +99,7 @@ void Tform_inventariat_de_documents::scan() {
 }
 
 void Tform_inventariat_de_documents::scanUnregistered(const QString& number) {
-    if (!form_kelpo->isMaster() && !rights::registrerapiddocuments())
+    if (!session.isMaster() && !rights::registrerapiddocuments())
         return warn("Aquest document no es pot inventariar per que no està registrat");
     if (confirm("Aquest document no està registrat. Voleu realitzar un 'registre ràpid' i inventariar-lo?")) {
         // The scan stays, whether or not the registration is then completed.

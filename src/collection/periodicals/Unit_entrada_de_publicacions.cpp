@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 
 #include "collection/periodicals/Unit_cerca_de_publicacions.h"
+#include "library/session.h"
 #include "shell/jumps.h"
 
 namespace kelpo {
@@ -55,7 +56,7 @@ void Tform_entrada_de_publicacions::lookUp(const QString& isbn) {
 void Tform_entrada_de_publicacions::checkIn() {
     const QString isbn = shown_->row["isbn"].text();
     const BusyCursor busy;
-    const QString issue = checkInIssue(isbn, form_kelpo->codi_usuari);
+    const QString issue = checkInIssue(isbn, session.codi_usuari);
     // Once it is in, the window waits for the next ISSN; one that could not be checked in stays, to try again.
     const auto ready = qScopeGuard([this] { clear(); });
     inform("El nº de registre assignat és el:  " + issue);

@@ -1,6 +1,6 @@
 #include "collection/periodicals/Unit_reclamacio_de_publicacions.h"
 
-#include "shell/periodicals_due.h"
+#include "library/periodicals_due.h"
 
 namespace kelpo {
 

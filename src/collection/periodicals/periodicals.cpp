@@ -1,10 +1,10 @@
 #include "collection/periodicals/periodicals.h"
 
 #include "catalogue/numbering.h"
+#include "library/recurrence.h"
+#include "library/settings.h"
 #include "platform/base/text.h"
 #include "platform/system/clock.h"
-#include "shell/recurrence.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

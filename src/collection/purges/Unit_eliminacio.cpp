@@ -1,6 +1,6 @@
 #include "collection/purges/Unit_eliminacio.h"
 
-#include "shell/settings.h"
+#include "library/settings.h"
 
 namespace kelpo {
 namespace {

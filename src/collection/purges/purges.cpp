@@ -1,7 +1,7 @@
 #include "collection/purges/purges.h"
 
+#include "library/readers_due.h"
 #include "platform/system/clock.h"
-#include "shell/readers_due.h"
 
 namespace kelpo {
 namespace {

@@ -1,10 +1,10 @@
 #include "office/agenda/Unit_agenda.h"
 
+#include "library/calendar.h"
+#include "library/session.h"
 #include "office/agenda/Unit_agenda_altes.h"
 #include "office/agenda/agenda.h"
 #include "reports/Unit_llistat_agenda.h"
-#include "shell/Unit_kelpo.h"
-#include "shell/calendar.h"
 
 namespace kelpo {
 namespace {
@@ -68,7 +68,7 @@ void Tform_agenda::MarcarFestiu() {
 }
 
 void Tform_agenda::reload() {
-    Query1.open({{"data", data_agenda}, {"codi", form_kelpo->codi_usuari}});
+    Query1.open({{"data", data_agenda}, {"codi", session.codi_usuari}});
 }
 
 void Tform_agenda::toggleAll() {

@@ -1,5 +1,6 @@
 #include "office/agenda/Unit_agenda_altes.h"
 
+#include "library/session.h"
 #include "office/agenda/Unit_agenda_alarma.h"
 #include "shell/Unit_kelpo.h"
 
@@ -36,7 +37,7 @@ Tform_agenda_altes::Tform_agenda_altes(QDate day, db::Record entry, Handler when
     ComboBox1->editable().maxLength(10).items(
         QStringList{ownAgenda, allAgendas} +
         db::texts("SELECT codi FROM 'Seguretat.db' WHERE NOT codi=:codi ORDER BY codi",
-                  {{"codi", form_kelpo->codi_usuari}}));
+                  {{"codi", session.codi_usuari}}));
     ComboBox1->setText(ownAgenda);
     RadioGroup1->items({"Un sol cop", "Diaria", "Setmanal", "Mensual"}).onChange([this] {
         Notebook1->setCurrentIndex(RadioGroup1->index());

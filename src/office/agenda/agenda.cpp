@@ -1,7 +1,7 @@
 #include "office/agenda/agenda.h"
 
-#include "shell/Unit_kelpo.h"
-#include "shell/recurrence.h"
+#include "library/recurrence.h"
+#include "library/session.h"
 #include "shell/users/users.h"
 
 namespace kelpo {
@@ -28,7 +28,7 @@ db::Params entryColumns(const AgendaEntry& entry, const QString& owner) {
 }
 
 QStringList ownersFor(const QString& owner) {
-    const QString me = form_kelpo->codi_usuari;
+    const QString me = session.codi_usuari;
     if (owner == ownAgenda) return {me};
     if (owner == allAgendas) {
         const QStringList users = db::texts("SELECT codi FROM 'Seguretat.db' ORDER BY codi");

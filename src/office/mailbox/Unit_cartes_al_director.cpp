@@ -1,7 +1,7 @@
 #include "office/mailbox/Unit_cartes_al_director.h"
 
+#include "library/session.h"
 #include "office/mailbox/letters.h"
-#include "shell/Unit_kelpo.h"
 
 namespace kelpo {
 namespace {
@@ -21,7 +21,7 @@ const QString sent = "La vostra carta ha estat enviada. Gràcies";
 }  // namespace
 
 Tform_cartes_al_director::Tform_cartes_al_director() : Form("form_cartes_al_director", "Cartes al/la Director/a") {
-    const bool byReader = form_kelpo->isReaderMode();
+    const bool byReader = session.isReaderMode();
     BtnEnviar->icon("mail-send").caption("Enviar").hint("Enviar la carta").onClick([this] { send(); });
     Memo2->look(Look::Instruction).wrap().setText(instructions);
     Edit1->maxLength(200);
@@ -49,7 +49,7 @@ void Tform_cartes_al_director::opened() {
 
 void Tform_cartes_al_director::send() {
     const bool wantsAnswer = CheckBox1->isChecked();
-    const std::optional<QString> keyword = form_kelpo->isReaderMode() ? std::optional(Edit3->text()) : std::nullopt;
+    const std::optional<QString> keyword = session.isReaderMode() ? std::optional(Edit3->text()) : std::nullopt;
     const KeywordCheck check = wantsAnswer ? canReceiveAnswer(Edit2->text(), keyword) : KeywordCheck::Right;
     if (check == KeywordCheck::Right) {
         if (store(wantsAnswer)) finish(sent);

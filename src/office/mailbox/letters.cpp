@@ -1,7 +1,7 @@
 #include "office/mailbox/letters.h"
 
 #include "platform/system/clock.h"
-#include "upgrade/schema.h"
+#include "schema/schema.h"
 
 namespace kelpo {
 

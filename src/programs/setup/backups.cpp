@@ -7,9 +7,9 @@
 #include "platform/database/database.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
-#include "upgrade/new_library.h"
-#include "upgrade/schema.h"
-#include "upgrade/sealed_settings.h"
+#include "schema/new_library.h"
+#include "schema/schema.h"
+#include "schema/sealed_settings.h"
 
 namespace kelpo {
 namespace {

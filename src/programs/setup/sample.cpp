@@ -7,15 +7,15 @@
 #include <random>
 #include <set>
 
+#include "library/rights.h"
 #include "platform/base/text.h"
 #include "platform/database/database.h"
 #include "platform/system/clock.h"
 #include "programs/setup/sample_words.h"
-#include "shell/rights.h"
+#include "schema/schema.h"
 #include "shell/users/passwords.h"
 #include "shell/users/users.h"
 #include "statistics/daily_counters.h"
-#include "upgrade/schema.h"
 
 namespace kelpo {
 namespace {

@@ -10,10 +10,11 @@
 #include "platform/system/secrets.h"
 #include "programs/setup/backups.h"
 #include "programs/setup/sample.h"
-#include "upgrade/new_library.h"
+#include "schema/new_library.h"
+#include "schema/schema.h"
+#include "schema/sealed_settings.h"
 #include "upgrade/old_builds.h"
-#include "upgrade/schema.h"
-#include "upgrade/sealed_settings.h"
+#include "upgrade/old_library.h"
 
 namespace {
 

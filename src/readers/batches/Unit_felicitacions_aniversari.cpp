@@ -1,7 +1,7 @@
 #include "readers/batches/Unit_felicitacions_aniversari.h"
 
+#include "library/readers_due.h"
 #include "readers/batches/batch_letters.h"
-#include "shell/readers_due.h"
 
 namespace kelpo {
 

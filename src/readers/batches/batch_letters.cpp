@@ -1,6 +1,6 @@
 #include "readers/batches/batch_letters.h"
 
-#include "shell/settings.h"
+#include "library/settings.h"
 
 namespace kelpo {
 

@@ -1,6 +1,6 @@
 #include "readers/batches/reader_batch.h"
 
-#include "shell/settings.h"
+#include "library/settings.h"
 
 namespace kelpo {
 namespace {

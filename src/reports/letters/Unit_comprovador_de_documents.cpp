@@ -1,9 +1,9 @@
 #include "reports/letters/Unit_comprovador_de_documents.h"
 
+#include "library/settings.h"
 #include "reports/letters/letter.h"
 #include "reports/letters/mail.h"
 #include "reports/letters/merge.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <QScopeGuard>
 
+#include "library/settings.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

@@ -1,10 +1,10 @@
 #include "reports/letters/merge.h"
 
+#include "library/Unit_modul_dades.h"
 #include "platform/base/text.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
-#include "shell/Unit_modul_dades.h"
-#include "upgrade/sealed_settings.h"
+#include "schema/sealed_settings.h"
 
 namespace kelpo {
 namespace {

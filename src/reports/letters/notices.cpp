@@ -1,8 +1,8 @@
 #include "reports/letters/notices.h"
 
+#include "library/settings.h"
 #include "platform/forms/dialogs.h"
 #include "platform/system/clock.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

@@ -4,7 +4,7 @@
 #include "platform/system/clock.h"
 #include "reports/late_loans.h"
 #include "reports/output.h"
-#include "upgrade/schema.h"
+#include "schema/schema.h"
 
 namespace kelpo {
 namespace {

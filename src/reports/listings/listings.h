@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/settings.h"
 #include "platform/printing/report.h"
-#include "shell/settings.h"
 
 /// The listings of readers, loans and documents. Most differ only in their rows and their captions, and are rows of
 /// one table; each is printed on today's stationery, or not at all when it has nothing to show.

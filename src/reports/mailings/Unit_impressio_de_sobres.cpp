@@ -1,7 +1,7 @@
 #include "reports/mailings/Unit_impressio_de_sobres.h"
 
+#include "library/settings.h"
 #include "reports/mailings/envelopes.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

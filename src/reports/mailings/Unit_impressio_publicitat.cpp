@@ -1,9 +1,9 @@
 #include "reports/mailings/Unit_impressio_publicitat.h"
 
+#include "library/settings.h"
 #include "platform/system/files.h"
 #include "reports/letters/mail.h"
 #include "reports/letters/merge.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

@@ -1,7 +1,7 @@
 #include "reports/mailings/reader_groups.h"
 
 #include "platform/base/text.h"
-#include "upgrade/schema.h"
+#include "schema/schema.h"
 
 namespace kelpo {
 namespace {

@@ -1,8 +1,9 @@
 #include "shell/configuration/Unit_configuracio.h"
 
+#include "library/Unit_modul_dades.h"
+#include "library/calendar.h"
+#include "library/session.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/Unit_modul_dades.h"
-#include "shell/calendar.h"
 
 namespace kelpo {
 namespace {
@@ -35,8 +36,7 @@ Tform_configuracio::Tform_configuracio() : Form("form_configuracio", "Configurac
 void Tform_configuracio::addSections() {
     std::map<QString, Item, decltype(&dictionaryLess)> pages(dictionaryLess);
     for (const SettingSection& section : settingSections())
-        if (section.name != masterSection || form_kelpo->isMaster())
-            pages.emplace(section.name, settings_.panel(section));
+        if (section.name != masterSection || session.isMaster()) pages.emplace(section.name, settings_.panel(section));
 
     // Some sections have more than settings, and some have none.
     Item &holidays = pages.at("Festius"), &stationery = pages.at("Personalització");

@@ -1,8 +1,8 @@
 #include "shell/configuration/category_sections.h"
 
+#include "library/settings.h"
+#include "schema/new_library.h"
 #include "shell/configuration/loan_rules.h"
-#include "shell/settings.h"
-#include "upgrade/new_library.h"
 
 namespace kelpo {
 namespace {

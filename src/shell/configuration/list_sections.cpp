@@ -1,8 +1,8 @@
 #include "shell/configuration/list_sections.h"
 
+#include "library/settings.h"
 #include "shell/configuration/loan_rules.h"
 #include "shell/configuration/pictogram_review.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

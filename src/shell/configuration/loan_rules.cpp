@@ -1,7 +1,7 @@
 #include "shell/configuration/loan_rules.h"
 
+#include "library/supports.h"
 #include "platform/database/database.h"
-#include "shell/supports.h"
 
 namespace kelpo {
 namespace {

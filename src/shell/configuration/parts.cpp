@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
+#include "library/session.h"
 #include "platform/system/files.h"
-#include "shell/Unit_kelpo.h"
 
 namespace kelpo {
 namespace {
@@ -62,7 +62,7 @@ Button* chooserButton(Form& form, const QString& name, const QString& hint, Hand
 
 void storeChosenFile(db::DataSet& data, const QString& column, const std::optional<QString>& file) {
     if (!file) return;
-    const std::optional<QString> stored = relativePath(form_kelpo->path_aplicacio, *file);
+    const std::optional<QString> stored = relativePath(session.path_aplicacio, *file);
     stored ? data.set(column, *stored) : warn("L'arxiu ha de ser dins de la carpeta del programa.");
 }
 

@@ -2,10 +2,10 @@
 
 #include <list>
 
+#include "library/calendar.h"
+#include "library/settings.h"
 #include "platform/system/secrets.h"
-#include "shell/calendar.h"
 #include "shell/configuration/parts.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

@@ -1,7 +1,8 @@
 #include "shell/cover/Unit_caratula.h"
 
+#include "library/Unit_modul_dades.h"
+#include "library/session.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/Unit_modul_dades.h"
 #include "shell/cover/daily_checks.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/logo.h"
@@ -11,7 +12,7 @@ namespace {
 
 void recordChecksDone(QDate day) {
     db::execute("UPDATE 'Personalitzacio.db' SET data_comp_ini=:day WHERE codi=:codi",
-                {{"day", day}, {"codi", form_kelpo->codi_usuari}});
+                {{"day", day}, {"codi", session.codi_usuari}});
 }
 
 }  // namespace

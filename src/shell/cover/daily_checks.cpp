@@ -1,19 +1,19 @@
 #include "shell/cover/daily_checks.h"
 
+#include "library/calendar.h"
+#include "library/overdue.h"
+#include "library/periodicals_due.h"
+#include "library/readers_due.h"
+#include "library/reservations_due.h"
+#include "library/rights.h"
+#include "library/services.h"
+#include "library/session.h"
+#include "library/settings.h"
 #include "platform/system/clock.h"
-#include "shell/Unit_kelpo.h"
-#include "shell/calendar.h"
+#include "schema/schema.h"
 #include "shell/cover/housekeeping.h"
 #include "shell/cover/pending_tasks.h"
-#include "shell/overdue.h"
-#include "shell/periodicals_due.h"
-#include "shell/readers_due.h"
-#include "shell/reservations_due.h"
-#include "shell/rights.h"
-#include "shell/services.h"
-#include "shell/settings.h"
 #include "shell/version/versions.h"
-#include "upgrade/schema.h"
 
 namespace kelpo {
 namespace {
@@ -22,7 +22,7 @@ constexpr int mostEndedLoans = 50'000, mostAgendaEntries = 10'000, holidaysAhead
 
 /// While the switch is on, for those who hold all the rights. The master holds every one.
 std::function<bool()> when(Setting<bool> isOn, std::vector<Right> needed = {}) {
-    return [=] { return isOn() && (form_kelpo->isMaster() || std::ranges::all_of(needed, &Right::operator())); };
+    return [=] { return isOn() && (session.isMaster() || std::ranges::all_of(needed, &Right::operator())); };
 }
 
 std::function<QString()> asks(const QString& task, std::function<bool()> isDue) {
@@ -110,7 +110,7 @@ const std::vector<DailyCheck>& dailyChecks() {
         {2, "Cercant noves versions del programa", when(autocontrol15, {cercar_versions}), checkVersion},
         {3, "Reserves anul·lades", [] { return autocontr1() && anular_res(); }, tidies(endLapsedReservations)},
         {3, "Reserves anul·lades", hasDocumentsToReshelve, [] { return tasks::manageLapsedReservations; }},
-        {4, "Reserves per avisar", [] { return form_kelpo->isMaster() || (autocontr1() && controlreserves()); },
+        {4, "Reserves per avisar", [] { return session.isMaster() || (autocontr1() && controlreserves()); },
             asks(tasks::notifyReservations, hasReservationsToNotify)},
         {5, "Dades estadístiques", when(autocont12, {actualitzacions, eliminacions}),
             asks(tasks::purgeStatistics, hasOldStatistics)},

@@ -1,7 +1,7 @@
 #include "shell/self_service/Unit_historial_lectura.h"
 
-#include "shell/Unit_kelpo.h"
-#include "shell/ranking.h"
+#include "library/ranking.h"
+#include "library/session.h"
 #include "shell/self_service/Unit_la_meva_fitxa.h"
 #include "shell/self_service/own_record.h"
 
@@ -17,7 +17,7 @@ Tform_historial_lectura::Tform_historial_lectura() : Form("form_historial_lectur
         [this] { Edit2->isEnabled() ? focus(Edit2) : CarregarFitxaLectura(); });
     Edit2->password().maxLength(10).characters(11).onEnter(
         [this] { Edit2->text().isEmpty() ? warn(noSuchReader) : CarregarFitxaLectura(); });
-    Edit2->setEnabled(form_kelpo->isReaderMode());
+    Edit2->setEnabled(session.isReaderMode());
 
     const Condition hasNotices = [this] { return !Query2["avisos"].isBlank(); };
     BtnDades->caption("Dades").icon("user-identity").hint("Consulteu aquí el vostre historial de lectures");

@@ -2,14 +2,15 @@
 
 #include <deque>
 
+#include "library/Unit_modul_dades.h"
+#include "library/records.h"
+#include "library/session.h"
 #include "platform/database/database.h"
 #include "platform/system/clock.h"
 #include "platform/system/secrets.h"
+#include "schema/schema.h"
+#include "schema/sealed_settings.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/Unit_modul_dades.h"
-#include "shell/records.h"
-#include "upgrade/schema.h"
-#include "upgrade/sealed_settings.h"
 
 namespace kelpo {
 namespace {
@@ -62,7 +63,7 @@ KeywordCheck checkKeyword(const QString& typedCard, const QString& keyword) {
 }
 
 KeywordCheck unlocksOwnRecord(const QString& card, const QString& keyword) {
-    if (!form_kelpo->isReaderMode()) return readerExists(card) ? KeywordCheck::Right : KeywordCheck::Wrong;
+    if (!session.isReaderMode()) return readerExists(card) ? KeywordCheck::Right : KeywordCheck::Wrong;
     return checkKeyword(card, keyword);
 }
 

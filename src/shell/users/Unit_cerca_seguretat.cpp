@@ -1,6 +1,6 @@
 #include "shell/users/Unit_cerca_seguretat.h"
 
-#include "shell/rights.h"
+#include "library/rights.h"
 
 namespace kelpo {
 

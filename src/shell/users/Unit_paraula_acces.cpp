@@ -1,7 +1,7 @@
 #include "shell/users/Unit_paraula_acces.h"
 
+#include "library/Unit_modul_dades.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/Unit_modul_dades.h"
 #include "shell/logo.h"
 #include "shell/users/passwords.h"
 #include "shell/users/sign_in.h"

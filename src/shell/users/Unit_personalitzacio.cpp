@@ -1,7 +1,8 @@
 #include "shell/users/Unit_personalitzacio.h"
 
+#include "library/session.h"
+#include "library/supports.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/supports.h"
 
 namespace kelpo {
 namespace {
@@ -59,7 +60,7 @@ const PreviewPage previewPages[] = {
 }  // namespace
 
 Tform_personalitzacio::Tform_personalitzacio() : Form("form_personalitzacio", "Personalització") {
-    Query1.open({{"codi", form_kelpo->codi_usuari}});
+    Query1.open({{"codi", session.codi_usuari}});
 
     addPage("Inici programa", startPage());
     addPage("Registre de documents", documentsPage());

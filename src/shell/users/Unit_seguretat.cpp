@@ -1,7 +1,8 @@
 #include "shell/users/Unit_seguretat.h"
 
+#include "library/rights.h"
+#include "library/session.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/rights.h"
 #include "shell/users/Unit_cerca_seguretat.h"
 #include "shell/users/passwords.h"
 #include "shell/users/users.h"
@@ -71,12 +72,12 @@ void Tform_seguretat::save() {
         if (isUserCodeTaken(code)) throw Error("Aquest codi d'usuari ja existeix.");
         isNew ? addDefaultPreferences(code) : followUserCode(former, code);
     }});
-    if (former == form_kelpo->codi_usuari) form_kelpo->setUser(code);
+    if (former == session.codi_usuari) form_kelpo->setUser(code);
 }
 
 void Tform_seguretat::remove() {
     const QString code = Query1["codi"].text();
-    if (code == form_kelpo->codi_usuari) return warn("Aquesta fitxa no es pot eliminar per que és la fitxa actual");
+    if (code == session.codi_usuari) return warn("Aquesta fitxa no es pot eliminar per que és la fitxa actual");
     if (confirm("Segur que voleu eliminar aquesta fitxa de seguretat?", No))
         Query1.remove([&] { removePreferences(code); });
 }

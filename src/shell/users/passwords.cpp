@@ -1,8 +1,8 @@
 #include "shell/users/passwords.h"
 
+#include "library/Unit_modul_dades.h"
 #include "platform/database/database.h"
 #include "platform/system/secrets.h"
-#include "shell/Unit_modul_dades.h"
 
 namespace kelpo {
 

@@ -1,10 +1,11 @@
 #include "shell/users/sign_in.h"
 
+#include "library/Unit_modul_dades.h"
+#include "library/rights.h"
+#include "library/session.h"
+#include "library/settings.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/Unit_modul_dades.h"
 #include "shell/cover/Unit_caratula.h"
-#include "shell/rights.h"
-#include "shell/settings.h"
 #include "shell/watchers.h"
 
 namespace kelpo {
@@ -32,7 +33,7 @@ const std::pair<Preference<bool>, const char*> startUpWindows[] = {
 
 bool hasUndoneEntriesToday() {
     return db::exists("SELECT fet FROM 'Agenda.db' WHERE data=:data AND fet='No' AND codi=:codi",
-                      {{"data", today()}, {"codi", form_kelpo->codi_usuari}});
+                      {{"data", today()}, {"codi", session.codi_usuari}});
 }
 
 void openStartUpWindows() {
@@ -53,7 +54,7 @@ void startReaderMode() {
     modul_dades->reloadSettings();
     for (const auto& [setting, item] : readerItems) form_kelpo->item(item).setAllowed(setting());
     form_kelpo->followApplicationFolder();
-    form_kelpo->codi_usuari.clear();
+    session.codi_usuari.clear();
 }
 
 void startAsUser() {

@@ -1,6 +1,6 @@
 #include "shell/users/users.h"
 
-#include "shell/Unit_modul_dades.h"
+#include "library/Unit_modul_dades.h"
 
 namespace kelpo {
 

@@ -2,10 +2,10 @@
 
 #include <QScopeGuard>
 
+#include "library/Unit_modul_dades.h"
+#include "library/settings.h"
 #include "platform/system/launcher.h"
 #include "shell/Unit_kelpo.h"
-#include "shell/Unit_modul_dades.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 

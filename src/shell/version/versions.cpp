@@ -1,11 +1,11 @@
 #include "shell/version/versions.h"
 
+#include "library/Unit_modul_dades.h"
+#include "library/settings.h"
 #include "platform/base/text.h"
 #include "platform/network/ftp.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
-#include "shell/Unit_modul_dades.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

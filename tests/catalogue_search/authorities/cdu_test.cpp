@@ -1,7 +1,7 @@
 #include <QDir>
 
+#include "library/settings.h"
 #include "platform/system/files.h"
-#include "shell/settings.h"
 #include "support/program_test.h"
 
 namespace kelpo::test {

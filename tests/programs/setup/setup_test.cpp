@@ -10,11 +10,11 @@
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
 #include "platform/system/secrets.h"
+#include "schema/new_library.h"
+#include "schema/schema.h"
+#include "schema/sealed_settings.h"
 #include "support/database_place.h"
 #include "support/sample_test.h"
-#include "upgrade/new_library.h"
-#include "upgrade/schema.h"
-#include "upgrade/sealed_settings.h"
 
 namespace kelpo::test {
 namespace {

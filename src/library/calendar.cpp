@@ -1,8 +1,8 @@
-#include "shell/calendar.h"
+#include "library/calendar.h"
 
 #include <algorithm>
 
-#include "shell/settings.h"
+#include "library/settings.h"
 
 namespace kelpo {
 

@@ -1,12 +1,12 @@
-#include "shell/readers_due.h"
+#include "library/readers_due.h"
 
 #include <set>
 
+#include "library/age_bands.h"
+#include "library/settings.h"
 #include "platform/base/text.h"
 #include "platform/system/clock.h"
-#include "shell/age_bands.h"
-#include "shell/settings.h"
-#include "upgrade/schema.h"
+#include "schema/schema.h"
 
 namespace kelpo {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/services.h"
+#include "library/services.h"
 
 #include "platform/system/clock.h"
 

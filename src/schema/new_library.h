@@ -18,12 +18,10 @@ const db::Params& starterTemplates();
 void createLibrary(const QString& folder, const QString& aliasFile, const std::function<void()>& fill = {},
                    const QString& server = {});
 
-/// Makes an application folder and its alias file as `createLibrary` does, but with the tables of an old installation
-/// in its data folder instead of a database, for the upgrade program to bring in: on the file beside them, or on the
-/// server, whose database must have no table. The old folder is only read. Gives the number of tables copied.
-int prepareUpgrade(const QString& folder, const QString& aliasFile, const QString& oldFolder,
-                   const QString& server = {});
-
+/// The alias of a new application folder, which it makes with its files but without a database. A library already
+/// there, or a server that cannot be reached or whose database is not empty, refuses before anything is made; the
+/// server's database is then left open.
+Alias makeApplicationFolder(const QString& folder, const QString& aliasFile, const QString& server);
 /// Where the alias file says that the library's tables are.
 db::Place libraryPlace(const Alias& alias);
 

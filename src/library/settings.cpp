@@ -1,8 +1,8 @@
-#include "shell/settings.h"
+#include "library/settings.h"
 
-#include "shell/Unit_kelpo.h"
-#include "shell/Unit_modul_dades.h"
-#include "upgrade/sealed_settings.h"
+#include "library/Unit_modul_dades.h"
+#include "library/session.h"
+#include "schema/sealed_settings.h"
 
 namespace kelpo {
 
@@ -37,12 +37,11 @@ QString sealedSettingPassword(const QString& column, const QString& typed) {
 }
 
 db::Value storedPreference(const QString& column) {
-    return db::first("SELECT * FROM 'Personalitzacio.db' WHERE codi=:codi",
-                     {{"codi", form_kelpo->codi_usuari}})[column];
+    return db::first("SELECT * FROM 'Personalitzacio.db' WHERE codi=:codi", {{"codi", session.codi_usuari}})[column];
 }
 
 QString inApplicationFolder(const QString& relative) {
-    return form_kelpo->path_aplicacio + relative;
+    return session.path_aplicacio + relative;
 }
 
 }  // namespace kelpo

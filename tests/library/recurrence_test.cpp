@@ -1,4 +1,4 @@
-#include "shell/recurrence.h"
+#include "library/recurrence.h"
 
 #include <gtest/gtest.h>
 

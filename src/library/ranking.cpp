@@ -1,8 +1,8 @@
-#include "shell/ranking.h"
+#include "library/ranking.h"
 
+#include "library/Unit_modul_dades.h"
+#include "library/settings.h"
 #include "platform/system/clock.h"
-#include "shell/Unit_modul_dades.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/records.h"
 #include "platform/database/database.h"
-#include "shell/records.h"
 
 /// A late loan gets `n_cartes_reclamacio` reminders; `passar_a_moros` days after the last, its delay is excessive.
 namespace kelpo {

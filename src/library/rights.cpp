@@ -1,13 +1,12 @@
-#include "shell/rights.h"
+#include "library/rights.h"
 
+#include "library/session.h"
 #include "platform/database/database.h"
-#include "shell/Unit_kelpo.h"
 
 namespace kelpo {
 
 bool Right::operator()() const {
-    return db::first("SELECT * FROM 'Seguretat.db' WHERE codi=:codi", {{"codi", form_kelpo->codi_usuari}})[column]
-        .flag();
+    return db::first("SELECT * FROM 'Seguretat.db' WHERE codi=:codi", {{"codi", session.codi_usuari}})[column].flag();
 }
 
 const std::vector<RightDescription>& allRights() {

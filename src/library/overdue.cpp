@@ -1,7 +1,7 @@
-#include "shell/overdue.h"
+#include "library/overdue.h"
 
+#include "library/settings.h"
 #include "platform/system/clock.h"
-#include "shell/settings.h"
 
 namespace kelpo {
 namespace {

@@ -1,7 +1,7 @@
-#include "shell/records.h"
+#include "library/records.h"
 
 #include "platform/database/database.h"
-#include "upgrade/schema.h"
+#include "schema/schema.h"
 
 namespace kelpo {
 

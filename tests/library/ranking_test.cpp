@@ -1,4 +1,4 @@
-#include "shell/ranking.h"
+#include "library/ranking.h"
 
 #include "support/program_test.h"
 

@@ -1,4 +1,4 @@
-#include "shell/age_bands.h"
+#include "library/age_bands.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "shell/Unit_modul_dades.h"
+#include "library/Unit_modul_dades.h"
 
 #include <QFileInfo>
 
 #include "platform/forms/dialogs.h"
 #include "platform/system/files.h"
-#include "upgrade/new_library.h"
-#include "upgrade/schema.h"
-#include "upgrade/sealed_settings.h"
+#include "schema/new_library.h"
+#include "schema/schema.h"
+#include "schema/sealed_settings.h"
 
 namespace kelpo {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/calendar.h"
+#include "library/calendar.h"
 
 #include "support/program_test.h"
 

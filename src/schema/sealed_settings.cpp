@@ -1,4 +1,4 @@
-#include "upgrade/sealed_settings.h"
+#include "schema/sealed_settings.h"
 
 #include "platform/database/database.h"
 #include "platform/system/alias.h"

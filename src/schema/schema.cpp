@@ -1,4 +1,4 @@
-#include "upgrade/schema.h"
+#include "schema/schema.h"
 
 #include "platform/database/database.h"
 

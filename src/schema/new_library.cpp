@@ -1,17 +1,15 @@
-#include "upgrade/new_library.h"
+#include "schema/new_library.h"
 
 #include <QDir>
 
 #include "platform/base/outline.h"
 #include "platform/database/database.h"
-#include "platform/old_files/old_table.h"
 #include "platform/system/alias.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/secrets.h"
-#include "upgrade/old_folder.h"
-#include "upgrade/schema.h"
-#include "upgrade/sealed_settings.h"
+#include "schema/schema.h"
+#include "schema/sealed_settings.h"
 
 namespace kelpo {
 namespace {
@@ -132,11 +130,6 @@ db::Place libraryPlace(const Alias& alias) {
             alias["data_server_password"]};
 }
 
-namespace {
-
-/// The alias of a new application folder, which it makes with its files but without a database. A library already
-/// there, or a server that cannot be reached or whose database is not empty, refuses before anything is made; the
-/// server's database is then left open.
 Alias makeApplicationFolder(const QString& folder, const QString& aliasFile, const QString& server) {
     const QString data = folder + "/Dades";
     // A library on a server has a data folder too, for its pictures.
@@ -159,8 +152,6 @@ Alias makeApplicationFolder(const QString& folder, const QString& aliasFile, con
     return alias;
 }
 
-}  // namespace
-
 void createLibrary(const QString& place, const QString& aliasFile, const std::function<void()>& fill,
                    const QString& server) {
     const QString folder = QDir::cleanPath(QDir(place).absolutePath()), data = folder + "/Dades";
@@ -181,34 +172,6 @@ void createLibrary(const QString& place, const QString& aliasFile, const std::fu
         if (server.isEmpty()) QFile::remove(db::fileIn(data));
         throw;
     }
-}
-
-int prepareUpgrade(const QString& place, const QString& aliasFile, const QString& oldFolder, const QString& server) {
-    if (!holdsOldTables(oldFolder))
-        throw Error(QString("La carpeta %1 no té les taules d'una instal·lació anterior (hi falta Installacio.db). "
-                            "No s'ha fet res.")
-                        .arg(oldFolder));
-    const QString folder = QDir::cleanPath(QDir(place).absolutePath()), data = folder + "/Dades";
-    const Alias alias = makeApplicationFolder(folder, aliasFile, server);
-    // The upgrade program takes an empty database on the server for its own.
-    db::close();
-    // Each table with its memo and index files, whatever their case; the old folder is only read.
-    QStringList tables;
-    for (const QString& table : old_files::oldTablesIn(oldFolder)) tables << QFileInfo(table).completeBaseName();
-    int copied = 0;
-    for (const QFileInfo& file : QDir(oldFolder).entryInfoList(QDir::Files)) {
-        if (!tables.contains(file.completeBaseName(), Qt::CaseInsensitive) ||
-            file.fileName() == QFileInfo(db::fileIn(oldFolder)).fileName())
-            continue;
-        if (!QFile::copy(file.filePath(), data + '/' + file.fileName())) {
-            QDir(data).removeRecursively();
-            throw Error(QString("No s'ha pogut copiar %1 a %2. No s'hi ha deixat res.").arg(file.filePath(), data));
-        }
-        copied += file.suffix().compare("db", Qt::CaseInsensitive) == 0 ||
-                  file.suffix().compare("dbf", Qt::CaseInsensitive) == 0;
-    }
-    alias.writeNew(aliasFile);
-    return copied;
 }
 
 }  // namespace kelpo

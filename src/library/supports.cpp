@@ -1,4 +1,4 @@
-#include "shell/supports.h"
+#include "library/supports.h"
 
 #include "platform/database/database.h"
 
