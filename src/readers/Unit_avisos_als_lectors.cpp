@@ -13,13 +13,6 @@ QStringList letters() {
     return all;
 }
 
-/// What comes right after every text that begins with `last`, in the dictionary order; empty after Z.
-QString followingInitial(const QString& last) {
-    const QString bound = last.trimmed().toUpper();
-    if (bound.isEmpty() || bound.back() >= 'Z') return {};
-    return bound.chopped(1) + QChar(bound.back().unicode() + 1);
-}
-
 }  // namespace
 
 Tform_avisos_als_lectors::Tform_avisos_als_lectors() : Form("form_avisos_als_lectors", "Avisos als lectors") {
@@ -55,8 +48,6 @@ Tform_avisos_als_lectors::Tform_avisos_als_lectors() : Form("form_avisos_als_lec
     });
 }
 
-/// One statement, so that the notice reaches all of them or none. The surnames go by their initial, whatever its case
-/// or accent, since the dictionary order only tells those apart among equals.
 void Tform_avisos_als_lectors::append() {
     const QString notice = Memo1->text();
     if (notice.trimmed().isEmpty()) return warn("Cal escriure el text de l'avís.");
@@ -64,24 +55,13 @@ void Tform_avisos_als_lectors::append() {
 
     const Hold hold(this);
     CGauge1->start(1);
-    QString condition = "WHERE dni<>'0000000000'";
-    db::Params params{{"separator", "\n"}, {"notice", notice}};
-    if (const QString from = ComboBox3->text().trimmed(); !from.isEmpty()) {
-        condition += " AND cognoms>=:from";
-        params.emplace_back("from", from);
-    }
-    if (ComboBox1->text() != allCategories) {
-        condition += " AND categoria=:categoria";
-        params.emplace_back("categoria", ComboBox1->text());
-    }
-    if (ComboBox2->text() == "Habilitats") condition += " AND deshabilit=false";
-    if (ComboBox2->text() == "Deshabilitats") condition += " AND deshabilit=true";
-    if (!CheckBox1->isChecked()) condition += " AND publicitat=false";
-    if (const QString after = followingInitial(ComboBox4->text()); !after.isEmpty()) {
-        condition += " AND cognoms<:after";
-        params.emplace_back("after", after);
-    }
-    reached_ = db::execute("UPDATE 'Lectors.db' SET avisos=avisos+:separator+:notice " + condition, params);
+    NoticeReaders readers{.fromSurnames = ComboBox3->text(),
+                          .toSurnames = ComboBox4->text(),
+                          .evenWithoutPublicity = CheckBox1->isChecked()};
+    if (ComboBox1->text() != allCategories) readers.category = ComboBox1->text();
+    if (ComboBox2->text() == "Habilitats") readers.state = NoticeReaders::Enabled;
+    if (ComboBox2->text() == "Deshabilitats") readers.state = NoticeReaders::Disabled;
+    reached_ = appendNotice(notice, readers);
     added_ = choice();
     CGauge1->advance();
     CGauge1->setValue(0);

@@ -28,6 +28,13 @@ std::vector<int> automaticNumbersInUse() {
     return numbers;
 }
 
+/// What comes right after every text that begins with `last`, in the dictionary order; empty after Z.
+QString followingInitial(const QString& last) {
+    const QString bound = last.trimmed().toUpper();
+    if (bound.isEmpty() || bound.back() >= 'Z') return {};
+    return bound.chopped(1) + QChar(bound.back().unicode() + 1);
+}
+
 /// The automatic numbers as the last call left them, with the one it gave. When the one write since is that number's
 /// own insert, nothing else can have come or gone, and the readers need not be read again.
 struct KnownNumbers {
@@ -112,6 +119,29 @@ void followCardNumber(const QString& from, const QString& to) {
 void removeReaderHistory(const QString& card) {
     for (const char* table : {"Prestecs.db", "Duplicats.db"})
         db::execute("DELETE FROM " + db::quoted(table) + " WHERE dni=:dni", {{"dni", card}});
+}
+
+/// The surnames go by their initial, whatever its case or accent, since the dictionary order only tells those apart
+/// among equals.
+int appendNotice(const QString& notice, const NoticeReaders& readers) {
+    QString condition = "WHERE dni<>'0000000000'";
+    db::Params params{{"separator", "\n"}, {"notice", notice}};
+    if (const QString from = readers.fromSurnames.trimmed(); !from.isEmpty()) {
+        condition += " AND cognoms>=:from";
+        params.emplace_back("from", from);
+    }
+    if (!readers.category.isEmpty()) {
+        condition += " AND categoria=:categoria";
+        params.emplace_back("categoria", readers.category);
+    }
+    if (readers.state == NoticeReaders::Enabled) condition += " AND deshabilit=false";
+    if (readers.state == NoticeReaders::Disabled) condition += " AND deshabilit=true";
+    if (!readers.evenWithoutPublicity) condition += " AND publicitat=false";
+    if (const QString after = followingInitial(readers.toSurnames); !after.isEmpty()) {
+        condition += " AND cognoms<:after";
+        params.emplace_back("after", after);
+    }
+    return db::execute("UPDATE 'Lectors.db' SET avisos=avisos+:separator+:notice " + condition, params);
 }
 
 }  // namespace kelpo

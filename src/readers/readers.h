@@ -32,4 +32,17 @@ void followCardNumber(const QString& from, const QString& to);
 /// The reader's loans and letter copies.
 void removeReaderHistory(const QString& card);
 
+/// Which readers a notice goes to. The surnames go by their initials, from `fromSurnames` to every surname that begins
+/// with `toSurnames`; either may be empty.
+struct NoticeReaders {
+    enum State { Any, Enabled, Disabled };
+    QString category;  ///< Empty for every category.
+    State state = Any;
+    QString fromSurnames, toSurnames;
+    bool evenWithoutPublicity = false;
+};
+/// Appends the notice to every reader chosen, in one statement, so that it reaches all of them or none. Returns how
+/// many it reached.
+int appendNotice(const QString& notice, const NoticeReaders& readers);
+
 }  // namespace kelpo
