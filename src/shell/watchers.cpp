@@ -7,6 +7,57 @@
 #include "shell/jumps.h"
 
 namespace kelpo {
+namespace {
+
+Timer& timerOf(Watcher watcher) {
+    switch (watcher) {
+        case Watcher::PendingTasks: return form_kelpo->Timer1;
+        case Watcher::AgendaAlarms: return form_kelpo->Timer2;
+        case Watcher::InventoryCaption: return form_kelpo->Timer3;
+        case Watcher::EndingServices: return form_kelpo->Timer4;
+    }
+    Q_UNREACHABLE();
+}
+
+struct Pauses {
+    int count = 0;
+    bool wasRunning = false;
+};
+
+Pauses& pausesOf(Watcher watcher) {
+    static std::array<Pauses, 4> pauses;
+    return pauses[size_t(watcher)];
+}
+
+}  // namespace
+
+WatcherPause::WatcherPause(Watcher watcher, Resume resume) : watcher_(watcher), resume_(resume) {
+    Pauses& pauses = pausesOf(watcher_);
+    if (pauses.count++ == 0) pauses.wasRunning = timerOf(watcher_).isRunning();
+    timerOf(watcher_).stop();
+}
+
+WatcherPause::WatcherPause(Watcher watcher, Resume resume, Form& window) : WatcherPause(watcher, resume) {
+    window.closed.connect(&window, [this] { end(); });
+}
+
+void WatcherPause::end() {
+    if (!std::exchange(held_, false) || --pausesOf(watcher_).count > 0 || !form_kelpo) return;
+    Timer& timer = timerOf(watcher_);
+    switch (resume_) {
+        case AsItWas: timer.setRunning(pausesOf(watcher_).wasRunning); break;
+        case Afresh: timer.start(); break;
+        case IfAllowed: form_kelpo->watchServicesIfAllowed(); break;
+    }
+}
+
+void setWatching(Watcher watcher, bool running) {
+    timerOf(watcher).setRunning(running);
+}
+
+void restartWatching(Watcher watcher) {
+    timerOf(watcher).start();
+}
 
 void remindOfPendingTasks() {
     if (Desktop::instance()->forms().size() < 2 || !form_caratula || form_caratula->tasks().isEmpty()) return;

@@ -3,8 +3,8 @@
 #include "circulation/controls/listings.h"
 #include "circulation/controls/messages.h"
 #include "library/settings.h"
-#include "shell/Unit_kelpo.h"
 #include "shell/cover/pending_tasks.h"
+#include "shell/watchers.h"
 
 namespace kelpo {
 namespace {
@@ -23,7 +23,7 @@ QStringList cardsToNotifyByMail() {
 }  // namespace
 
 Tform_control_reserves::Tform_control_reserves() : ControlForm("form_control_reserves", "Control de reserves") {
-    form_kelpo->Timer1.stop();
+    setWatching(Watcher::PendingTasks, false);
 
     QStringList tabs;
     for (const ReservationList& each : reservationLists()) tabs << each.tab;

@@ -7,6 +7,7 @@
 #include "reports/letters/notices.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/jumps.h"
+#include "shell/watchers.h"
 
 namespace kelpo {
 
@@ -76,7 +77,7 @@ void Tform_duplicats::undoReminder() {
         reload();
         AfegirTascaPendent(tasks::claimOverdueLoans);
     }
-    form_kelpo->Timer1.setRunning(true);
+    setWatching(Watcher::PendingTasks, true);
 }
 
 }  // namespace kelpo

@@ -1,66 +1,15 @@
 #include "circulation/services/Unit_gestio_de_serveis.h"
 
-#include <QScopeGuard>
-
 #include "circulation/rules/borrower.h"
+#include "circulation/services/bookings.h"
 #include "library/records.h"
 #include "library/services.h"
 #include "library/settings.h"
-#include "shell/Unit_kelpo.h"
 #include "shell/jumps.h"
+#include "shell/watchers.h"
 
 namespace kelpo {
 namespace {
-
-const QString noServices = "No hi han serveis donats d'alta";
-
-/// The main window's watcher waits while the window works on the services, and then goes on as it was.
-auto pausedWatcher() {
-    const bool running = form_kelpo->Timer4.isRunning();
-    form_kelpo->Timer4.stop();
-    return qScopeGuard([running] { form_kelpo->Timer4.setRunning(running); });
-}
-
-/// The service as it is stored now, whatever the list shows.
-db::Record storedService(const db::Value& autoindex) {
-    const db::Record service =
-        db::first("SELECT * FROM 'Serveis.db' WHERE autoindex=:autoindex", {{"autoindex", autoindex}});
-    if (!service) throw Error(noServices);
-    return service;
-}
-
-void DesarHistorialServei(const db::Record& service) {
-    db::insert("Historial_serveis.db", {{"dni", service["dni"]},
-                                        {"nomservei", service["nomservei"]},
-                                        {"data", service["data"]},
-                                        {"hora_inici", service["hora_inici"]},
-                                        {"grup", service["grup"]}});
-}
-
-void release(const db::Value& autoindex) {
-    db::execute(
-        "UPDATE 'Serveis.db' SET hora_inici='0:00:00', hora_final='0:00:00', queda=0, avis1=false, avis2=false, "
-        "lector=NULL, dni=NULL WHERE autoindex=:autoindex",
-        {{"autoindex", autoindex}});
-}
-
-/// Whether the booking on show is still the one stored.
-bool sameBooking(const db::Record& seen, const db::Record& stored) {
-    return seen["hora_inici"] == stored["hora_inici"] && seen["data"] == stored["data"] &&
-           seen["lector"] == stored["lector"];
-}
-
-/// The services whose stored minutes left are not those of now, with the minutes that they have.
-std::vector<std::pair<db::Value, int>> changedTimesLeft(const QDateTime& now) {
-    std::vector<std::pair<db::Value, int>> changed;
-    for (const db::Record& service :
-         db::all("SELECT autoindex, data, hora_inici, hora_final, queda FROM 'Serveis.db'")) {
-        const int left = isFree(service) ? 0 : minutesLeft(service["data"].date(), service["hora_final"].time(), now);
-        if (service["queda"].isBlank() || left != service["queda"].integer())
-            changed.emplace_back(service["autoindex"], left);
-    }
-    return changed;
-}
 
 QColor timeLeftColour(const db::Record& service) {
     const int left = service["queda"].integer();
@@ -105,7 +54,6 @@ Tform_gestio_de_serveis::Tform_gestio_de_serveis()
     BntSortir->caption("Sortir").icon("window-close").hint("Sortir [atl+F4]").shortcut("Alt+F4").onClick([this] {
         close();
     });
-    form_kelpo->Timer4.stop();
 
     setLeastSize(820, 460);
     setContent(Column{
@@ -125,12 +73,8 @@ void Tform_gestio_de_serveis::opened() {
     Timer1.start();
     if (Query1.isEmpty()) return warn(noServices);
     focusHolder();
-    form_kelpo->Timer4.start();
+    untilShown_.end();
     CalcularQueda();
-}
-
-void Tform_gestio_de_serveis::closing() {
-    form_kelpo->Timer4.start();
 }
 
 bool Tform_gestio_de_serveis::isBusy() const {
@@ -143,7 +87,7 @@ void Tform_gestio_de_serveis::focusHolder() {
 
 /// The reader is told what stands against him, and gets the service all the same.
 void Tform_gestio_de_serveis::readerEntered() {
-    const auto paused = pausedWatcher();
+    const WatcherPause paused(Watcher::EndingServices, WatcherPause::AsItWas);
     const std::optional<Borrower> reader = findBorrower(Edit1->text());
     if (!reader) {
         Edit1->clear();
@@ -159,30 +103,12 @@ void Tform_gestio_de_serveis::readerEntered() {
 }
 
 void Tform_gestio_de_serveis::AssignarServei(const QString& holder, const QString& card) {
-    const auto paused = pausedWatcher();
+    const WatcherPause paused(Watcher::EndingServices, WatcherPause::AsItWas);
     if (holder.trimmed().isEmpty()) return warn("Cal introduir un nom o un n_carnet vàlid");
     if (Query1.isEmpty()) return warn(noServices);
-    const db::Value id = Query1["autoindex"];
-    const db::Record seen = storedService(id);
+    const db::Record seen = storedService(Query1["autoindex"]);
     if (!isFree(seen) && !confirm("Aquest servei ja està assignat. El voleu substituir?", No)) return;
-
-    db::transaction([&] {
-        const db::Record service = storedService(id);
-        if (!sameBooking(seen, service)) throw Error("Aquest servei ha canviat mentrestant. Torneu-ho a provar.");
-        if (!isFree(service)) DesarHistorialServei(service);
-        const QDateTime now = kelpo::now();
-        const QTime end = bookingEnd(now.time(), service["durada"].integer());
-        db::execute(
-            "UPDATE 'Serveis.db' SET hora_inici=:start, hora_final=:end, queda=:left, avis1=false, avis2=false, "
-            "data=:today, lector=:holder, dni=:dni WHERE autoindex=:autoindex",
-            {{"start", now.time()},
-             {"end", end},
-             {"left", minutesLeft(now.date(), end, now)},
-             {"today", now.date()},
-             {"holder", holder.trimmed()},
-             {"dni", readerExists(card) ? card : QString()},
-             {"autoindex", id}});
-    });
+    bookService(seen, holder, card);
     Edit1->clear();
     Edit2->clear();
     reload();
@@ -190,43 +116,28 @@ void Tform_gestio_de_serveis::AssignarServei(const QString& holder, const QStrin
 }
 
 void Tform_gestio_de_serveis::finish() {
-    const auto paused = pausedWatcher();
-    const db::Value id = Query1["autoindex"];
-    db::transaction([&] {
-        const db::Record service = storedService(id);
-        if (isFree(service)) return;
-        DesarHistorialServei(service);
-        release(id);
-    });
+    const WatcherPause paused(Watcher::EndingServices, WatcherPause::AsItWas);
+    finishService(Query1["autoindex"]);
     reload();
     focusHolder();
 }
 
 void Tform_gestio_de_serveis::remove() {
-    const auto paused = pausedWatcher();
+    const WatcherPause paused(Watcher::EndingServices, WatcherPause::AsItWas);
     const db::Value id = Query1["autoindex"];
     if (confirm("Segur que voleu eliminar aquest servei?", No)) {
-        db::transaction([&] {
-            storedService(id);
-            release(id);
-        });
+        removeBooking(id);
         reload();
     }
     focusHolder();
 }
 
-/// Writes only the rows whose minutes have changed, all in one transaction, and only when some have. A desk that
-/// cannot write them says so once, and shows the stored minutes until a later count is written.
+/// A desk that cannot write the minutes left says so once, and shows the stored minutes until a later count is
+/// written.
 void Tform_gestio_de_serveis::CalcularQueda() {
-    const auto paused = pausedWatcher();
-    const QDateTime now = kelpo::now();
+    const WatcherPause paused(Watcher::EndingServices, WatcherPause::AsItWas);
     try {
-        if (!changedTimesLeft(now).empty())
-            db::transaction([&] {
-                for (const auto& [autoindex, left] : changedTimesLeft(now))
-                    db::execute("UPDATE 'Serveis.db' SET queda=:left WHERE autoindex=:autoindex",
-                                {{"left", left}, {"autoindex", autoindex}});
-            });
+        storeTimesLeft(now());
         timeLeftUnsaved_ = false;
     } catch (const Error&) {
         if (!std::exchange(timeLeftUnsaved_, true)) throw;

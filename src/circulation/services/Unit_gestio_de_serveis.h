@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/kit.h"
+#include "shell/watchers.h"
 
 namespace kelpo {
 
@@ -11,7 +12,6 @@ public:
 
 private:
     void opened() override;
-    void closing() override;
 
     void readerEntered();
     void AssignarServei(const QString& holder, const QString& card);
@@ -24,6 +24,8 @@ private:
 
     db::Query Query1{"SELECT *", "FROM 'Serveis.db'", "ORDER BY nomservei"};
     Timer Timer1;
+    /// The main window's warnings of ending services wait until the window shows its services.
+    WatcherPause untilShown_{Watcher::EndingServices, WatcherPause::Afresh, *this};
     /// The minutes left could not be written last time, and the librarian has been told.
     bool timeLeftUnsaved_ = false;
     Grid* DBGrid1 = make<Grid>("DBGrid1");

@@ -1,14 +1,11 @@
 #include "office/agenda/Unit_agenda_alarma.h"
 
-#include "office/agenda/Unit_agenda_altes.h"
 #include "office/agenda/agenda.h"
-#include "shell/Unit_kelpo.h"
 
 namespace kelpo {
 
 Tform_agenda_alarma::Tform_agenda_alarma(const db::Record& entry)
     : Form("form_agenda_alarma", "Alarma de l'agenda d'activitats"), entry_(entry["autoindex"]) {
-    form_kelpo->Timer2.stop();
     stayOnTop();
 
     Image1->setFixedSize(22, 22);
@@ -47,10 +44,6 @@ void Tform_agenda_alarma::settle(const QString& assignments, db::Params values) 
     values.emplace_back("entry", entry_);
     db::execute("UPDATE 'Agenda.db' SET " + assignments + " WHERE autoindex=:entry", values);
     agendaChanged();
-}
-
-void Tform_agenda_alarma::closing() {
-    if (!form_agenda_altes) form_kelpo->Timer2.start();
 }
 
 }  // namespace kelpo

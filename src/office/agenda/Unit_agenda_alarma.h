@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/kit.h"
+#include "shell/watchers.h"
 
 namespace kelpo {
 
@@ -13,9 +14,9 @@ private:
     void settle(const QString& assignments, db::Params values = {});
     void blink();
     void opened() override { focus(BtnRellotge); }
-    void closing() override;
 
     const db::Value entry_;
+    WatcherPause poll_{Watcher::AgendaAlarms, WatcherPause::Afresh, *this};
     Picture* Image1 = make<Picture>("Image1");
     Timer Timer1{this, 800, [this] { blink(); }};
     Memo* DBMemo1 = make<Memo>("DBMemo1");

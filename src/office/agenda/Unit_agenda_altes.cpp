@@ -1,8 +1,6 @@
 #include "office/agenda/Unit_agenda_altes.h"
 
 #include "library/session.h"
-#include "office/agenda/Unit_agenda_alarma.h"
-#include "shell/Unit_kelpo.h"
 
 namespace kelpo {
 namespace {
@@ -18,7 +16,6 @@ Tform_agenda_altes::Tform_agenda_altes(QDate day, db::Record entry, Handler when
       anotacio_nova(!entry),
       entry_(std::move(entry)),
       whenClosed_(std::move(whenClosed)) {
-    form_kelpo->Timer2.stop();
     for (size_t index = 0; index < weekdays_.size(); ++index)
         weekdays_[index] = make<CheckBox>(QString("CheckBox%1").arg(9 + index), weekdayNames[int(index)]);
     for (size_t index = 0; index < months_.size(); ++index)
@@ -124,7 +121,6 @@ void Tform_agenda_altes::save() {
 }
 
 void Tform_agenda_altes::closing() {
-    if (!form_agenda_alarma) form_kelpo->Timer2.start();
     if (!wasForced() && whenClosed_) whenClosed_();
 }
 

@@ -2,6 +2,7 @@
 
 #include "office/agenda/agenda.h"
 #include "platform/forms/kit.h"
+#include "shell/watchers.h"
 
 namespace kelpo {
 
@@ -22,6 +23,7 @@ private:
     const bool anotacio_nova;
     const db::Record entry_;
     const Handler whenClosed_;
+    WatcherPause poll_{Watcher::AgendaAlarms, WatcherPause::Afresh, *this};
 
     ToolButton* BtnVist = make<ToolButton>("BtnVist");
     ToolButton* BtnCancellar = make<ToolButton>("BtnCancellar");

@@ -59,7 +59,6 @@ void Tform_configuracio::showSection(const QString& name) {
 }
 
 void Tform_configuracio::opened() {
-    form_kelpo->Timer4.stop();
     if (!settings_.showPicture("capçalera"))
         warn(
             "No s'han trobat alguns dels arxius de perxonalització (Capçalera de documents, Anvers del carnet, revers "
@@ -92,7 +91,7 @@ void Tform_configuracio::closing() {
     } catch (const Error&) {
         showError("ERR C01 No s'han pogut gravar les modificacions");
     }
-    form_kelpo->watchServicesIfAllowed();
+    servicesWatcher_.end();
     guarded([] {
         modul_dades->reloadSettings();
         form_kelpo->followApplicationFolder();

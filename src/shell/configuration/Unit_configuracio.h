@@ -3,6 +3,7 @@
 #include "shell/configuration/category_sections.h"
 #include "shell/configuration/list_sections.h"
 #include "shell/configuration/settings_editor.h"
+#include "shell/watchers.h"
 
 namespace kelpo {
 
@@ -26,6 +27,8 @@ private:
     ToolButton* BtnSortir = make<ToolButton>("BtnSortir");
     ListBox* ListBox1 = make<ListBox>("ListBox1");
     Notebook* Notebook1 = make<Notebook>("Notebook1");
+    /// The services' settings change here: their warnings wait until they are saved.
+    WatcherPause servicesWatcher_{Watcher::EndingServices, WatcherPause::IfAllowed, *this};
 };
 
 inline QPointer<Tform_configuracio> form_configuracio;

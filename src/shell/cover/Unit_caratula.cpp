@@ -6,6 +6,7 @@
 #include "shell/cover/daily_checks.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/logo.h"
+#include "shell/watchers.h"
 
 namespace kelpo {
 namespace {
@@ -18,7 +19,8 @@ void recordChecksDone(QDate day) {
 }  // namespace
 
 Tform_caratula::Tform_caratula() : Form("form_caratula", {}) {
-    form_kelpo->Timer4.stop();
+    // The services' warnings wait until the first checks are done.
+    setWatching(Watcher::EndingServices, false);
 
     Rellotge->hint(dateText(today()));
     ListBox1->links().hint("Seleccioneu la tasca a reallitzar").noTabStop();
@@ -70,7 +72,7 @@ void Tform_caratula::finishChecks() {
     fitContent();
     form_kelpo->watchServicesIfAllowed();
     const bool tasques_trobades = ListBox1->count() > 0;
-    form_kelpo->Timer1.setRunning(tasques_trobades);
+    setWatching(Watcher::PendingTasks, tasques_trobades);
     // Found tasks wait where the window stands: a desk that was opened meanwhile keeps the keyboard.
     if (!tasques_trobades) sendToBack();
     // With tasks left undone, the next login checks again.
@@ -90,14 +92,14 @@ void Tform_caratula::showTasks(const QStringList& tasks) {
 void Tform_caratula::runSelectedTask() {
     const QString task = ListBox1->text();
     if (task.isEmpty()) return;
-    form_kelpo->Timer1.stop();
+    setWatching(Watcher::PendingTasks, false);
     guarded([&] { runTask(task); });
     if (isClosed()) return;
 
     QStringList left = tasks();
     left.removeAll(task);
     showTasks(left);
-    if (!left.isEmpty()) return form_kelpo->Timer1.start();
+    if (!left.isEmpty()) return restartWatching(Watcher::PendingTasks);
     sendToBack();
     recordChecksDone(today());
 }

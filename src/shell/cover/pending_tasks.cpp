@@ -2,6 +2,7 @@
 
 #include "shell/cover/Unit_caratula.h"
 #include "shell/jumps.h"
+#include "shell/watchers.h"
 
 namespace kelpo {
 
@@ -25,7 +26,7 @@ void runTask(const QString& task) {
 void AfegirTascaPendent(const QString& task) {
     if (!form_caratula) return;
     form_caratula->addTask(task);
-    form_kelpo->Timer1.setRunning(true);
+    setWatching(Watcher::PendingTasks, true);
 }
 
 }  // namespace kelpo
