@@ -8,8 +8,9 @@
 namespace kelpo {
 namespace {
 
-const QStringList pages{"1 presentacio", "2 dni",       "4 primera selleccio", "5 segona selleccio",
-                        "6 idioma",      "7 calculant", "8 resultat"};
+/// The pages' names, by step.
+const QStringList pageNames{"1 presentacio", "2 dni",       "4 primera selleccio", "5 segona selleccio",
+                            "6 idioma",      "7 calculant", "8 resultat"};
 const QString nothingFound = "No s'han trobat documents per la cerca establerta";
 
 Item lines(const QStringList& texts) {
@@ -22,16 +23,16 @@ Item lines(const QStringList& texts) {
 
 Tform_que_llegir::Tform_que_llegir() : Form("form_que_llegir", "Que puc llegir?") {
     Label1->look(Look::Heading).shows([this] {
-        return step() < 6 ? QString("Pas %1 de 6").arg(step() + 1) : "Pas 6 de 6";
+        return step() < Step::Result ? QString("Pas %1 de 6").arg(int(step()) + 1) : "Pas 6 de 6";
     });
-    Label1->visibleWhen([this] { return Notebook1->pageName() != "8 resultat"; });
+    Label1->visibleWhen([this] { return step() != Step::Result; });
     Edit1->upperCase().maxLength(10).characters(12).onEnter([this] { BtnSeguentClick(); });
     Edit2->password().maxLength(4).characters(6).onEnter([this] { BtnSeguentClick(); });
     Edit2->visibleWhen([] { return session.isReaderMode(); });
-    ComboBox1->editable().items(db::texts("SELECT DISTINCT principal FROM 'Descriptors.db'"));
+    ComboBox1->editable().items(readingThemes());
     ComboBox1->setText({});
     ComboBox2->editable();
-    ComboBox3->editable().items(QStringList{""} + db::texts("SELECT DISTINCT nom FROM 'Idioma.db'"));
+    ComboBox3->editable().items(QStringList{""} + readingLanguages());
     ComboBox3->setText({});
     Label5->look(Look::Strong);
     CGauge1->setMaximum(1);
@@ -42,34 +43,36 @@ Tform_que_llegir::Tform_que_llegir() : Form("form_que_llegir", "Que puc llegir?"
     DBGrid1->hint("Més dades ->Doble clic!").onActivate([this] { showDocument(); });
 
     BtnSeguent->primary().onClick([this] { BtnSeguentClick(); }).enabledWhen([this] {
-        const QString page = Notebook1->pageName();
-        return step() < 5 && (page != "4 primera selleccio" || !ComboBox1->text().trimmed().isEmpty());
+        return step() < Step::Searching && (step() != Step::Theme || !ComboBox1->text().trimmed().isEmpty());
     });
-    BtnAnterior->onClick([this] { BtnAnteriorClick(); }).enabledWhen([this] { return step() >= 1 && step() <= 4; });
+    BtnAnterior->onClick([this] { BtnAnteriorClick(); }).enabledWhen([this] {
+        return step() >= Step::Card && step() <= Step::Language;
+    });
     BtnCancellar->hint("Inici [Esc]").onClick([this] { BtnCancellarClick(); }).enabledWhen([this] {
-        return step() > 0;
+        return step() != Step::Welcome;
     });
     BtnImprimir->hint("Imprimir el resultat").enabledWhen([this] {
-        return Notebook1->pageName() == "8 resultat" && !Query7.isEmpty();
+        return step() == Step::Result && !Query7.isEmpty();
     });
     BtnImprimir->onClick([this] { Tform_llistat_que_llegir{Query7.records()}.print(); });
 
-    Notebook1->page(
-        pages[0],
-        Card(lines({"", "No saps que llegir?", "", "Aquesta pantalla t'ajuda a escollir un llibre segons les teves",
-                    "preferencies!", "", "Segueix les instrucions i el programa et proposarà una llista de",
-                    "llibres per gaudir de la lectura."})));
-    Notebook1->page(pages[1], Column{styled("Introdueix el teu nº de carnet de la biblioteca", Look::Strong),
-                                     Fields{{"Nº del carnet de la bibloteca:", Edit1}, {"Paraula clau:", Edit2}},
-                                     "Si no tens carnet de la biblioteca, deixa la casella en blanc."});
-    Notebook1->page(pages[2], Column{styled("Escull un tema de la següent llista:", Look::Strong), ComboBox1});
-    Notebook1->page(pages[3], Column{styled("Escull, si vols, un descriptor:", Look::Strong), ComboBox2});
-    Notebook1->page(pages[4], Column{styled("Escull l'idioma amb que vols llegir:", Look::Strong), ComboBox3,
-                                     "Si és indiferent deixa la casella en blanc."});
-    Notebook1->page(pages[5], Column{CGauge1, Label3});
-    Notebook1->page(pages[6], Column{Row{styled("Resultats (Ordenats per millors lectures):", Look::Strong), Label5},
-                                     grow(DBGrid1)});
-    Notebook1->showPage(pages[0]);
+    // The pages go in the order of the steps.
+    const auto page = [this](Step step, Item content) { Notebook1->page(pageNames[int(step)], content); };
+    page(Step::Welcome,
+         Card(lines({"", "No saps que llegir?", "", "Aquesta pantalla t'ajuda a escollir un llibre segons les teves",
+                     "preferencies!", "", "Segueix les instrucions i el programa et proposarà una llista de",
+                     "llibres per gaudir de la lectura."})));
+    page(Step::Card, Column{styled("Introdueix el teu nº de carnet de la biblioteca", Look::Strong),
+                            Fields{{"Nº del carnet de la bibloteca:", Edit1}, {"Paraula clau:", Edit2}},
+                            "Si no tens carnet de la biblioteca, deixa la casella en blanc."});
+    page(Step::Theme, Column{styled("Escull un tema de la següent llista:", Look::Strong), ComboBox1});
+    page(Step::Descriptor, Column{styled("Escull, si vols, un descriptor:", Look::Strong), ComboBox2});
+    page(Step::Language, Column{styled("Escull l'idioma amb que vols llegir:", Look::Strong), ComboBox3,
+                                "Si és indiferent deixa la casella en blanc."});
+    page(Step::Searching, Column{CGauge1, Label3});
+    page(Step::Result,
+         Column{Row{styled("Resultats (Ordenats per millors lectures):", Look::Strong), Label5}, grow(DBGrid1)});
+    goTo(Step::Welcome);
 
     setLeastSize(640, 420);
     setContent(Column{
@@ -80,38 +83,43 @@ Tform_que_llegir::Tform_que_llegir() : Form("form_que_llegir", "Que puc llegir?"
     });
 }
 
-int Tform_que_llegir::step() const {
-    return int(pages.indexOf(Notebook1->pageName()));
+Tform_que_llegir::Step Tform_que_llegir::step() const {
+    return Step(Notebook1->currentIndex());
+}
+
+void Tform_que_llegir::goTo(Step step) {
+    Notebook1->showPage(pageNames[int(step)]);
 }
 
 void Tform_que_llegir::BtnSeguentClick() {
     if (!BtnSeguent->isEnabled()) return;
-    const QString page = Notebook1->pageName();
-    if (page == "2 dni") {
-        const QString card = Edit1->text().trimmed();
-        if (const KeywordCheck check = card.isEmpty() ? KeywordCheck::Right : unlocksOwnRecord(card, Edit2->text());
-            check != KeywordCheck::Right)
-            return warn(check == KeywordCheck::Refused ? refusedKeyword : "Aquest numero de carnet no existeix!");
-    } else if (page == "4 primera selleccio") {
-        ComboBox2->items(db::texts("SELECT DISTINCT detall FROM 'Descriptors.db' WHERE principal=:principal",
-                                   {{"principal", ComboBox1->text()}}));
-        ComboBox2->setText({});
-    } else if (page == "6 idioma") {
-        Notebook1->showPage(pages[5]);
-        return CalcularQueLlegir();
+    switch (step()) {
+        case Step::Card: {
+            const QString card = Edit1->text().trimmed();
+            const KeywordCheck check = card.isEmpty() ? KeywordCheck::Right : unlocksOwnRecord(card, Edit2->text());
+            if (check != KeywordCheck::Right)
+                return warn(check == KeywordCheck::Refused ? refusedKeyword : "Aquest numero de carnet no existeix!");
+            break;
+        }
+        case Step::Theme:
+            ComboBox2->items(descriptorsOf(ComboBox1->text()));
+            ComboBox2->setText({});
+            break;
+        case Step::Language: return CalcularQueLlegir();
+        default: break;
     }
-    Notebook1->showPage(pages[step() + 1]);
-    if (Notebook1->pageName() == "2 dni") focus(Edit1);
-    if (Notebook1->pageName() == "4 primera selleccio") focus(ComboBox1);
+    goTo(Step(int(step()) + 1));
+    if (step() == Step::Card) focus(Edit1);
+    if (step() == Step::Theme) focus(ComboBox1);
 }
 
 void Tform_que_llegir::BtnAnteriorClick() {
-    Notebook1->showPage(pages[step() - 1]);
-    if (Notebook1->pageName() == "2 dni") focus(Edit1);
+    goTo(Step(int(step()) - 1));
+    if (step() == Step::Card) focus(Edit1);
 }
 
 void Tform_que_llegir::BtnCancellarClick() {
-    Notebook1->showPage(pages[0]);
+    goTo(Step::Welcome);
     for (Edit* edit : {Edit1, Edit2}) edit->clear();
     ComboBox1->setText({});
     ComboBox2->items({});
@@ -122,6 +130,7 @@ void Tform_que_llegir::BtnCancellarClick() {
 
 /// The reader's card serves only to leave out what he has had; at a public desk it is forgotten at once.
 void Tform_que_llegir::CalcularQueLlegir() {
+    goTo(Step::Searching);
     const BusyCursor busy;
     CGauge1->start(2);
     Label3->setText("Cercant...");
@@ -134,15 +143,13 @@ void Tform_que_llegir::CalcularQueLlegir() {
     Query7.setLines(suggestions.lines).open();
     CGauge1->advance();
     Label5->setText(QString::number(Query7.count()));
-    Notebook1->showPage(pages[6]);
+    goTo(Step::Result);
     if (Query7.isEmpty()) return warn(nothingFound);
     focus(DBGrid1);
 }
 
 void Tform_que_llegir::showDocument() {
-    const db::Record document =
-        db::first("SELECT titol, autor, signatura, nregistre FROM 'Documents.db' WHERE nregistre=:nregistre",
-                  {{"nregistre", Query7["nregistre"]}});
+    const db::Record document = suggestedDocument(Query7["nregistre"]);
     inform("Títol: " + document["titol"].text() + "\nAutor: " + document["autor"].text() +
            "\nSignatura: " + document["signatura"].text() + "\nNº registre: " + document["nregistre"].text());
 }

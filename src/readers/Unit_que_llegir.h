@@ -15,7 +15,11 @@ private:
     void BtnCancellarClick();
     void CalcularQueLlegir();
     void showDocument();
-    int step() const;
+
+    /// The wizard's pages, in the order in which it shows them.
+    enum class Step { Welcome, Card, Theme, Descriptor, Language, Searching, Result };
+    Step step() const;
+    void goTo(Step step);
 
     db::Query Query7;
     Notebook* Notebook1 = make<Notebook>("Notebook1");

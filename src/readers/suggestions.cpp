@@ -4,6 +4,18 @@
 
 namespace kelpo {
 
+QStringList readingThemes() {
+    return db::texts("SELECT DISTINCT principal FROM 'Descriptors.db'");
+}
+
+QStringList descriptorsOf(const QString& theme) {
+    return db::texts("SELECT DISTINCT detall FROM 'Descriptors.db' WHERE principal=:principal", {{"principal", theme}});
+}
+
+QStringList readingLanguages() {
+    return db::texts("SELECT DISTINCT nom FROM 'Idioma.db'");
+}
+
 int rankingThreshold(const std::vector<int>& counts) {
     int threshold = counts.empty() ? 0 : std::max(0, *std::ranges::max_element(counts));
     long reaching = 1;
@@ -47,6 +59,11 @@ Suggestions suggestionsFor(const ReadingWish& wish) {
     return {{"SELECT " + uses + " AS nombre, D.nregistre, D.titol, D.signatura, D.autor FROM 'Documents.db' D",
              kept.isEmpty() ? "WHERE false" : "WHERE D.nregistre IN (" + kept.join(',') + ')',
              "ORDER BY nombre DESC, D.nregistre"}};
+}
+
+db::Record suggestedDocument(const db::Value& number) {
+    return db::first("SELECT titol, autor, signatura, nregistre FROM 'Documents.db' WHERE nregistre=:nregistre",
+                     {{"nregistre", number}});
 }
 
 }  // namespace kelpo

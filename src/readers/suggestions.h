@@ -14,6 +14,11 @@ struct ReadingWish {
     QString card;  ///< Empty for someone without a card.
 };
 
+/// The themes, their descriptors and the languages to choose from.
+QStringList readingThemes();
+QStringList descriptorsOf(const QString& theme);
+QStringList readingLanguages();
+
 /// The least count that is kept: lowered at least once from the highest, until ten documents reach it or it is 0.
 int rankingThreshold(const std::vector<int>& counts);
 
@@ -23,5 +28,7 @@ struct Suggestions {
     QStringList lines;
 };
 Suggestions suggestionsFor(const ReadingWish& wish);
+/// What the wizard tells of one document proposed: `titol`, `autor`, `signatura` and `nregistre`.
+db::Record suggestedDocument(const db::Value& number);
 
 }  // namespace kelpo
