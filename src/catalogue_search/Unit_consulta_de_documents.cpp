@@ -207,8 +207,8 @@ void Tform_consulta_de_documents::showResult(const Search& next) {
     const BusyCursor busy;
     turnTo(List);
     // When the search fails the former result stays, and a sort must still find its clause.
-    const auto keepInStep = qScopeGuard([this] { Query1.setLine(2, shown_.whereLine()); });
-    Query1.setLine(2, next.whereLine()).open();
+    const auto keepInStep = qScopeGuard([this] { Query1.where(shown_.condition()); });
+    Query1.where(next.condition()).open();
     shown_ = next;
 }
 

@@ -55,7 +55,7 @@ private:
     const int max_historial;
     bool hasHistory_ = false;
 
-    db::Query Query1{"SELECT *", "FROM 'Documents.db'", ""};
+    db::Query Query1{"SELECT *", "FROM 'Documents.db'"};
     db::Query Query3{historyRows};
     NavigationButtons navigation{*this, Query1};
     RecordPage record{*this, Query1};

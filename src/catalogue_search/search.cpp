@@ -18,9 +18,8 @@ Search withOnly(Search search, const QString& text, const QString& clause) {
 
 }  // namespace
 
-QString Search::whereLine() const {
-    const QString condition = both(cerca_fons, cerca_acumulada);
-    return condition.isEmpty() ? QString() : "WHERE " + condition;
+QString Search::condition() const {
+    return both(cerca_fons, cerca_acumulada);
 }
 
 bool Search::belongsInHistory() const {

@@ -14,7 +14,7 @@ struct Search {
     QStringList descriptors_cercats;  ///< At most five; "Mireu també..." does not offer them again.
 
     /// Empty for the whole catalogue.
-    QString whereLine() const;
+    QString condition() const;
     bool belongsInHistory() const;
 
     /// The same criteria in another fons, given by its entry in `fonsNames`.

@@ -37,14 +37,13 @@ ReaderList::ReaderList(Form& form, const QString& order)
                 showChosenTab();
             });
 
-    rows.setLine(3, "ORDER BY " + order).bind("anonymous", anonymousReader);
+    rows.orderBy(order).bind("anonymous", anonymousReader);
     showChosenTab();
 }
 
 void ReaderList::showChosenTab() {
     const int tab = TabControl1->index();
-    rows.setLine(2,
-                 "WHERE dni<>:anonymous AND " + (tab == 0 ? "cognoms<>''" : surnamesStartingWith(alphabet[tab - 1])));
+    rows.where("dni<>:anonymous AND " + (tab == 0 ? "cognoms<>''" : surnamesStartingWith(alphabet[tab - 1])));
     rows.open();
     if (tab > 0) narrowed();
 }

@@ -53,8 +53,9 @@ TEST_F(Searching, NoTypedTextBreaksTheSearchNowOrFromTheHistory) {
                              QString("%a").repeated(30) + "%b"};
     for (const QString& text : texts) {
         for (const SearchField& field : searchFields()) {
-            const QString where = Search().startedOver(everyFons, field, text).whereLine();
-            EXPECT_EQ(db::exists("SELECT * FROM 'Documents.db' " + where), field.caption.isEmpty());
+            db::Query found{"SELECT *", "FROM 'Documents.db'"};
+            found.where(Search().startedOver(everyFons, field, text).condition()).open();
+            EXPECT_EQ(!found.isEmpty(), field.caption.isEmpty());
         }
         query.press("Ctrl+A").choose("ComboBox1", "ISBN / ISSN").control<Combo>("ComboBox2").setText(text);
         query.click("BtnVist").click("BtnRestaura").click("BtnDesfer");

@@ -22,8 +22,7 @@
 namespace kelpo {
 namespace {
 
-constexpr int whereLine = 2;
-const QString openRows = "WHERE A.dni=:dni AND A.retornat='No'", allRows = "WHERE A.dni=:dni";
+const QString openRows = "A.dni=:dni AND A.retornat='No'", allRows = "A.dni=:dni";
 
 bool agreesToLend(const LendableDocument& document) {
     return !document.underReview || confirm("Aquest document està en revisió. Voleu prestar-lo?");
@@ -34,7 +33,7 @@ bool agreesToLend(const LendableDocument& document) {
 Tform_prestec2::Tform_prestec2()
     : Form("form_prestec2", "Préstec de documents"),
       Query1{"SELECT A.*, (prorrogat+'/'+max_prorrogues) AS pp, titol, disponibilitat, B.suport AS medium",
-             "FROM 'Prestecs.db' A LEFT JOIN 'Documents.db' B ON B.nregistre=A.nregistre", openRows,
+             "FROM 'Prestecs.db' A LEFT JOIN 'Documents.db' B ON B.nregistre=A.nregistre", "WHERE " + openRows,
              "ORDER BY A.nregistre"},
       Timer1(this, preferences::temporitzador() * 1000, [this] { idle(); }),
       rankingTimer(this, 20, [this] {
@@ -220,7 +219,7 @@ void Tform_prestec2::loadReader() {
 }
 
 void Tform_prestec2::ComprovarLector() {
-    Query1.setLine(whereLine, openRows).open({{"dni", reader_->card}});
+    Query1.where(openRows).open({{"dni", reader_->card}});
     noticesUnseen_ = reader_->hasNotices;
     typingCard_ = false;
     rankingTimer.start();
@@ -272,7 +271,7 @@ void Tform_prestec2::clear() {
 void Tform_prestec2::toggleHistory() {
     serve([this] {
         showsHistory_ = !showsHistory_;
-        Query1.setLine(whereLine, showsHistory_ ? allRows : openRows);
+        Query1.where(showsHistory_ ? allRows : openRows);
     });
 }
 

@@ -36,7 +36,7 @@ Tform_cerca_llibreta::Tform_cerca_llibreta(std::function<void(const QString&)> c
 }
 
 void Tform_cerca_llibreta::showContacts(const QString& where, const db::Params& params) {
-    Query1.setLine(2, where);
+    Query1.where(where);
     Query1.open(params);
 }
 

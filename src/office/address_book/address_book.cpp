@@ -5,7 +5,7 @@ namespace {
 
 /// The search letters that match any of the patterns.
 ContactFilter matchingAny(const QStringList& patterns) {
-    ContactFilter filter{"WHERE ", {}};
+    ContactFilter filter;
     for (int index = 0; index < patterns.size(); ++index) {
         const QString name = "pattern" + QString::number(index);
         filter.where += QString(index ? " OR " : "") + "(lletresclau LIKE :" + name + ")";
@@ -64,7 +64,7 @@ const QStringList& letterTabs() {
 }
 
 ContactFilter contactsUnderTab(int tab) {
-    if (tab <= 0) return {"WHERE NOT lletresclau =''", {}};
+    if (tab <= 0) return {"NOT lletresclau =''", {}};
     return matchingAny({"%" + letterTabs().value(tab) + "%"});
 }
 

@@ -17,7 +17,7 @@ void followContact(const QString& former, const QString& name, const QString& ca
 /// Every relation to or from the contact.
 void forgetRelations(const QString& contact);
 
-/// A choice of contacts by their search letters, as a WHERE line and its values.
+/// A choice of contacts by their search letters, as a condition and its values.
 struct ContactFilter {
     QString where;
     db::Params params;

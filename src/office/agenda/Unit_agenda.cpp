@@ -9,8 +9,8 @@
 namespace kelpo {
 namespace {
 
-const QString pendingOnly = "WHERE data=:data AND fet='No' AND (codi=:codi OR codi IS NULL)",
-              doneToo = "WHERE data=:data AND (codi=:codi OR codi IS NULL)";
+const QString pendingOnly = "data=:data AND fet='No' AND (codi=:codi OR codi IS NULL)",
+              doneToo = "data=:data AND (codi=:codi OR codi IS NULL)";
 
 }  // namespace
 
@@ -73,7 +73,7 @@ void Tform_agenda::reload() {
 
 void Tform_agenda::toggleAll() {
     showsAll_ = !showsAll_;
-    Query1.setLine(2, showsAll_ ? doneToo : pendingOnly);
+    Query1.where(showsAll_ ? doneToo : pendingOnly);
     BtnHistorial->hint(showsAll_ ? "Veure anotacions pendents [Ctrl+H]" : "Veure totes les anotacions [Ctrl+H]");
     reload();
 }

@@ -42,7 +42,7 @@ Tform_bustia_cartes_al_director::Tform_bustia_cartes_al_director()
 }
 
 void Tform_bustia_cartes_al_director::showBox() {
-    Query1.setLine(2, lettersIn(shownBox()));
+    Query1.where(lettersIn(shownBox()));
     reload();
 }
 

@@ -20,7 +20,7 @@ private:
     void remove();
     void answer();
 
-    db::Query Query1{"SELECT *", "FROM 'Cartesdirector.db'", lettersIn(Mailbox::Inbox)};
+    db::Query Query1{"SELECT *", "FROM 'Cartesdirector.db'", "WHERE " + lettersIn(Mailbox::Inbox)};
     QString countCaption_ = "Total Cartes: ";
     bool answerable_ = false;
     Timer Timer1{this, 5000, [this] { markSelectedRead(); }};

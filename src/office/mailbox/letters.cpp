@@ -24,7 +24,7 @@ KeywordCheck canReceiveAnswer(const QString& card, const std::optional<QString>&
 
 QString lettersIn(Mailbox box) {
     const QString inbox = "llegida=false OR (esperaresposta=true AND contestada=false)";
-    return box == Mailbox::Inbox ? "WHERE " + inbox : "WHERE NOT (" + inbox + ")";
+    return box == Mailbox::Inbox ? inbox : "NOT (" + inbox + ")";
 }
 
 bool isAnswerable(const db::Record& letter) {

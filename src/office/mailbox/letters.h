@@ -22,6 +22,7 @@ KeywordCheck canReceiveAnswer(const QString& card, const std::optional<QString>&
 
 /// The mailbox's two lists: what is unread or waits for an answer, and the rest.
 enum class Mailbox { Inbox, History };
+/// The condition on Cartesdirector.db of the letters in that list.
 QString lettersIn(Mailbox box);
 
 /// A letter may be answered when its writer asked for it and is still a reader.

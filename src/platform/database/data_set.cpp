@@ -8,6 +8,10 @@
 namespace kelpo::db {
 namespace {
 
+bool startsWithClause(const QString& line, const QString& clause) {
+    return line.startsWith(clause, Qt::CaseInsensitive) && (line.size() == clause.size() || line[clause.size()] == ' ');
+}
+
 Error rowGone() {
     return {Error::RowGone, "Aquest registre ja no existeix: s'ha eliminat des d'una altra finestra."};
 }
@@ -240,9 +244,19 @@ Query& Query::setLines(const QStringList& lines) {
     return *this;
 }
 
-Query& Query::setLine(int index, const QString& text) {
-    if (index >= lines_.size()) lines_.resize(index + 1);
-    lines_[index] = text;
+Query& Query::where(const QString& condition) {
+    const auto found =
+        std::ranges::find_if(lines_, [](const QString& line) { return startsWithClause(line, "WHERE"); });
+    if (condition.isEmpty()) {
+        if (found != lines_.end()) lines_.erase(found);
+    } else if (found != lines_.end()) {
+        *found = "WHERE " + condition;
+    } else {
+        const auto after = std::ranges::find_if(lines_, [](const QString& line) {
+            return startsWithClause(line, "GROUP BY") || startsWithClause(line, "ORDER BY");
+        });
+        lines_.insert(after, "WHERE " + condition);
+    }
     return *this;
 }
 

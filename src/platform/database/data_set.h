@@ -110,14 +110,15 @@ private:
     Record current_, original_;
 };
 
-/// The result of a selection as it was when opened. Its lines can be replaced one by one; its parameters stay.
+/// The result of a selection as it was when opened. Its condition and its order can be replaced; its parameters stay.
 class Query : public DataSet {
 public:
     Query() = default;
     Query(std::initializer_list<QString> lines) : lines_(lines) {}
 
     Query& setLines(const QStringList& lines);
-    Query& setLine(int index, const QString& text);
+    /// Replaces the line that starts with WHERE, or adds one before GROUP BY or ORDER BY; empty means every row.
+    Query& where(const QString& condition);
     /// Replaces or adds the line that starts with ORDER BY; empty columns mean the natural order.
     Query& orderBy(const QString& columns);
     Query& bind(const QString& name, const Value& value);

@@ -8,7 +8,7 @@ using DataSets = SmallDatabase;
 TEST_F(DataSets, AQueryKeepsItsParametersAndOnlyAFailedMoveReachesAnEnd) {
     db::Query query{"SELECT dies FROM 'Prestecs.db'", "WHERE dni=:dni"};
     query.open({{"dni", "D"}});
-    query.setLine(1, "WHERE dni=:DNI OR dies=30").orderBy("dies DESC").open();
+    query.where("dni=:DNI OR dies=30").orderBy("dies DESC").open();
     EXPECT_EQ(shown(query.records()), "30|10|7");
 
     query.last();
@@ -17,8 +17,16 @@ TEST_F(DataSets, AQueryKeepsItsParametersAndOnlyAFailedMoveReachesAnEnd) {
     EXPECT_TRUE(query.eof());
     EXPECT_EQ(query.recordNumber(), 3);
 
-    EXPECT_THROW(query.setLine(1, "WHERE").open(), db::Error);
+    EXPECT_THROW(query.where("dni=").open(), db::Error);
     EXPECT_EQ(query["dies"].integer(), 7);
+}
+
+TEST_F(DataSets, AConditionGoesBeforeTheOrderAndAnEmptyOneTakesEveryRow) {
+    db::Query query{"SELECT dies FROM 'Prestecs.db'"};
+    query.orderBy("dies").where("dies>7").open();
+    EXPECT_EQ(shown(query.records()), "10|30");
+    query.where("").open();
+    EXPECT_EQ(shown(query.records()), "7|10|30");
 }
 
 TEST_F(DataSets, LaterWritesDoNotDisturbEvenAResultThatIsReadAsNeeded) {
