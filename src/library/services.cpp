@@ -3,6 +3,13 @@
 #include "platform/system/clock.h"
 
 namespace kelpo {
+namespace {
+
+const QString historyColumns = "dni, nomservei, data, hora_inici, grup";
+const QString freed =
+    "lector=NULL, dni=NULL, hora_inici='0:00:00', hora_final='0:00:00', queda=0, avis1=false, avis2=false";
+
+}  // namespace
 
 QTime bookingEnd(QTime start, int minutes) {
     constexpr qint64 day = 24 * 60 * 60 * 1000;
@@ -20,21 +27,27 @@ bool isFree(const db::Record& service) {
     return !start.isValid() || start == QTime(0, 0);
 }
 
+void keepInHistory(const db::Value& service) {
+    db::execute("INSERT INTO 'Historial_serveis.db' (" + historyColumns + ") SELECT " + historyColumns +
+                    " FROM 'Serveis.db' WHERE autoindex=:autoindex",
+                {{"autoindex", service}});
+}
+
+void freeService(const db::Value& service) {
+    db::execute("UPDATE 'Serveis.db' SET " + freed + " WHERE autoindex=:autoindex", {{"autoindex", service}});
+}
+
 bool hasPastServices() {
     return db::exists("SELECT autoindex FROM 'Serveis.db' WHERE data<:today", {{"today", today()}});
 }
 
 void freePastServices() {
     db::transaction([] {
-        db::execute(
-            "INSERT INTO 'Historial_serveis.db' (dni, nomservei, data, hora_inici, grup) "
-            "SELECT dni, nomservei, data, hora_inici, grup FROM 'Serveis.db' "
-            "WHERE data<:today AND hora_inici<>'0:00:00' ORDER BY nomservei",
-            {{"today", today()}});
-        db::execute(
-            "UPDATE 'Serveis.db' SET data=:today, lector=NULL, dni=NULL, hora_inici='0:00:00', hora_final='0:00:00', "
-            "queda=0, avis1=false, avis2=false WHERE data<>:today OR data IS NULL",
-            {{"today", today()}});
+        db::execute("INSERT INTO 'Historial_serveis.db' (" + historyColumns + ") SELECT " + historyColumns +
+                        " FROM 'Serveis.db' WHERE data<:today AND hora_inici<>'0:00:00' ORDER BY nomservei",
+                    {{"today", today()}});
+        db::execute("UPDATE 'Serveis.db' SET data=:today, " + freed + " WHERE data<>:today OR data IS NULL",
+                    {{"today", today()}});
     });
 }
 

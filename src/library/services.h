@@ -14,6 +14,11 @@ QTime bookingEnd(QTime start, int minutes);
 int minutesLeft(QDate day, QTime end, const QDateTime& now);
 bool isFree(const db::Record& service);
 
+/// Records the service's booking in the history.
+void keepInHistory(const db::Value& service);
+/// Leaves the service free, without a holder or warnings.
+void freeService(const db::Value& service);
+
 /// Some service still carries an earlier day.
 bool hasPastServices();
 /// Records the bookings left from earlier days in the history, and frees their services.

@@ -7,21 +7,6 @@
 namespace kelpo {
 namespace {
 
-void DesarHistorialServei(const db::Record& service) {
-    db::insert("Historial_serveis.db", {{"dni", service["dni"]},
-                                        {"nomservei", service["nomservei"]},
-                                        {"data", service["data"]},
-                                        {"hora_inici", service["hora_inici"]},
-                                        {"grup", service["grup"]}});
-}
-
-void release(const db::Value& autoindex) {
-    db::execute(
-        "UPDATE 'Serveis.db' SET hora_inici='0:00:00', hora_final='0:00:00', queda=0, avis1=false, avis2=false, "
-        "lector=NULL, dni=NULL WHERE autoindex=:autoindex",
-        {{"autoindex", autoindex}});
-}
-
 /// Whether the booking seen is still the one stored.
 bool sameBooking(const db::Record& seen, const db::Record& stored) {
     return seen["hora_inici"] == stored["hora_inici"] && seen["data"] == stored["data"] &&
@@ -53,7 +38,7 @@ void bookService(const db::Record& seen, const QString& holder, const QString& c
     db::transaction([&] {
         const db::Record service = storedService(seen["autoindex"]);
         if (!sameBooking(seen, service)) throw Error("Aquest servei ha canviat mentrestant. Torneu-ho a provar.");
-        if (!isFree(service)) DesarHistorialServei(service);
+        if (!isFree(service)) keepInHistory(seen["autoindex"]);
         const QDateTime now = kelpo::now();
         const QTime end = bookingEnd(now.time(), service["durada"].integer());
         db::execute(
@@ -73,15 +58,15 @@ void finishService(const db::Value& autoindex) {
     db::transaction([&] {
         const db::Record service = storedService(autoindex);
         if (isFree(service)) return;
-        DesarHistorialServei(service);
-        release(autoindex);
+        keepInHistory(autoindex);
+        freeService(autoindex);
     });
 }
 
 void removeBooking(const db::Value& autoindex) {
     db::transaction([&] {
         storedService(autoindex);
-        release(autoindex);
+        freeService(autoindex);
     });
 }
 
