@@ -148,6 +148,8 @@ TEST_F(Services, AnotherDesksChangesAreReadBeforeEachAction) {
     desk.scan("Edit2", "Nou");
     EXPECT_EQ(db::texts("SELECT lector FROM 'Serveis.db' WHERE NOT lector IS NULL"), QStringList{"Altre"});
     EXPECT_TRUE(desk.isOpen());
+    // The main window's warnings went on after the action that failed.
+    EXPECT_TRUE(form_kelpo->Timer4.isRunning());
 }
 
 TEST_F(Services, TheJumpsOpenTheHoldersCardsAndCloseTheDesk) {
