@@ -1,5 +1,6 @@
 #include "reports/listings/listings.h"
 
+#include "library/records.h"
 #include "platform/forms/dialogs.h"
 #include "platform/system/clock.h"
 #include "reports/late_loans.h"
@@ -117,16 +118,17 @@ Report newest(const QString& title, db::Records rows) {
 
 namespace listings {
 
-const Listing Tform_llistat_prestecs{
-    "Llistat de docs. en préstec",
-    "SELECT A.dataretorn, B.titol, A.dni, A.nregistre, (C.cognoms+', '+C.nom) AS nnom "
-    "FROM 'Prestecs.db' A, 'Documents.db' B, 'Lectors.db' C "
-    "WHERE A.retornat='No' AND B.nregistre=A.nregistre AND C.dni=A.dni AND A.avismoros=false "
-    "AND NOT A.datapreste IS NULL ORDER BY A.dataretorn, A.nregistre",
-    "No hi ha documents en préstec",
-    preferences::pre_en_prestec,
-    "Total documents en préstec: ",
-    loansInProgress};
+const Listing Tform_llistat_prestecs{"Llistat de docs. en préstec",
+                                     "SELECT A.dataretorn, B.titol, A.dni, A.nregistre, (C.cognoms+', '+C.nom) AS nnom "
+                                     "FROM 'Prestecs.db' A, 'Documents.db' B, 'Lectors.db' C "
+                                     "WHERE " +
+                                         runningLoan +
+                                         " AND B.nregistre=A.nregistre AND C.dni=A.dni AND A.avismoros=false "
+                                         "ORDER BY A.dataretorn, A.nregistre",
+                                     "No hi ha documents en préstec",
+                                     preferences::pre_en_prestec,
+                                     "Total documents en préstec: ",
+                                     loansInProgress};
 
 const Listing Tform_llistat_revisio{
     "Documents en revisió",
@@ -186,16 +188,17 @@ const Listing Tform_llistat_notes_i_avisos{"Llistat de notes i avisos dels lecto
                                            readersNotes,
                                            true};
 
-const Listing Tform_llistat_retards{
-    "Llistat docs. no retornats",
-    "SELECT A.dataretorn, B.titol, C.dni, A.nregistre, C.cognoms, C.nom, B.signatura "
-    "FROM 'Prestecs.db' A, 'Documents.db' B, 'Lectors.db' C "
-    "WHERE A.dataretorn<:data AND A.retornat='No' AND B.nregistre=A.nregistre AND C.dni=A.dni "
-    "AND NOT A.datapreste IS NULL AND A.avismoros=false ORDER BY C.dni, A.nregistre",
-    "No i ha retards en les devolucions",
-    preferences::pre_retards,
-    "Total documents: ",
-    overdueLoans};
+const Listing Tform_llistat_retards{"Llistat docs. no retornats",
+                                    "SELECT A.dataretorn, B.titol, C.dni, A.nregistre, C.cognoms, C.nom, B.signatura "
+                                    "FROM 'Prestecs.db' A, 'Documents.db' B, 'Lectors.db' C "
+                                    "WHERE A.dataretorn<:data AND " +
+                                        runningLoan +
+                                        " AND B.nregistre=A.nregistre AND C.dni=A.dni "
+                                        "AND A.avismoros=false ORDER BY C.dni, A.nregistre",
+                                    "No i ha retards en les devolucions",
+                                    preferences::pre_retards,
+                                    "Total documents: ",
+                                    overdueLoans};
 
 }  // namespace listings
 
