@@ -1,6 +1,7 @@
 #include "catalogue/Unit_registre_rapid_de_documents2.h"
 
 #include "catalogue/documents.h"
+#include "library/availability.h"
 #include "library/settings.h"
 
 namespace kelpo {
@@ -31,10 +32,11 @@ Tform_registre_rapid_de_documents2::Tform_registre_rapid_de_documents2(QuickRegi
 
 void Tform_registre_rapid_de_documents2::EstablirOrigen() {
     const bool forLoan = request_.formulari_origen == QuickRegistration::LoanDesk;
-    const QStringList offered = forLoan ? QStringList{"Préstec", "Préstec reduït"}
-                                        : QStringList{"Cap de setmana", "Consulta", "Préstec", "Préstec reduït"};
+    const QString loan = nameOf(Availability::Loan);
+    const QStringList offered =
+        forLoan ? QStringList{loan, nameOf(Availability::ReducedLoan)} : currentAvailabilityNames();
     const bool preferred = preferences::disponibilitat_automatica() && offered.contains(preferences::disponibilitat());
-    ComboBox2->items(offered).setText(preferred ? preferences::disponibilitat() : "Préstec");
+    ComboBox2->items(offered).setText(preferred ? preferences::disponibilitat() : loan);
     if (!forLoan) return;
 
     const auto touch = [this](auto&&...) { touched_ = true; };

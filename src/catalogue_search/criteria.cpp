@@ -1,5 +1,6 @@
 #include "catalogue_search/criteria.h"
 
+#include "library/availability.h"
 #include "platform/base/text.h"
 #include "platform/database/database.h"
 
@@ -28,10 +29,12 @@ auto exactly(const QString& column) {
     return [column](const QString& value) { return equals(column, value); };
 }
 
+/// "Préstec" stands for every availability that lets a document go home.
 QString availabilityClause(const QString& value) {
     QStringList clauses{equals("disponibilitat", value)};
-    if (value == "Préstec")
-        clauses << equals("disponibilitat", "Préstec reduït") << equals("disponibilitat", "Cap de setmana");
+    if (availabilityNamed(value) == Availability::Loan)
+        for (const QString& name : availabilityNames())
+            if (name != value && goesHome(availabilityNamed(name))) clauses << equals("disponibilitat", name);
     return anyOf(clauses);
 }
 
@@ -70,7 +73,7 @@ const std::vector<SearchField>& searchFields() {
         {descriptorsField, Picked, inCapitals("UPPER(descriptors)"), descriptorTerms},
         {"Disponibilitat", Picked, availabilityClause,
          [] {
-             return QStringList{"Baixa", "Consulta", "Préstec"};
+             return availabilityNames({Availability::ReducedLoan, Availability::Weekend});
          }},
         {"Edició (Editorial, Productor...)", Typed, inCapitals("UPPER(editorial)"), namesOf("Editorial.db")},
         {"Idioma", Picked, exactly("idioma"), namesOf("Idioma.db")},

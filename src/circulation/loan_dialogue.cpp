@@ -54,8 +54,8 @@ void undoAndTell(std::optional<LoanAction>& action, Banner& banner) {
 QColor loanColour(const db::Record& row) {
     if (row["retornat"].text() == "Si") return theme::blue;
     if (row["dataretorn"].isBlank()) return theme::green;
-    const auto terms = LendableDocument::termsOf(row["disponibilitat"].text());
-    return showsAsOverdue(row["dataretorn"].date(), terms, now()) ? theme::red : QColor();
+    const Availability availability = availabilityNamed(row["disponibilitat"].text());
+    return showsAsOverdue(row["dataretorn"].date(), availability, now()) ? theme::red : QColor();
 }
 
 }  // namespace kelpo

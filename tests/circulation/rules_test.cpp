@@ -103,33 +103,34 @@ using LoanRules = CirculationTest;
 TEST_F(LoanRules, WhatAPresentedDocumentLeadsTo) {
     using enum LendingDecision::Step;
     using enum ReaderStatus;
-    using enum LendableDocument::Terms;
     const Loan ownLoan{.card = "me", .lent = today()}, ownReservation{.card = "me"};
     const Loan otherLoan{.card = "other", .lent = today()}, otherReservation{.card = "other"};
+    using enum Availability;
     const struct {
         ReaderStatus status;
-        LendableDocument::Terms terms;
+        Availability availability;
         LoanQueue queue;
         LendingDecision::Step step;
         QString refusalEnds;
     } cases[] = {
         {Clear, Weekend, {}, Lend},
-        {AtLimit, Normal, {}, Refuse, "no pot realitzar préstecs"},
+        {AtLimit, Loan, {}, Refuse, "no pot realitzar préstecs"},
         {Overdue, ReadingRoom, {}, Refuse, "és de consulta."},
         {Clear, Withdrawn, {}, Refuse, "de baixa."},
-        {Clear, Uncatalogued, {}, RefuseAndReview, "No es pot prestar"},
+        {Clear, Unknown, {}, RefuseAndReview, "No es pot prestar"},
         {Clear, Weekend, {ownLoan}, Refuse, "documents de cap de setmana."},
-        {Sanctioned, Normal, {ownLoan, otherReservation}, Renew},
-        {AtLimit, Normal, {otherLoan}, Reserve},
-        {Overdue, Normal, {otherLoan}, Refuse, "no pot realitzar reserves."},
-        {Clear, Normal, {ownReservation, otherReservation}, LendReserved},
-        {Clear, Normal, {otherReservation, ownReservation}, Refuse, "per un altre lector."},
-        {Clear, Normal, {otherLoan, ownReservation}, Refuse, "per un altre lector."},
-        {AtLimit, Normal, {ownReservation}, Refuse, "no pot realitzar préstecs."},
+        {Sanctioned, Loan, {ownLoan, otherReservation}, Renew},
+        {AtLimit, Loan, {otherLoan}, Reserve},
+        {Overdue, Loan, {otherLoan}, Refuse, "no pot realitzar reserves."},
+        {Clear, Loan, {ownReservation, otherReservation}, LendReserved},
+        {Clear, Loan, {otherReservation, ownReservation}, Refuse, "per un altre lector."},
+        {Clear, Loan, {otherLoan, ownReservation}, Refuse, "per un altre lector."},
+        {AtLimit, Loan, {ownReservation}, Refuse, "no pot realitzar préstecs."},
         {Clear, Withdrawn, {ownReservation}, Refuse, "de baixa."},
     };
     for (const auto& each : cases) {
-        const auto decision = decideLending({.card = "me", .status = each.status}, {.terms = each.terms}, each.queue);
+        const auto decision =
+            decideLending({.card = "me", .status = each.status}, {.availability = each.availability}, each.queue);
         EXPECT_EQ(decision.step, each.step) << "case " << &each - cases;
         EXPECT_TRUE(decision.refusal.endsWith(each.refusalEnds)) << decision.refusal.toStdString();
     }

@@ -1,6 +1,7 @@
 #include "catalogue/labels/Unit_llistat_etiquetes.h"
 
 #include "catalogue/pictograms.h"
+#include "library/availability.h"
 #include "platform/base/text.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/theme.h"
@@ -32,11 +33,13 @@ Pictograms loadPictograms(const db::Records& labels) {
 }
 
 QColor signatureColour(const QString& availability) {
-    static const QHash<QString, Setting<int>> colours{{"Préstec", settings::colorteixellprestec},
-                                                      {"Consulta", settings::colorteixellconsulta},
-                                                      {"Préstec reduït", settings::colorteixellreduit},
-                                                      {"Cap de setmana", settings::colorteixellcapsetmana}};
-    return colours.contains(availability) ? theme::storedColour(colours[availability]()) : ink::black;
+    switch (availabilityNamed(availability)) {
+        case Availability::Loan: return theme::storedColour(settings::colorteixellprestec());
+        case Availability::ReadingRoom: return theme::storedColour(settings::colorteixellconsulta());
+        case Availability::ReducedLoan: return theme::storedColour(settings::colorteixellreduit());
+        case Availability::Weekend: return theme::storedColour(settings::colorteixellcapsetmana());
+        default: return ink::black;
+    }
 }
 
 /// A label has no room for an ellipsis: a long text is set smaller.

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include "catalogue/photographs/capture.h"
+#include "library/availability.h"
 #include "library/settings.h"
 #include "platform/forms/application.h"
 
@@ -47,7 +48,7 @@ Tform_captura_des_de_CD::Tform_captura_des_de_CD() : Form("form_captura_des_de_C
     ComboBox1->items(db::texts("SELECT DISTINCT suport FROM SuportSerie.db WHERE modul='Fototeca'")).onChange([this] {
         chooseSeries();
     });
-    ComboBox3->items({"Baixa", "Cap de setmana", "Consulta", "Préstec", "Préstec reduït"});
+    ComboBox3->items(availabilityNames());
     CheckBox1->setChecked(true);
     CheckBox4->setChecked(true);
     BtnCapturar->caption("Capturar").hint("Capturar").icon("camera-photo").enabledWhen(idle).onClick([this] {

@@ -1,5 +1,6 @@
 #include "catalogue/register/Unit_navegador.h"
 
+#include "library/availability.h"
 #include "library/supports.h"
 
 namespace kelpo {
@@ -12,7 +13,8 @@ const QString anySupport = "Tots els suports", anyAvailability = "Totes les disp
 Tform_navegador::Tform_navegador(std::function<void(const DocumentFilter&)> apply)
     : Form("form_navegador", "Navegador"), apply_(std::move(apply)) {
     ComboBox1->editable().items(QStringList{anySupport} + definedSupports()).setText(anySupport);
-    ComboBox2->items({anyAvailability, "Baixa", "Consulta", "Préstec", "Préstec reduït"}).setText(anyAvailability);
+    ComboBox2->items(QStringList{anyAvailability} + availabilityNames({Availability::Weekend}))
+        .setText(anyAvailability);
     BtnSortir->hint("Sortir");
 
     setLeastSize(400, 0);

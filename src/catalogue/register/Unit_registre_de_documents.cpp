@@ -9,6 +9,7 @@
 #include "catalogue/register/Unit_historial_del_document.h"
 #include "catalogue/register/Unit_navegador.h"
 #include "catalogue/register/Unit_registre_de_documents_suport.h"
+#include "library/availability.h"
 #include "library/rights.h"
 #include "library/session.h"
 #include "library/settings.h"
@@ -81,7 +82,7 @@ Item Tform_registre_de_documents::declareHeader() {
         &make<Label>("Label24", recoversNumbers_ ? "Auto Rec." : "AUTO")->look(Look::Strong).visibleWhen(automatic);
 
     auto* DBComboBox2 = &make<Combo>("DBComboBox2")->bind(Table1, "disponibilitat");
-    DBComboBox2->items({"Baixa", "Cap de setmana", "Consulta", "Préstec", "Préstec reduït"}).characters(13);
+    DBComboBox2->items(availabilityNames()).characters(13);
     auto* DBEdit7 = &editsOnKey(make<Edit>("DBEdit7"))->bind(Table1, "databaixa").characters(10);
     auto* DBCheckBox1 = &make<CheckBox>("DBCheckBox1")->bind(Table1, "revisio");
     auto* DBText1 = &make<Label>("DBText1")->bind(Table1, "bibliotecari").elide();

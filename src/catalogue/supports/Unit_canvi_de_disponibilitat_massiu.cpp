@@ -1,12 +1,14 @@
 #include "catalogue/supports/Unit_canvi_de_disponibilitat_massiu.h"
 
+#include "library/availability.h"
+
 namespace kelpo {
 
 Tform_canvi_de_disponibilitat_massiu::Tform_canvi_de_disponibilitat_massiu()
     : Form("form_canvi_de_disponibilitat_massiu", "Canvi de disponibilitat massiu") {
     const Condition adding = [this] { return Query1.isInserting(); };
     const Condition browsing = [this] { return !Query1.isInserting(); };
-    const QStringList availabilities{"Cap de setmana", "Consulta", "Préstec", "Préstec reduït"};
+    const QStringList availabilities = currentAvailabilityNames();
 
     DBGrid1
         ->show(Query1, {{"Index", "Autoindex"},

@@ -339,9 +339,9 @@ void Tform_prestec2::IniciarPrestec(const LendableDocument& document) {
 
 void Tform_prestec2::lend(const LendableDocument& document) {
     lastAction_ = FerPrestec(reader_->card, document.number);
-    switch (document.terms) {
-        case LendableDocument::Weekend: return Label10->say("Cap de setmana !!", theme::fuchsia);
-        case LendableDocument::Reduced: return Label10->say("Préstec reduït !!", theme::accentDark);
+    switch (document.availability) {
+        case Availability::Weekend: return Label10->say("Cap de setmana !!", theme::fuchsia);
+        case Availability::ReducedLoan: return Label10->say("Préstec reduït !!", theme::accentDark);
         default: return Label10->say({}, {});
     }
 }
@@ -349,7 +349,8 @@ void Tform_prestec2::lend(const LendableDocument& document) {
 void Tform_prestec2::IniciarPrestecReserva(const LendableDocument& document) {
     if (!agreesToLend(document)) return;
     lastAction_ = PrestarReserva(reader_->card, document.number);
-    Label10->say(document.terms == LendableDocument::Reduced ? "Préstec reduït !!" : "Prestat !!", theme::accentDark);
+    Label10->say(document.availability == Availability::ReducedLoan ? "Préstec reduït !!" : "Prestat !!",
+                 theme::accentDark);
 }
 
 void Tform_prestec2::reserve(const QString& number, int readersAhead) {

@@ -13,14 +13,14 @@ const QString takenByAnother = "Aquest document està en préstec o reservat per
 
 /// The refusal for a document that never leaves the library.
 std::optional<LendingDecision> neverLent(const LendableDocument& document) {
-    switch (document.terms) {
-        case LendableDocument::ReadingRoom:
+    switch (document.availability) {
+        case Availability::ReadingRoom:
             return {{Refuse, document.underReview ? "Aquest document és de consulta i està en revisió."
                                                   : "Aquest document és de consulta."}};
-        case LendableDocument::Withdrawn:
+        case Availability::Withdrawn:
             return {{Refuse, document.underReview ? "Aquest document està actualment de baixa i en revisió."
                                                   : "Aquest document està actualment de baixa."}};
-        case LendableDocument::Uncatalogued:
+        case Availability::Unknown:
             return {{RefuseAndReview, "Aquest document està pendent de catalogació. No es pot prestar"}};
         default: return {};
     }
@@ -69,8 +69,8 @@ db::Params loanStartingToday(const QString& card, const LendableDocument& docume
                 {"prorrogat", "0"},
                 {"max_prorrogues", QString::number(renewals)}};
     };
-    if (document.terms == LendableDocument::Normal) return lasting(rule["n_dies"], rule["n_prorrogues"].integer());
-    if (document.terms == LendableDocument::Reduced)
+    if (document.availability == Availability::Loan) return lasting(rule["n_dies"], rule["n_prorrogues"].integer());
+    if (document.availability == Availability::ReducedLoan)
         return lasting(rule["n_dies_reduit"], rule["n_prorrogues_reduit"].integer());
     if (!PermetreCapDeSetmana(Calendar::load(), now(), settings::hora_inici_cp()))
         throw Refusal(
@@ -97,7 +97,7 @@ LendingDecision decideLending(const Borrower& reader, const LendableDocument& do
         if (!reader.mayBorrow()) return {Refuse, "Aquest lector no pot realitzar préstecs"};
         return {Lend};
     }
-    if (document.terms == LendableDocument::Weekend)
+    if (document.availability == Availability::Weekend)
         return {Refuse,
                 "Aquest document està en préstec. No es poden realitzar reserves ni pròrogues sobre documents de cap "
                 "de setmana."};

@@ -19,20 +19,11 @@ Loan loanFrom(const db::Record& row) {
 
 }  // namespace
 
-LendableDocument::Terms LendableDocument::termsOf(const QString& availability) {
-    static const QHash<QString, Terms> terms{{"Préstec", Normal},
-                                             {"Préstec reduït", Reduced},
-                                             {"Cap de setmana", Weekend},
-                                             {"Consulta", ReadingRoom},
-                                             {"Baixa", Withdrawn}};
-    return terms.value(availability, Uncatalogued);
-}
-
 std::optional<LendableDocument> findLendableDocument(const QString& number) {
     const db::Record row = db::first(
         "SELECT suport, disponibilitat, revisio FROM 'Documents.db' WHERE nregistre=:number", {{"number", number}});
     if (!row) return {};
-    return LendableDocument{number, row["suport"].text(), LendableDocument::termsOf(row["disponibilitat"].text()),
+    return LendableDocument{number, row["suport"].text(), availabilityNamed(row["disponibilitat"].text()),
                             row["revisio"].flag()};
 }
 
@@ -59,8 +50,8 @@ std::optional<Loan> runningLoanOf(const QString& number) {
     return row ? std::optional(loanFrom(row)) : std::nullopt;
 }
 
-bool showsAsOverdue(QDate due, LendableDocument::Terms terms, const QDateTime& moment) {
-    if (terms != LendableDocument::Weekend) return due < moment.date();
+bool showsAsOverdue(QDate due, Availability availability, const QDateTime& moment) {
+    if (availability != Availability::Weekend) return due < moment.date();
     return QDateTime(due, settings::hora_final_cp()).addSecs(60) <= moment;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "library/availability.h"
 #include "platform/database/database.h"
 
 /// The rows of Prestecs.db. A row is a loan when it has a loan date, a reservation until then, and open until it is
@@ -18,11 +19,8 @@ public:
 
 /// What the rules need of a document.
 struct LendableDocument {
-    enum Terms { Normal, Reduced, Weekend, ReadingRoom, Withdrawn, Uncatalogued };
-    static Terms termsOf(const QString& availability);
-
     QString number, support;
-    Terms terms = Uncatalogued;
+    Availability availability = Availability::Unknown;
     bool underReview = false;
 };
 
@@ -48,7 +46,7 @@ LoanQueue queueOf(const QString& number);
 std::optional<Loan> runningLoanOf(const QString& number);
 
 /// Whether the lists show a loan in red. A weekend loan turns a minute after the hour at which it falls due.
-bool showsAsOverdue(QDate due, LendableDocument::Terms terms, const QDateTime& moment);
+bool showsAsOverdue(QDate due, Availability availability, const QDateTime& moment);
 
 /// Leaves no trace of it in the reader's history.
 void deleteLoanRow(LoanId id);

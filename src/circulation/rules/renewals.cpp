@@ -38,7 +38,7 @@ Renewal FerProrroga(LoanId id) {
         if (!loan || loan->isReservation()) return {NotOnLoan};
 
         const LendableDocument document = findLendableDocument(loan->number).value_or(LendableDocument());
-        const bool isReduced = document.terms != LendableDocument::Normal;
+        const bool isReduced = document.availability != Availability::Loan;
         const db::Value days =
             loanRuleFor(loan->card, document.support)[isReduced ? "n_dies_prorroga_reduit" : "n_dies_prorroga"];
         if (loan->renewals >= loan->mostRenewals || days.isBlank() || !loan->due.isValid()) return {NoMore};

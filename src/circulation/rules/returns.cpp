@@ -14,7 +14,7 @@ QDate sanctionOf(const QString& card) {
 Lateness latenessOf(const Loan& loan) {
     if (loan.isReservation() || !loan.due.isValid()) return {};
     const std::optional<LendableDocument> document = findLendableDocument(loan.number);
-    return CalcularSancio(loan.due, document && document->terms == LendableDocument::Weekend, sanctionOf(loan.card),
+    return CalcularSancio(loan.due, document && document->availability == Availability::Weekend, sanctionOf(loan.card),
                           now(), SanctionPolicy::configured());
 }
 

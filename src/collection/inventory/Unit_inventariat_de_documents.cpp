@@ -4,6 +4,7 @@
 
 #include "catalogue/Unit_registre_rapid_de_documents2.h"
 #include "collection/inventory/inventory.h"
+#include "library/availability.h"
 #include "library/rights.h"
 #include "library/session.h"
 #include "shell/Unit_kelpo.h"
@@ -11,8 +12,6 @@
 
 namespace kelpo {
 namespace {
-
-const QStringList knownAvailabilities{"Préstec", "Consulta", "Préstec reduït", "Cap de setmana", "Baixa"};
 
 QString titleOf(const QString& number) {
     return db::scalar("SELECT titol FROM 'Documents.db' WHERE nregistre=:nregistre", {{"nregistre", number}}).text();
@@ -79,8 +78,8 @@ void Tform_inventariat_de_documents::scan() {
             markUnderReview(number);
         return;
     }
-    const QString availability = document["disponibilitat"].text();
-    if (availability == "Baixa") {
+    const Availability availability = availabilityNamed(document["disponibilitat"].text());
+    if (availability == Availability::Withdrawn) {
         if (confirm("Aquest document està de 'Baixa'. Voleu inventariar-lo i marcar-lo com 'en revisió'?")) {
             keep(number);
             markUnderReview(number);
@@ -89,7 +88,7 @@ void Tform_inventariat_de_documents::scan() {
         }
         return;
     }
-    if (!knownAvailabilities.contains(availability)) {
+    if (availability == Availability::Unknown) {
         if (document["revisio"].flag())
             warn("Aquest document està en revisió per que te la disponibilitat desconeguda!");
         else if (confirm("Aquest document te la disponibiblitat desconegua. Voleu marcar-lo con 'En Revisió'"))

@@ -1,5 +1,6 @@
 #include "collection/inventory/inventory.h"
 
+#include "library/availability.h"
 #include "platform/database/data_set.h"
 #include "platform/system/clock.h"
 
@@ -120,11 +121,12 @@ std::optional<db::Record> finishInventory(const FinishProgress& progress) {
         step("Càlculs finals");
         const int total = scanned + added;
         set("total_documents_inventari", total);
+        const QString withdrawnName = db::quoted(nameOf(Availability::Withdrawn));
         // An empty availability is not "Baixa": such a document is missing like any other.
+        const QString notWithdrawn = "(B.disponibilitat IS NULL OR B.disponibilitat<>" + withdrawnName + ')';
         const QString missing =
-            "FROM 'Documents.db' B WHERE (B.disponibilitat IS NULL OR B.disponibilitat<>'Baixa') "
-            "AND NOT EXISTS (SELECT A.nregistre FROM 'Inventari.db' A WHERE A.nregistre=B.nregistre)" +
-            only.on("B.");
+            "FROM 'Documents.db' B WHERE " + notWithdrawn +
+            " AND NOT EXISTS (SELECT A.nregistre FROM 'Inventari.db' A WHERE A.nregistre=B.nregistre)" + only.on("B.");
         set("documents_faltes", count("SELECT COUNT(*) " + missing, only.params()));
         recordIncidents("falta", "SELECT B.nregistre, :incidencia " + missing, only.params());
 
@@ -142,7 +144,8 @@ std::optional<db::Record> finishInventory(const FinishProgress& progress) {
 
         step("Càlculs finals");
         const QString withdrawn =
-            "FROM 'Inventari.db' A, 'Documents.db' B WHERE A.nregistre=B.nregistre AND B.disponibilitat='Baixa'";
+            "FROM 'Inventari.db' A, 'Documents.db' B WHERE A.nregistre=B.nregistre AND B.disponibilitat=" +
+            withdrawnName;
         set("documents_baixa", count("SELECT COUNT(*) " + withdrawn + only.on("B."), only.params()));
         recordIncidents("Baixa", "SELECT A.nregistre, :incidencia " + withdrawn);
 
@@ -153,12 +156,12 @@ std::optional<db::Record> finishInventory(const FinishProgress& progress) {
                                                  only.on("B.") + " GROUP BY disponibilitat",
                                              only.params()))
             byAvailability[row["disponibilitat"].text()] = row["n"].integer();
-        const std::pair<const char*, const char*> known[] = {{"registres_consulta", "Consulta"},
-                                                             {"registres_prestec", "Préstec"},
-                                                             {"registres_reduit", "Préstec reduït"},
-                                                             {"registres_cap_setmana", "Cap de setmana"},
-                                                             {"registres_baixa", "Baixa"}};
-        for (const auto& [column, availability] : known) set(column, byAvailability.take(availability));
+        const std::pair<const char*, Availability> known[] = {{"registres_consulta", Availability::ReadingRoom},
+                                                              {"registres_prestec", Availability::Loan},
+                                                              {"registres_reduit", Availability::ReducedLoan},
+                                                              {"registres_cap_setmana", Availability::Weekend},
+                                                              {"registres_baixa", Availability::Withdrawn}};
+        for (const auto& [column, availability] : known) set(column, byAvailability.take(nameOf(availability)));
         for (const int each : std::as_const(byAvailability)) unknown += each;
         set("registres_desconeguda", unknown);
         set("registres_revisio",

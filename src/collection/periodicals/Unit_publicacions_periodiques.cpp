@@ -3,14 +3,10 @@
 #include "collection/periodicals/Unit_cerca_de_publicacions.h"
 #include "collection/periodicals/Unit_periodicitat_publicacions.h"
 #include "collection/periodicals/Unit_reclamacio_de_publicacions.h"
+#include "library/availability.h"
 #include "shell/jumps.h"
 
 namespace kelpo {
-namespace {
-
-const QStringList currentAvailabilities{"Cap de setmana", "Consulta", "Préstec", "Préstec reduït"};
-
-}  // namespace
 
 Tform_publicacions_periodiques::Tform_publicacions_periodiques()
     : Form("form_publicacions_periodiques", "Publicacions periòdiques") {
@@ -54,9 +50,9 @@ Tform_publicacions_periodiques::Tform_publicacions_periodiques()
     auto* mail = &field("DBEdit15", "e_correu")->lowerCase();
     auto* web = &field("DBEdit16", "web")->lowerCase();
     auto* current = make<Combo>("DBComboBox1");
-    current->editable().items(currentAvailabilities).bind(Table1, "disponibilitat_act");
+    current->editable().items(currentAvailabilityNames()).bind(Table1, "disponibilitat_act");
     auto* earlier = make<Combo>("DBComboBox2");
-    earlier->editable().items(QStringList{"Baixa"} + currentAvailabilities).bind(Table1, "disponibilitat_ant");
+    earlier->editable().items(availabilityNames()).bind(Table1, "disponibilitat_ant");
     const Fields publication(2, {{"ISBN / ISSN:", field("DBEdit1", "isbn")},
                                  {"Registre de referencia:", reference},
                                  {"Títol de la publicació", DBEdit2, Wide},

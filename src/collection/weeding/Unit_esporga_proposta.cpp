@@ -1,6 +1,7 @@
 #include "collection/weeding/Unit_esporga_proposta.h"
 
 #include "collection/weeding/Unit_llistat_esporga_proposta.h"
+#include "library/availability.h"
 
 namespace kelpo {
 
@@ -15,7 +16,7 @@ Tform_esporga_proposta::Tform_esporga_proposta() : Form("form_esporga_proposta",
 
     ComboBox1->items(db::texts("SELECT DISTINCT suport FROM 'SuportSerie.db'")).setIndex(0);
     ComboBox2->items(db::texts("SELECT DISTINCT serie FROM 'SuportSerie.db'")).setIndex(0);
-    ComboBox3->items({"Baixa", "Cap de setmana", "Consulta", "Préstec", "Préstec reduït"}).setIndex(0);
+    ComboBox3->items(availabilityNames()).setIndex(0);
     CSpinEdit1->range(1, 99999).setValue(2006);
     Edit1->upperCase().maxLength(25);
     DateTimePicker2->setDate(QDate(2006, 9, 30));

@@ -2,6 +2,7 @@
 
 #include "catalogue/documents.h"
 #include "catalogue/numbering.h"
+#include "library/availability.h"
 #include "platform/base/text.h"
 #include "platform/system/clock.h"
 
@@ -63,12 +64,13 @@ std::optional<QString> withdrawDocument(const QString& number) {
     return db::transaction([&]() -> std::optional<QString> {
         if (isLentOrReserved(number))
             return "Aquest document no es pot donar de baixa per que està en préstec o reservat";
-        if (db::exists("SELECT nregistre FROM 'Documents.db' WHERE nregistre=:nregistre AND disponibilitat='Baixa'",
-                       {{"nregistre", number}}))
+        const QString withdrawn = nameOf(Availability::Withdrawn);
+        if (db::exists("SELECT nregistre FROM 'Documents.db' WHERE nregistre=:nregistre AND disponibilitat=:baixa",
+                       {{"nregistre", number}, {"baixa", withdrawn}}))
             return "Aquest document ja està en 'Baixa'";
         if (!isRegisterNumberTaken(number)) return "Aquest document no existeix!";
-        db::execute("UPDATE 'Documents.db' SET disponibilitat='Baixa', databaixa=:today WHERE nregistre=:nregistre",
-                    {{"today", today()}, {"nregistre", number}});
+        db::execute("UPDATE 'Documents.db' SET disponibilitat=:baixa, databaixa=:today WHERE nregistre=:nregistre",
+                    {{"baixa", withdrawn}, {"today", today()}, {"nregistre", number}});
         return std::nullopt;
     });
 }

@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 
+#include "library/availability.h"
 #include "library/rights.h"
 #include "platform/base/text.h"
 #include "platform/database/database.h"
@@ -185,11 +186,12 @@ private:
             const db::Record& support = supports[chance(65) ? 0 : below(supports.size())];
             const QString series = support["serie"].text(), module = support["modul"].text();
             const int number = ++lastNumber[series], luck = below(100);
-            const QString availability = luck < 86   ? "Préstec"
-                                         : luck < 91 ? "Préstec reduït"
-                                         : luck < 93 ? "Cap de setmana"
-                                         : luck < 98 ? "Consulta"
-                                                     : "Baixa";
+            using enum Availability;
+            const Availability availability = luck < 86   ? Loan
+                                              : luck < 91 ? ReducedLoan
+                                              : luck < 93 ? Weekend
+                                              : luck < 98 ? ReadingRoom
+                                                          : Withdrawn;
             const words::Subject& subject = words::subjects[below(words::subjects.size())];
             const QString title =
                 QStringList{any(words::titleStarts), " ", any(words::titleEnds), any(words::titleTails)}.join("");
@@ -213,9 +215,9 @@ private:
                         {"idioma", listed("Idioma.db", any(words::languages))},
                         {"ciutat", listed("Ciutat.db", any(words::cities))},
                         {"pais", listed("Pais.db", "Espanya")},
-                        {"disponibilitat", availability},
+                        {"disponibilitat", nameOf(availability)},
                         {"dataalta", registered},
-                        {"databaixa", availability == "Baixa" ? std::min(today_, registered.addDays(400)) : QDate()},
+                        {"databaixa", availability == Withdrawn ? std::min(today_, registered.addDays(400)) : QDate()},
                         {"revisio", below(200) == 0},
                         {"no_esporga", chance(5)},
                         {"notes", chance(6) ? "Exemplar dedicat per l'autor." : ""},
@@ -387,23 +389,24 @@ private:
             for (int issue = 1; issue <= 2; ++issue) {
                 const QDate arrived = today_.addDays(each.lastArrived - (2 - issue) * period);
                 reference = QString::asprintf("REV%06d", ++number);
-                db::insert("Documents.db", {{"nregistre", reference},
-                                            {"serie", "REV"},
-                                            {"numero", number},
-                                            {"suport", "Revista"},
-                                            {"titol", each.title},
-                                            {"editorial", listed("Editorial.db", each.publisher)},
-                                            {"isbn", each.issn},
-                                            {"ncolleccio", int(arrived.toJulianDay() / period % 1000)},
-                                            {"cdu", "05"},
-                                            {"signatura", "05 " + upperCase(QString(each.title).left(3))},
-                                            {"anys", arrived.year()},
-                                            {"idioma", listed("Idioma.db", "Català")},
-                                            {"disponibilitat", issue == 2 ? "Consulta" : "Préstec"},
-                                            {"dataalta", arrived},
-                                            {"revisio", false},
-                                            {"no_esporga", true},
-                                            {"bibliotecari", sampleUser + " (" + dateText(arrived) + ')'}});
+                db::insert("Documents.db",
+                           {{"nregistre", reference},
+                            {"serie", "REV"},
+                            {"numero", number},
+                            {"suport", "Revista"},
+                            {"titol", each.title},
+                            {"editorial", listed("Editorial.db", each.publisher)},
+                            {"isbn", each.issn},
+                            {"ncolleccio", int(arrived.toJulianDay() / period % 1000)},
+                            {"cdu", "05"},
+                            {"signatura", "05 " + upperCase(QString(each.title).left(3))},
+                            {"anys", arrived.year()},
+                            {"idioma", listed("Idioma.db", "Català")},
+                            {"disponibilitat", nameOf(issue == 2 ? Availability::ReadingRoom : Availability::Loan)},
+                            {"dataalta", arrived},
+                            {"revisio", false},
+                            {"no_esporga", true},
+                            {"bibliotecari", sampleUser + " (" + dateText(arrived) + ')'}});
             }
             db::Params row{{"isbn", each.issn},
                            {"titol", each.title},
@@ -423,8 +426,8 @@ private:
                            {"cada", 1},
                            {"data_prevista", today_.addDays(each.expected)},
                            {"marge_dies", each.margin},
-                           {"disponibilitat_act", "Consulta"},
-                           {"disponibilitat_ant", "Préstec"}};
+                           {"disponibilitat_act", nameOf(Availability::ReadingRoom)},
+                           {"disponibilitat_ant", nameOf(Availability::Loan)}};
             for (int flag = 1; flag <= 12; ++flag)
                 row.emplace_back(QString("d%1").arg(flag), std::ranges::count(each.flags, flag) > 0);
             db::insert("Publicacions_periodiques.db", row);

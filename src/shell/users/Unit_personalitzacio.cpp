@@ -1,5 +1,6 @@
 #include "shell/users/Unit_personalitzacio.h"
 
+#include "library/availability.h"
 #include "library/session.h"
 #include "library/supports.h"
 #include "shell/Unit_kelpo.h"
@@ -129,7 +130,7 @@ Item Tform_personalitzacio::documentsPage() {
         withValue(box(serie_automatica, "Sèrie automàtica:"), list(serie, definedSeries())),
         withValue(box(suport_automatic, "Suport automàtic:"), list(suport, definedSupports())),
         withValue(box(disponibilitat_automatica, "Disponibilitat automàtica:"),
-                  list(disponibilitat, {"", "Baixa", "Cap de setmana", "Consulta", "Préstec", "Préstec reduït"})),
+                  list(disponibilitat, QStringList{""} + availabilityNames())),
         withValue(box(descriptors_automatics, "Descriptors automàtics:"),
                   &make<Edit>(descriptors.column)->bind(Query1, descriptors.column)),
         box(marcar_en_revisio, "Marcar el document 'En  revisió':"),
