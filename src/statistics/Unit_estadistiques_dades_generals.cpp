@@ -41,7 +41,7 @@ Tform_estadistiques_dades_generals::Tform_estadistiques_dades_generals()
 Item Tform_estadistiques_dades_generals::page(const QString& grid, const QString& group, const Items& besides) {
     Items tiles;
     std::vector<GridColumn> columns{{"Data", "data", 11}};
-    for (const CounterCaption& counter : counterCaptions()) {
+    for (const DailyCounter& counter : dailyCounters()) {
         if (counter.group != group) continue;
         Label* figure = &make<Label>(counter.column)->look(Look::Banner).bind(today_, counter.column);
         tiles.push_back(grow(Card(Column{styled(counter.onScreen, Look::Caption), figure})));

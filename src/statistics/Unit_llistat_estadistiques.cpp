@@ -14,15 +14,15 @@ constexpr double lineHeight = 6.5, headingHeight = 10, captionWidth = 60, figure
 void Tform_llistat_estadistiques::print() const {
     Report report{"Estadistiques", db::Records{day}};
     report.subtitles = {"Estadístiques del dia:  " + day["data"].text()};
-    const auto& counters = counterCaptions();
-    const auto groups = std::ranges::count_if(counters, [&](const CounterCaption& counter) {
+    const auto& counters = dailyCounters();
+    const auto groups = std::ranges::count_if(counters, [&](const DailyCounter& counter) {
         return &counter == &counters.front() || counter.group != (&counter - 1)->group;
     });
     const double height = 4 + double(groups) * headingHeight + lineHeight * double(counters.size());
     report.detail = {height, [row = day](Canvas& canvas, const At&) {
                          double y = 4;
                          QString group;
-                         for (const CounterCaption& counter : counterCaptions()) {
+                         for (const DailyCounter& counter : dailyCounters()) {
                              if (counter.group != group) {
                                  group = counter.group;
                                  canvas.text({0, y + 3, canvas.width(), 6}, group, {11, Bold, ink::accent});

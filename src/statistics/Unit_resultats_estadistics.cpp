@@ -1,6 +1,7 @@
 #include "statistics/Unit_resultats_estadistics.h"
 
 #include "reports/Unit_llistat_resultats.h"
+#include "statistics/daily_counters.h"
 
 namespace kelpo {
 namespace {
@@ -10,34 +11,12 @@ const QColor schemes[] = {{255, 128, 0}, {128, 128, 128}, {0, 0, 0}};
 
 }  // namespace
 
-const std::vector<ChartedCounter>& chartedCounters() {
-    static const std::vector<ChartedCounter> all{
-        {"Consultes realitzades", "consultes", "Consultes realitzades"},
-        {"Reserves realitzades", "reserves", "Reserves realitzats"},
-        {"Préstecs realitzats", "prestecs", "Préstecs realitzats"},
-        {"Devolucions realitzades", "devolucions", "Devolucions realitzades"},
-        {"En préstec", "en_prestec", "Documents en préstec"},
-        {"No retornats", "no_retornats", "Documents no retornats"},
-        {"Morosos", "morosos", "Documents morosos"},
-        {"Acumulat_prestecs", "acumulat_prestecs", "Acumulat de préstecs"},
-        {"Lectors registrats", "lectors_registrats", "Nº de lectors registrats"},
-        {"Lectors nous", "lectors_nous", "Nº de lectors nous"},
-        {"Documents registrats", "documents_registrats", "Nº de documents registrats"},
-        {"Docs. de consulta", "docs_consulta", "Nº de documents de consulta"},
-        {"Docs. de préstec", "docs_prestec", "Nº de documents de préstec"},
-        {"Docs. prestec reduït", "docs_prestec_r", "Nº de documents de préstec reduït"},
-        {"Docs. de cap de setmana", "docs_cap_setmana", "Nº de documents de préstec de cap de setmana"},
-        {"Docs de baixa", "docs_baixa", "Nº de documents de baixa"},
-    };
-    return all;
-}
-
 Tform_resultats_estadistics::Tform_resultats_estadistics()
     : Form("form_resultats_estadistics", "Resultats estadístics") {
     QStringList columns{"data"}, items;
-    for (const ChartedCounter& counter : chartedCounters()) {
+    for (const DailyCounter& counter : dailyCounters()) {
         columns << counter.column;
-        items << counter.item;
+        items << counter.chartItem;
     }
     Query1.setLines({"SELECT " + columns.join(", "), "FROM 'Estadistiques.db'",
                      "WHERE data >= :datamin1 AND data <= :datamax1", "ORDER BY data"});
@@ -76,9 +55,9 @@ void Tform_resultats_estadistics::draw() {
 }
 
 LineChart Tform_resultats_estadistics::chartOfPeriod() const {
-    const ChartedCounter& counter = chartedCounters().at(std::max(0, ComboBox1->currentIndex()));
+    const DailyCounter& counter = dailyCounters().at(std::max(0, ComboBox1->currentIndex()));
     const QColor colour = schemes[std::max(0, RadioGroup2->index())];
-    LineChart chart{.title = counter.title,
+    LineChart chart{.title = counter.chartTitle,
                     .axisTitle = "Nº",
                     .first = DateTimePicker1->date(),
                     .last = DateTimePicker2->date(),

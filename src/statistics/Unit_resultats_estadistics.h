@@ -28,10 +28,4 @@ private:
 
 inline QPointer<Tform_resultats_estadistics> form_resultats_estadistics;
 
-/// A counter that the chart can draw: the item of the list, its column and the chart's title.
-struct ChartedCounter {
-    QString item, column, title;
-};
-const std::vector<ChartedCounter>& chartedCounters();
-
 }  // namespace kelpo

@@ -93,11 +93,12 @@ private:
 
     /// As the readers; both passes read only the index of `dataalta` and `disponibilitat`.
     void countDocuments() {
-        static const std::pair<QString, QString> byAvailability[] = {{"Consulta", "docs_consulta"},
-                                                                     {"Préstec", "docs_prestec"},
-                                                                     {"Préstec reduït", "docs_prestec_r"},
-                                                                     {"Cap de setmana", "docs_cap_setmana"},
-                                                                     {"Baixa", "docs_baixa"}};
+        static const auto byAvailability = [] {
+            std::vector<std::pair<QString, QString>> counters;
+            for (const DailyCounter& counter : dailyCounters())
+                if (counter.availability) counters.emplace_back(nameOf(*counter.availability), counter.column);
+            return counters;
+        }();
         QStringList sums{"COUNT(*) AS documents_registrats"};
         open("documents_registrats");
         for (const auto& [availability, counter] : byAvailability) {
@@ -193,25 +194,32 @@ void updateCounters(const DayProgress& progress) {
     });
 }
 
-const std::vector<CounterCaption>& counterCaptions() {
+const std::vector<DailyCounter>& dailyCounters() {
     static const QString loans = "Préstecs i devolucions", readers = "Lectors", documents = "Documents";
-    static const std::vector<CounterCaption> all{
-        {loans, "Consultes:", "Consultes:", "consultes"},
-        {loans, "Reserves:", "Reserves:", "reserves"},
-        {loans, "Préstecs:", "Préstecs:", "prestecs"},
-        {loans, "Devolucions:", "Devolucions:", "devolucions"},
-        {loans, "Docs. en préstec:", "Docs. en préstec:", "en_prestec"},
-        {loans, "No retornats:", "No retornats:", "no_retornats"},
-        {loans, "Morosos:", "Morosos:", "morosos"},
-        {loans, "Acumulat préstecs:", "Acumulat préstecs:", "acumulat_prestecs"},
-        {readers, "Lectors registrats:", "Lectors registrats:", "lectors_registrats"},
-        {readers, "Lectors nous:", "Lectors nous:", "lectors_nous"},
-        {documents, "Docs registrats:", "Docs. registrats:", "documents_registrats"},
-        {documents, "Consulta:", "Consulta:", "docs_consulta"},
-        {documents, "Préstec:", "Préstec:", "docs_prestec"},
-        {documents, "Préstec reduït:", "Préstec reduit:", "docs_prestec_r"},
-        {documents, "Cap de setmana:", "Cap de setmana:", "docs_cap_setmana"},
-        {documents, "Baixa:", "Baixa:", "docs_baixa"},
+    using enum Availability;
+    static const std::vector<DailyCounter> all{
+        {loans, "Consultes:", "Consultes:", "consultes", "Consultes realitzades", "Consultes realitzades"},
+        {loans, "Reserves:", "Reserves:", "reserves", "Reserves realitzades", "Reserves realitzats"},
+        {loans, "Préstecs:", "Préstecs:", "prestecs", "Préstecs realitzats", "Préstecs realitzats"},
+        {loans, "Devolucions:", "Devolucions:", "devolucions", "Devolucions realitzades", "Devolucions realitzades"},
+        {loans, "Docs. en préstec:", "Docs. en préstec:", "en_prestec", "En préstec", "Documents en préstec"},
+        {loans, "No retornats:", "No retornats:", "no_retornats", "No retornats", "Documents no retornats"},
+        {loans, "Morosos:", "Morosos:", "morosos", "Morosos", "Documents morosos"},
+        {loans, "Acumulat préstecs:", "Acumulat préstecs:", "acumulat_prestecs", "Acumulat_prestecs",
+         "Acumulat de préstecs"},
+        {readers, "Lectors registrats:", "Lectors registrats:", "lectors_registrats", "Lectors registrats",
+         "Nº de lectors registrats"},
+        {readers, "Lectors nous:", "Lectors nous:", "lectors_nous", "Lectors nous", "Nº de lectors nous"},
+        {documents, "Docs registrats:", "Docs. registrats:", "documents_registrats", "Documents registrats",
+         "Nº de documents registrats"},
+        {documents, "Consulta:", "Consulta:", "docs_consulta", "Docs. de consulta", "Nº de documents de consulta",
+         ReadingRoom},
+        {documents, "Préstec:", "Préstec:", "docs_prestec", "Docs. de préstec", "Nº de documents de préstec", Loan},
+        {documents, "Préstec reduït:", "Préstec reduit:", "docs_prestec_r", "Docs. prestec reduït",
+         "Nº de documents de préstec reduït", ReducedLoan},
+        {documents, "Cap de setmana:", "Cap de setmana:", "docs_cap_setmana", "Docs. de cap de setmana",
+         "Nº de documents de préstec de cap de setmana", Weekend},
+        {documents, "Baixa:", "Baixa:", "docs_baixa", "Docs de baixa", "Nº de documents de baixa", Withdrawn},
     };
     return all;
 }

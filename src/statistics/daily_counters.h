@@ -3,7 +3,10 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "library/availability.h"
 
 /// Estadistiques.db holds one row of counters for each day. Nothing writes them while the library works: they are
 /// counted afterwards, so an old day gets its own movements but today's states.
@@ -24,13 +27,15 @@ void recalculateCountersFrom(QDate chosen, const DayProgress& progress = {});
 /// Computes the last stored day again, since it went on after it was counted, and adds the days since.
 void updateCounters(const DayProgress& progress = {});
 
-/// A counter as the screen and the print name it, under the heading of its group.
-struct CounterCaption {
-    QString group, onScreen, inPrint, column;
+/// A counter of Estadistiques.db: its column, its captions on the screen and in the print under the heading of its
+/// group, the item that picks it for a chart and the chart's title; and for the documents of one availability, that.
+struct DailyCounter {
+    QString group, onScreen, inPrint, column, chartItem, chartTitle;
+    std::optional<Availability> availability;
 };
 /// The counters of a day, in the order in which they are shown, by group: "Préstecs i devolucions", "Lectors" and
 /// "Documents".
-const std::vector<CounterCaption>& counterCaptions();
+const std::vector<DailyCounter>& dailyCounters();
 
 /// Loans out for each reader, cut to five characters.
 QString loansPerReader(int loansOut, int readers);
