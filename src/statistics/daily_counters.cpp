@@ -81,7 +81,7 @@ private:
         open("lectors_registrats");
         open("lectors_nous");
         add("lectors_registrats", first_, last_,
-            db::scalar("SELECT COUNT(*) FROM 'Lectors.db' WHERE dataalta<:first", {{"first", first_}}).integer());
+            db::count("SELECT COUNT(*) FROM 'Lectors.db' WHERE dataalta<:first", {{"first", first_}}));
         for (const db::Record& group :
              groups("SELECT dataalta, COUNT(*) AS n FROM 'Lectors.db' WHERE dataalta>=:first GROUP BY dataalta")) {
             const QDate day = group["dataalta"].date();

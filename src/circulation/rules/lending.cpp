@@ -49,10 +49,9 @@ Request confirmed(const QString& card, const QString& number, LendingDecision::S
 }
 
 int runningLoansOf(const QString& card, const QString& support) {
-    return db::scalar("SELECT COUNT(*) FROM 'Prestecs.db' A, 'Documents.db' B WHERE A.dni=:card AND " + runningLoan +
-                          " AND B.nregistre=A.nregistre AND B.suport=:support",
-                      {{"card", card}, {"support", support}})
-        .integer();
+    return db::count("SELECT COUNT(*) FROM 'Prestecs.db' A, 'Documents.db' B WHERE A.dni=:card AND " + runningLoan +
+                         " AND B.nregistre=A.nregistre AND B.suport=:support",
+                     {{"card", card}, {"support", support}});
 }
 
 /// The columns that make a row a loan from today, if the rule for that support allows one more.

@@ -22,10 +22,6 @@ struct Restriction {
     QString prefix;
 };
 
-int count(const QString& select, const db::Params& params = {}) {
-    return db::scalar(select, params).integer();
-}
-
 /// The documents that cannot have been on the shelf: they moved, or came, after the start.
 int addMovedAndNewDocuments(QDate started, const Restriction& only, const FinishProgress& step) {
     const db::Params params = only.params({{"started", started}});
@@ -113,7 +109,7 @@ std::optional<db::Record> finishInventory(const FinishProgress& progress) {
         const Restriction only(inventory.prefix);
         db::Params results{{"data", inventory.started}, {"signatura", inventory.prefix}};
         const auto set = [&](const QString& column, int value) { results.emplace_back(column, value); };
-        const int scanned = count("SELECT COUNT(*) FROM 'Inventari.db'");
+        const int scanned = db::count("SELECT COUNT(*) FROM 'Inventari.db'");
         set("documents_inventariats", scanned);
         const int added = addMovedAndNewDocuments(inventory.started, only, step);
         set("documents_procedents_pres", added);
@@ -127,11 +123,11 @@ std::optional<db::Record> finishInventory(const FinishProgress& progress) {
         const QString missing =
             "FROM 'Documents.db' B WHERE " + notWithdrawn +
             " AND NOT EXISTS (SELECT A.nregistre FROM 'Inventari.db' A WHERE A.nregistre=B.nregistre)" + only.on("B.");
-        set("documents_faltes", count("SELECT COUNT(*) " + missing, only.params()));
+        set("documents_faltes", db::count("SELECT COUNT(*) " + missing, only.params()));
         recordIncidents("falta", "SELECT B.nregistre, :incidencia " + missing, only.params());
 
         step("Càlculs finals");
-        set("documents_repetits", total - count("SELECT COUNT(DISTINCT nregistre) FROM 'Inventari.db'"));
+        set("documents_repetits", total - db::count("SELECT COUNT(DISTINCT nregistre) FROM 'Inventari.db'"));
         recordIncidents("Repetit",
                         "SELECT nregistre, :incidencia FROM 'Inventari.db' GROUP BY nregistre HAVING COUNT(*)>1");
 
@@ -139,14 +135,14 @@ std::optional<db::Record> finishInventory(const FinishProgress& progress) {
         const QString unregistered =
             "FROM 'Inventari.db' A WHERE NOT EXISTS "
             "(SELECT B.nregistre FROM 'Documents.db' B WHERE B.nregistre=A.nregistre)";
-        set("documents_no_registrats", count("SELECT COUNT(DISTINCT A.nregistre) " + unregistered));
+        set("documents_no_registrats", db::count("SELECT COUNT(DISTINCT A.nregistre) " + unregistered));
         recordIncidents("No registrat", "SELECT DISTINCT A.nregistre, :incidencia " + unregistered);
 
         step("Càlculs finals");
         const QString withdrawn =
             "FROM 'Inventari.db' A, 'Documents.db' B WHERE A.nregistre=B.nregistre AND B.disponibilitat=" +
             withdrawnName;
-        set("documents_baixa", count("SELECT COUNT(*) " + withdrawn + only.on("B."), only.params()));
+        set("documents_baixa", db::count("SELECT COUNT(*) " + withdrawn + only.on("B."), only.params()));
         recordIncidents("Baixa", "SELECT A.nregistre, :incidencia " + withdrawn);
 
         step("Càlculs finals");
@@ -165,7 +161,7 @@ std::optional<db::Record> finishInventory(const FinishProgress& progress) {
         for (const int each : std::as_const(byAvailability)) unknown += each;
         set("registres_desconeguda", unknown);
         set("registres_revisio",
-            count("SELECT COUNT(*) FROM 'Documents.db' B WHERE B.revisio=true" + only.on("B."), only.params()));
+            db::count("SELECT COUNT(*) FROM 'Documents.db' B WHERE B.revisio=true" + only.on("B."), only.params()));
 
         db::insert("Resultats_inventaris.db", results);
         return db::Record::of(results);
@@ -193,7 +189,7 @@ void removeResults(db::DataSet& results) {
     const bool isLast = results.index() == results.count() - 1;
     results.remove([&] {
         // Another desk may have finished one meanwhile, which this list does not show.
-        const bool nothingAfter = count("SELECT COUNT(*) FROM 'Resultats_inventaris.db'") == results.count();
+        const bool nothingAfter = db::count("SELECT COUNT(*) FROM 'Resultats_inventaris.db'") == results.count();
         if (areIncidentsOf(results.current(), isLast && nothingAfter))
             db::execute("UPDATE 'Configuracio.db' SET inventarian=NULL");
     });

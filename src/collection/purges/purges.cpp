@@ -6,10 +6,6 @@
 namespace kelpo {
 namespace {
 
-int count(const QString& select, const db::Params& params = {}) {
-    return db::scalar(select, params).integer();
-}
-
 /// The rows of one table that are before the day :day, and what goes with them.
 DatedRows datedRows(const QString& table, const QString& before, const QString& also = {}) {
     const QString from = "FROM " + db::quoted(table) + " WHERE " + before;
@@ -18,7 +14,7 @@ DatedRows datedRows(const QString& table, const QString& before, const QString& 
         .oldest = {},
         .count =
             [=](QDate day) {
-                return count("SELECT COUNT(*) " + from, {{"day", day}});
+                return db::count("SELECT COUNT(*) " + from, {{"day", day}});
             },
         .remove =
             [=](QDate day) {
@@ -44,7 +40,7 @@ DatedRows doneAgendaEntries() {
 
 DatedRows dailyStatistics() {
     DatedRows rows = datedRows("Estadistiques.db", "data<:day", "DELETE FROM 'Historial_serveis.db' WHERE data<:day");
-    rows.total = [] { return count("SELECT COUNT(*) FROM 'Estadistiques.db'"); };
+    rows.total = [] { return db::count("SELECT COUNT(*) FROM 'Estadistiques.db'"); };
     rows.oldest = [] { return db::scalar("SELECT MIN(data) FROM 'Estadistiques.db'").date(); };
     return rows;
 }
@@ -63,8 +59,8 @@ DatedRows loanHistory() {
     rows.count = [](QDate day) {
         int counted = 0;
         for (const auto& [column, shape] : shapes)
-            counted += count(QString("SELECT COUNT(*) FROM 'Prestecs.db' WHERE retornat='Si' AND %1").arg(shape),
-                             {{"day", day}});
+            counted += db::count(QString("SELECT COUNT(*) FROM 'Prestecs.db' WHERE retornat='Si' AND %1").arg(shape),
+                                 {{"day", day}});
         return counted;
     };
     rows.total = [count = rows.count] { return count(today()); };
@@ -83,7 +79,7 @@ DatedRows loanHistory() {
 }
 
 int lettersBeyond(int kept) {
-    return std::max(0, count("SELECT COUNT(*) FROM 'Duplicats.db'") - kept);
+    return std::max(0, db::count("SELECT COUNT(*) FROM 'Duplicats.db'") - kept);
 }
 
 int removeLettersBeyond(int kept) {
@@ -99,7 +95,7 @@ int removeLettersBeyond(int kept) {
 
 int longExpiredReaderCount() {
     const ReaderSelection readers = longExpiredReaders();
-    return count("SELECT COUNT(*) " + readers.from, readers.params);
+    return db::count("SELECT COUNT(*) " + readers.from, readers.params);
 }
 
 int removeLongExpiredReaders() {

@@ -46,6 +46,10 @@ void forEachRow(const QString& select, const Params& params, const std::function
 Record first(const QString& select, const Params& params = {});
 /// The first column of the first row, or a blank.
 Value scalar(const QString& select, const Params& params = {});
+/// What a `SELECT COUNT(...)` gives.
+inline int count(const QString& select, const Params& params = {}) {
+    return scalar(select, params).integer();
+}
 /// The first column of every row, as text.
 QStringList texts(const QString& select, const Params& params = {});
 /// The same in the dictionary order, read in no order and sorted here: a server would work out the order's key row by
