@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/database/database.h"
+#include "platform/database/last_given.h"
 
 namespace kelpo {
 namespace {
@@ -39,18 +40,18 @@ qint64 lowestFreeNumber(const QString& series, qint64 first, qint64 free) {
 
 /// The number that the last recovery of a series gave, when every lower one was taken. While the one write since is
 /// that number's own insert, no number can have been freed, and the search for the next gap starts above it.
-struct LastRecovered {
+struct Recovered {
     QString series;
-    qint64 revision = -1, number = 0;
+    qint64 number = 0;
 };
-LastRecovered lastRecovered;
+db::LastGiven<Recovered> lastRecovered{"Documents.db"};
 
 /// Every number below it is taken, or held as a key.
-qint64 firstNotKnownTaken(const QString& series, qint64 revision) {
-    const LastRecovered& last = lastRecovered;
-    const bool stillTaken = last.series == series && revision == last.revision + 1 &&
-                            isRegisterNumberTaken(registerNumber(series, QString::number(last.number)));
-    return stillTaken ? last.number + 1 : 1;
+qint64 firstNotKnownTaken(const QString& series) {
+    const auto last = lastRecovered.sinceOwnInsert([&](const Recovered& last) {
+        return last.series == series && isRegisterNumberTaken(registerNumber(series, QString::number(last.number)));
+    });
+    return last ? last->number + 1 : 1;
 }
 
 }  // namespace
@@ -75,14 +76,13 @@ QString registerNumberRefusal(const QString& series, const QString& digits, cons
 int NumeracioAutomatica(const QString& series, bool recovers) {
     if (series.trimmed().isEmpty()) throw Error(invalidRegisterNumber);
     const qint64 afterHighest = std::max<qint64>(highestNumber(series), 0) + 1;
-    const qint64 revision = db::revision("Documents.db");
-    qint64 number = recovers ? firstNotKnownTaken(series, revision) - 1 : 0;
+    qint64 number = recovers ? firstNotKnownTaken(series) - 1 : 0;
     // A key may be held by a row whose series and number say something else.
     do {
         number = recovers ? lowestFreeNumber(series, number + 1, afterHighest) : std::max(number + 1, afterHighest);
     } while (isRegisterNumberTaken(registerNumber(series, QString::number(number))));
     if (number > largestNumber) throw Error("Aquesta sèrie ha arribat al número màxim (999999).");
-    if (recovers) lastRecovered = {series, revision, number};
+    if (recovers) lastRecovered.give({series, number});
     return int(number);
 }
 

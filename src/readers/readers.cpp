@@ -3,6 +3,7 @@
 #include "library/age_bands.h"
 #include "library/records.h"
 #include "library/settings.h"
+#include "platform/database/last_given.h"
 #include "platform/system/clock.h"
 #include "schema/schema.h"
 #include "shell/users/passwords.h"
@@ -35,23 +36,20 @@ QString followingInitial(const QString& last) {
     return bound.chopped(1) + QChar(bound.back().unicode() + 1);
 }
 
-/// The automatic numbers as the last call left them, with the one it gave. When the one write since is that number's
-/// own insert, nothing else can have come or gone, and the readers need not be read again.
-struct KnownNumbers {
-    qint64 revision = -1;
-    int given = 0;
-    std::vector<int> numbers;
+/// The automatic numbers in use, sorted, and the one that the last call gave.
+struct AutomaticNumbers {
+    std::vector<int> inUse;
+    db::LastGiven<int> given{"Lectors.db"};
 };
 
-KnownNumbers& automaticNumbersNow() {
-    static KnownNumbers known;
-    const qint64 revision = db::revision("Lectors.db");
-    if (known.given > 0 && revision == known.revision + 1 && readerExists(automaticCard(known.given)))
-        known.numbers.insert(std::ranges::lower_bound(known.numbers, known.given), known.given);
+/// As the last call left them, with the one it gave, while that card's insert is the one write since; the readers are
+/// read again otherwise.
+AutomaticNumbers& automaticNumbersNow() {
+    static AutomaticNumbers known;
+    if (const auto given = known.given.sinceOwnInsert([](int number) { return readerExists(automaticCard(number)); }))
+        known.inUse.insert(std::ranges::lower_bound(known.inUse, *given), *given);
     else
-        known.numbers = automaticNumbersInUse();
-    known.revision = revision;
-    known.given = 0;
+        known.inUse = automaticNumbersInUse();
     return known;
 }
 
@@ -70,14 +68,14 @@ QStringList categoryNames() {
 }
 
 QString NumeracioAutomaticaLector(bool recoversGaps) {
-    KnownNumbers& known = automaticNumbersNow();
+    AutomaticNumbers& known = automaticNumbersNow();
     int next = 1;
-    for (const int number : known.numbers) {
+    for (const int number : known.inUse) {
         if (recoversGaps && number > next) break;
         next = number + 1;
     }
     if (next > lastAutomaticNumber) throw Error("S'han acabat els números de carnet automàtics. Escriviu-ne un.");
-    known.given = next;
+    known.given.give(next);
     return automaticCard(next);
 }
 
