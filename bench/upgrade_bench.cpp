@@ -3,6 +3,7 @@
 #include "bench.h"
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
+#include "schema/build.h"
 #include "upgrade/Unit_actualitzador.h"
 #include "upgrade/old_builds.h"
 #include "upgrade/upgrade_program.h"
@@ -77,7 +78,7 @@ void writeOldLibrary(const QString& data, int documents, int readers, int loans)
     });
 }
 
-const Figure upgrade{"upgrade: an old library of build 3200 to 3692", 180'000,
+const Figure upgrade{"upgrade: an old library of build 3200 to " + QString::number(currentBuild), 180'000,
                      [](Run& run) {
                          run.stop();
                          QTemporaryDir folder;

@@ -3,6 +3,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/system/single_instance.h"
 #include "programs/program.h"
+#include "schema/build.h"
 
 int main(int argc, char** argv) {
     using namespace kelpo;

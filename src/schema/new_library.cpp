@@ -8,6 +8,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/secrets.h"
+#include "schema/build.h"
 #include "schema/schema.h"
 #include "schema/sealed_settings.h"
 

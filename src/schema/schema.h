@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QDate>
 #include <QStringList>
 #include <vector>
 
 namespace kelpo {
-
-inline constexpr int currentBuild = 3692;
-inline const QDate currentBuildDate{2008, 1, 13};
 
 /// The reader to whom reading-room consultations are written. No list shows it.
 inline const QString anonymousReader = "0000000000";

@@ -10,7 +10,7 @@
 #include "library/settings.h"
 #include "platform/printing/printer.h"
 #include "platform/system/launcher.h"
-#include "schema/schema.h"
+#include "schema/build.h"
 #include "shell/backup.h"
 #include "shell/cover/Unit_caratula.h"
 #include "shell/logo.h"

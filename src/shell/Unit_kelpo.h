@@ -9,8 +9,6 @@
 
 namespace kelpo {
 
-inline const QString productName = "Kèlpo 3.6";
-
 /// The main window: the desktop of all other windows and the two menus.
 class Tform_kelpo : public QMainWindow {
 public:

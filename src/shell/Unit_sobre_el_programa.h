@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/kit.h"
+#include "schema/build.h"
 
 namespace kelpo {
 
@@ -12,7 +13,7 @@ public:
 private:
     Label* DBText1 = make<Label>("DBText1");
     Label* Label7 = make<Label>("Label7", "24/9/2001");
-    Label* Label9 = make<Label>("Label9", "13/1/2008");
+    Label* Label9 = make<Label>("Label9", currentBuildDate.toString("d/M/yyyy"));
     Label* Label8 = make<Label>("Label8");
     Button* BtnSortir = make<Button>("BtnSortir", "Sortir");
 };

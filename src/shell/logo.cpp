@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "platform/forms/kit.h"
-#include "shell/Unit_kelpo.h"
+#include "schema/build.h"
 
 namespace kelpo {
 

@@ -7,11 +7,13 @@
 #include "platform/old_files/old_table.h"
 #include "platform/printing/printer.h"
 #include "platform/system/files.h"
+#include "schema/build.h"
 #include "schema/new_library.h"
 #include "schema/sealed_settings.h"
 #include "upgrade/Unit_actualitzacions_automatiques.h"
 #include "upgrade/Unit_llistat.h"
 #include "upgrade/old_folder.h"
+#include "upgrade/steps.h"
 
 namespace kelpo {
 namespace {
@@ -106,7 +108,7 @@ Tform_actualitzador::~Tform_actualitzador() {
 }
 
 void Tform_actualitzador::FormCreate() {
-    CGauge1->setRange(0, 224);
+    CGauge1->setRange(0, finalStep);
     CGauge1->setValue(0);
     CGauge2->setValue(0);
 }
@@ -136,7 +138,7 @@ void Tform_actualitzador::begin() {
             alias_["support_address"] + "'");
         return end();
     }
-    CGauge1->setRange(run.PasActual, 224);
+    CGauge1->setRange(run.PasActual, finalStep);
     Timer1.start();
 }
 
@@ -148,7 +150,7 @@ bool Tform_actualitzador::openDatabase() {
     // What a run that died while bringing an old folder in has made goes; the old folder is as it was. A library that
     // reached the new build stays, whatever the mark says.
     if (QFileInfo::exists(unfinishedMark(place)) && holdsOldTables(place.folder)) {
-        if (isRecordedAt(place, run.VersioNova.toInt()))
+        if (isRecordedAt(place, currentBuild))
             QFile::remove(unfinishedMark(place));
         else
             forgetImport();
@@ -219,16 +221,16 @@ void Tform_actualitzador::forgetImport() {
 void Tform_actualitzador::Timer1Timer() {
     Timer1.stop();
     CGauge1->setValue(run.PasActual);
-    if (run.PasActual < 224) {
+    if (run.PasActual < finalStep) {
         run.tick();
         Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
         Timer1.start();
     } else {
-        finalStep();
+        runFinalStep();
     }
 }
 
-void Tform_actualitzador::finalStep() {
+void Tform_actualitzador::runFinalStep() {
     try {
         const QString trouble = run.recordNewBuild();
         completed = true;

@@ -33,7 +33,7 @@ private:
     static bool isEmptyOnServer(const db::Place& place);
     /// Leaves no trace of the tables brought in from an old folder.
     void forgetImport();
-    void finalStep();
+    void runFinalStep();
     void end();
 
     Alias alias_;

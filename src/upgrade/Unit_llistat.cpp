@@ -6,6 +6,7 @@
 #include "platform/printing/printer.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
+#include "schema/build.h"
 
 namespace kelpo::upgrade {
 
@@ -22,7 +23,7 @@ Tform_llistat::Tform_llistat(const QStringList& log, const QString& applicationF
     report.sheet([=](Canvas& page) {
         const double width = page.width();
         if (!logo.isNull()) page.picture({0, 0, 28, 26}, logo, Qt::IgnoreAspectRatio);
-        page.text({32, 2, width - 80, 12}, "Kèlpo 3.6", {.points = 25, .style = Bold, .colour = ink::accent});
+        page.text({32, 2, width - 80, 12}, productName, {.points = 25, .style = Bold, .colour = ink::accent});
         page.text({32, 14, width - 80, 8}, "La gestió de la vostra biblioteca", {.points = 14, .style = Bold});
         page.text({width - 50, 2, 50, 6}, printedAt, {.style = RightAligned, .colour = ink::grey});
         page.text({0, 34, width, 9}, "Comprovant de l'actualització", {.points = 14, .style = Bold});

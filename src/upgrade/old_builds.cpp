@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "schema/build.h"
 #include "schema/schema.h"
 
 namespace kelpo {
@@ -209,10 +210,10 @@ QString narrowed(const QString& table, const QString& column, const QString& typ
 }  // namespace
 
 const std::vector<int>& oldBuilds() {
-    static const std::vector<int> builds{0,    3200, 3209, 3312, 3315, 3325, 3408, 3441, 3443, 3480, 3481,
-                                         3489, 3494, 3501, 3520, 3534, 3542, 3555, 3567, 3571, 3574, 3580,
-                                         3582, 3585, 3586, 3600, 3605, 3611, 3612, 3613, 3617, 3618, 3622,
-                                         3630, 3631, 3647, 3650, 3653, 3654, 3681, 3682, 3691, 3692};
+    static const std::vector<int> builds{0,    3200, 3209, 3312, 3315, 3325, 3408, 3441, 3443, 3480,        3481,
+                                         3489, 3494, 3501, 3520, 3534, 3542, 3555, 3567, 3571, 3574,        3580,
+                                         3582, 3585, 3586, 3600, 3605, 3611, 3612, 3613, 3617, 3618,        3622,
+                                         3630, 3631, 3647, 3650, 3653, 3654, 3681, 3682, 3691, currentBuild};
     return builds;
 }
 

@@ -28,6 +28,9 @@ struct StepEnded {
     QStringList lines;
 };
 
+/// The step that puts the tables in today's form and records today's build; a run ends with it.
+inline constexpr int finalStep = 224;
+
 /// The work steps, in the order in which they run.
 const std::vector<WorkStep>& workSteps();
 const WorkStep* workStep(int number);

@@ -5,6 +5,7 @@
 #include "platform/database/database.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
+#include "schema/build.h"
 #include "upgrade/steps.h"
 #include "upgrade/today_schema.h"
 
@@ -54,11 +55,11 @@ bool UpgradeRun::start() {
 
     if (const std::optional<int> first = firstStepFor(build)) {
         PasActual = firstStep = *first;
-        if (build == 3692) {
+        if (build == currentBuild) {
             log({});
             log("   Teniu instal·lada la darrera versió disponible");
         }
-    } else if (build > 3692 || db::hasTable("Documents.db")) {
+    } else if (build > currentBuild || db::hasTable("Documents.db")) {
         // A later build, or one that has the catalogue already, would lose data to the steps of the old builds.
         log(refusal);
         return false;
@@ -74,7 +75,7 @@ bool UpgradeRun::start() {
 }
 
 bool UpgradeRun::tick() {
-    if (PasActual >= 224) return false;
+    if (PasActual >= finalStep) return false;
     reachStep(PasActual);
     if (const auto heading = versionHeadings().find(PasActual); heading != versionHeadings().end()) {
         const QString text = "Comprovant i actualitzant a la versió " + QString::number(heading->second);
@@ -86,7 +87,7 @@ bool UpgradeRun::tick() {
         runWorkStep(PasActual);
     }
     ++PasActual;
-    return PasActual < 224;
+    return PasActual < finalStep;
 }
 
 void UpgradeRun::runWorkStep(int number) {
@@ -113,9 +114,8 @@ QString UpgradeRun::recordNewBuild() {
     const SchemaChanges changes = bringToTodaysSchema(sealingKey);
     remade = changes.remade;
     for (const QString& table : changes.unchanged)
-        for (const QString& line : failureLines(224, {StepFailure::Err, table})) log(line);
-    const db::Params build{{"versio", VersioNova.toInt()},
-                           {"dataversio", QDate::fromString(DataVersioNova, "d/M/yyyy")}};
+        for (const QString& line : failureLines(finalStep, {StepFailure::Err, table})) log(line);
+    const db::Params build{{"versio", currentBuild}, {"dataversio", currentBuildDate}};
     db::transaction([&] {
         // A table without rows would otherwise read as no build at the next run.
         if (db::execute("UPDATE 'Installacio.db' SET c=:versio, d=:dataversio", build) == 0)
@@ -124,7 +124,10 @@ QString UpgradeRun::recordNewBuild() {
     if (display_.heading) display_.heading({});
     showCaption({});
     log({});
-    log("La versió actual és 3.6 [" + VersioNova + "] del " + DataVersioNova);
+    log(QString("La versió actual és %1 [%2] del %3")
+            .arg(currentVersion)
+            .arg(currentBuild)
+            .arg(currentBuildDate.toString("d/M/yyyy")));
     log(stamp() + "  Actualització finalitzada.");
     log({});
 

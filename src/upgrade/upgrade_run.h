@@ -51,7 +51,6 @@ public:
 
     int PasActual = 0;
     int firstStep = 0;
-    const QString VersioNova = "3692", DataVersioNova = "13/1/2008";
     QStringList lines;
     /// Steps that failed in this run.
     std::set<int> failed;

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "platform/printing/printer.h"
+#include "schema/build.h"
 
 namespace kelpo::test {
 
