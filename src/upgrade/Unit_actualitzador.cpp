@@ -4,41 +4,15 @@
 #include <QScrollBar>
 
 #include "platform/database/database.h"
-#include "platform/old_files/old_table.h"
 #include "platform/printing/printer.h"
-#include "platform/system/files.h"
-#include "schema/build.h"
 #include "schema/new_library.h"
 #include "schema/sealed_settings.h"
 #include "upgrade/Unit_actualitzacions_automatiques.h"
 #include "upgrade/Unit_llistat.h"
-#include "upgrade/old_folder.h"
 #include "upgrade/steps.h"
+#include "upgrade/upgrade_opening.h"
 
 namespace kelpo {
-namespace {
-
-/// Lies in the data folder from the moment that an old installation's tables start to come in until the upgrade has
-/// recorded the new build, so that the run after one that died midway knows the library to be half made.
-QString unfinishedMark(const db::Place& place) {
-    return db::fileIn(place.folder) + ".actualitzant";
-}
-
-/// Whether the place holds a library whose upgrade to that build was recorded; one that cannot be read holds none.
-bool isRecordedAt(const db::Place& place, int build) {
-    try {
-        db::open(place);
-        const bool recorded =
-            db::hasTable("Installacio.db") && db::scalar("SELECT c FROM 'Installacio.db'").integer() == build;
-        db::close();
-        return recorded;
-    } catch (const db::Error&) {
-        db::close();
-        return false;
-    }
-}
-
-}  // namespace
 
 Tform_actualitzador::Tform_actualitzador(const QString& aliasFile)
     : Form("form_actualitzador", "A_Kèlpo"), run(display()), alias_(Alias::read(aliasFile)) {
@@ -127,7 +101,7 @@ void Tform_actualitzador::begin() {
     try {
         if (!run.start()) {
             // Brought in for nothing: the old folder is as it was, and nothing new is left beside it.
-            if (run.fromOldFolder) forgetImport();
+            if (run.fromOldFolder) forgetImport(libraryPlace(alias_));
             showError(refusal);
             return end();
         }
@@ -147,75 +121,23 @@ bool Tform_actualitzador::openDatabase() {
     run.applicationFolder = QDir::cleanPath(place.folder + "/..");
     // Without a printer, the receipt goes where the main program's prints go.
     Printer::instance().pdfFolder = run.applicationFolder + "/Impressions";
-    // What a run that died while bringing an old folder in has made goes; the old folder is as it was. A library that
-    // reached the new build stays, whatever the mark says.
-    if (QFileInfo::exists(unfinishedMark(place)) && holdsOldTables(place.folder)) {
-        if (isRecordedAt(place, currentBuild))
-            QFile::remove(unfinishedMark(place));
-        else
-            forgetImport();
-    }
-    if (place.isFile() ? QFileInfo::exists(db::fileIn(place.folder)) : !isEmptyOnServer(place)) {
-        db::open(place);
-        return true;
-    }
-    if (!holdsOldTables(place.folder)) {
-        db::close();
-        return false;
-    }
-    writeFile(unfinishedMark(place), {});
-    if (place.isFile()) db::create(place);
-    try {
-        Label3->setText("Llegint les taules de la instal·lació anterior...");
-        run.unreadable = importOldTables(
-            place.folder,
-            [this](const QString& table, int done, int total) {
-                Label5->setText(table);
-                if (CGauge2->maximum() != total) CGauge2->start(total);
-                CGauge2->setValue(std::min(done, CGauge2->maximum()));
-                keepPainting();
-            },
-            // A server keeps no password in the clear, not even for a while.
-            place.isFile() ? db::RewrittenColumns{} : sealedOnTheWay(run.sealingKey));
-        run.fromOldFolder = true;
+    const std::optional<OpenedLibrary> opened =
+        openForUpgrade(place, run.sealingKey, [this](const QString& table, int done, int total) {
+            Label3->setText("Llegint les taules de la instal·lació anterior...");
+            Label5->setText(table);
+            if (CGauge2->maximum() != total) CGauge2->start(total);
+            CGauge2->setValue(std::min(done, CGauge2->maximum()));
+            keepPainting();
+        });
+    if (!opened) return false;
+    run.fromOldFolder = opened->fromOldFolder;
+    run.unreadable = opened->unreadable;
+    if (run.fromOldFolder) {
         Label3->clear();
         Label5->clear();
         CGauge2->setValue(0);
-    } catch (...) {
-        forgetImport();
-        throw;
     }
     return true;
-}
-
-bool Tform_actualitzador::isEmptyOnServer(const db::Place& place) {
-    // A database without tables is the one place that a creation accepts; it is then left open for the import.
-    try {
-        db::create(place);
-        return true;
-    } catch (const db::Error& error) {
-        if (error.kind != db::Error::Statement) throw;
-        return false;
-    }
-}
-
-void Tform_actualitzador::forgetImport() {
-    const db::Place place = libraryPlace(alias_);
-    db::close();
-    if (place.isFile()) {
-        db::removeFile(db::fileIn(place.folder));
-    } else {
-        // On a server the tables go one by one: all of them, as the database had none before the import.
-        try {
-            db::open(place);
-            db::dropAllTables();
-        } catch (const db::Error&) {
-            db::close();
-            return;
-        }
-        db::close();
-    }
-    QFile::remove(unfinishedMark(place));
 }
 
 void Tform_actualitzador::Timer1Timer() {
@@ -234,7 +156,7 @@ void Tform_actualitzador::runFinalStep() {
     try {
         const QString trouble = run.recordNewBuild();
         completed = true;
-        if (run.fromOldFolder) QFile::remove(unfinishedMark(libraryPlace(alias_)));
+        if (run.fromOldFolder) keepImport(libraryPlace(alias_));
         if (!trouble.isEmpty()) showError(trouble);
         Label4->clear();
         Label3->clear();

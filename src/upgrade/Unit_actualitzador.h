@@ -30,9 +30,6 @@ private:
     void Timer1Timer();
     /// Opens the library's database, bringing the tables of an old folder in first. False when there is none.
     bool openDatabase();
-    static bool isEmptyOnServer(const db::Place& place);
-    /// Leaves no trace of the tables brought in from an old folder.
-    void forgetImport();
     void runFinalStep();
     void end();
 
