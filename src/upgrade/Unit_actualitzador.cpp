@@ -27,8 +27,11 @@ Tform_actualitzador::Tform_actualitzador(const QString& aliasFile)
     Memo1->setFocusPolicy(Qt::NoFocus);
     Label6->look(Look::Caption).wrap();
     BtnSortir->hint("Sortir").enabledWhen([this] { return over_ && !form_actualitzacions_automatiques; });
-    Printer::instance().wrotePdf.connect(this,
-                                         [this](const QString& file) { Label6->setText(Printer::savedAs(file)); });
+    Printer::instance().wrotePdf.connect(this, [this](const QString& file) {
+        Label6->setText(Printer::savedAs(file));
+        // The note wraps over as many lines as the path needs, below the whole log: the window grows to hold them.
+        fitContent();
+    });
 
     run.supportAddress = alias_["support_address"];
     try {
