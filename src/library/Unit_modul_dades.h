@@ -17,6 +17,10 @@ public:
     const QString aliasFile;
     const Alias alias;
     db::Query Query1{"SELECT * FROM 'Configuracio.db'"};
+
+private:
+    /// With the alias as it reads once it has its key, and whether it took the key at this opening.
+    Tmodul_dades(const QString& aliasFile, const std::pair<Alias, bool>& keyed);
 };
 
 inline QPointer<Tmodul_dades> modul_dades;

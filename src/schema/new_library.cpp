@@ -167,6 +167,8 @@ void createLibrary(const QString& place, const QString& aliasFile, const std::fu
             // Much faster now than row by row.
             for (const TableDefinition& table : schema()) createIndexes(table);
         });
+        // Rows that came in whole keep their secrets sealed, as every later write does.
+        if (fill) sealClearSettings(alias[sealingKeyLine]);
         alias.writeNew(aliasFile);
     } catch (...) {
         db::close();

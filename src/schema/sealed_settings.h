@@ -31,7 +31,8 @@ std::optional<QString> openSetting(const QString& column, const QString& stored,
 /// build left the column too narrow for a sealed text.
 QString storedKeyword(const QString& keyword, const QString& key);
 /// Seals each password setting that the row still keeps in the clear, and each reader's keyword, once: a desk that
-/// sealed one meanwhile wins.
+/// sealed one meanwhile wins. It reads every reader, so it runs only where clear secrets may have come in: when an
+/// alias file takes its key, after a new library's first rows or a restored copy, and at the end of the upgrade.
 void sealClearSettings(const QString& key);
 /// For a copy onto a server: the password settings, wide enough for a sealed text, and sealed on the way under the
 /// key, which the alias file must keep already, so that no clear password is ever written there. A sealed one goes

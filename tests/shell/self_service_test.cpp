@@ -1,6 +1,7 @@
 #include "platform/system/alias.h"
 #include "platform/system/secrets.h"
 #include "schema/new_library.h"
+#include "schema/sealed_settings.h"
 #include "shell/self_service/own_record.h"
 #include "support/program_test.h"
 
@@ -88,10 +89,13 @@ TEST_F(SelfService, FiveWrongKeywordsWithinTenMinutesShutTheCardsKeywordOutForTe
     screen = open("menu2_la_meva_fitxa");
     EXPECT_EQ(tryKeyword("BCDE"), "Puig, Marta");
 }
-/// A keyword that the database keeps in the clear, as an earlier build kept it, is sealed once the program opens the
-/// library, and still opens the card.
+/// A keyword that the database keeps in the clear, as an earlier build kept it under an alias file without a key, is
+/// sealed once the program opens the library and gives the file its key, and still opens the card.
 TEST_F(SelfService, AClearKeywordIsSealedWhenTheLibraryOpensAndStillOpensTheCard) {
     stop();
+    Alias alias = Alias::read(aliasFile());
+    alias.set(sealingKeyLine, {});
+    alias.replace(aliasFile());
     start(aliasFile());
     const QString stored = library.reader(marta)["paraula_clau"].text();
     EXPECT_TRUE(isSealed(stored)) << stored.toStdString();

@@ -78,6 +78,13 @@ QString restore(const QString& aliasFile, const QString& folder) {
         for (const char* suffix : suffixes)
             if (QFileInfo::exists(database + suffix)) replaceFile(aside + suffix, database + suffix);
     });
+    // A copy made while the alias file had no key keeps its secrets in the clear: sealed now, as on a server on the
+    // way. Without a key, the program seals them when it gives the alias file one.
+    if (const QString key = alias[sealingKeyLine]; !key.isEmpty()) {
+        db::open(place);
+        const auto closing = qScopeGuard([] { db::close(); });
+        sealClearSettings(key);
+    }
     return kept;
 }
 

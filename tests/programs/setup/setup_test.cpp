@@ -139,10 +139,13 @@ TEST(SetupSample, IsTheSameEachTimeItIsMade) {
         const QString folder = made->filePath("biblioteca");
         ASSERT_EQ(setUp({"new", folder, "--sample", "small"}).exitCode, 0);
         const QString key = Alias::read(folder + "/alias.conf")["data_password"];
-        const ToolResult dump = runTool(
-            "sqlcipher", {db::fileIn(folder + "/Dades")},
-            ("PRAGMA key='" + key + "'; SELECT * FROM documents; SELECT * FROM lectors; SELECT * FROM prestecs;")
-                .toUtf8());
+        // A keyword is sealed with a nonce of its own each time: where it stands sealed is what must be the same.
+        const ToolResult dump = runTool("sqlcipher", {db::fileIn(folder + "/Dades")},
+                                        ("PRAGMA key='" + key +
+                                         "'; UPDATE lectors SET paraula_clau='sealed' WHERE paraula_clau LIKE "
+                                         "'segellat1:%'; SELECT * FROM documents; SELECT * FROM lectors; "
+                                         "SELECT * FROM prestecs;")
+                                            .toUtf8());
         dumps << dump.errors + QString(dump.output).replace(folder, "FOLDER");
     }
     EXPECT_GT(dumps[0].count('\n'), 12'000);
@@ -254,6 +257,36 @@ TEST(SetupServer, APasswordReachesTheServerSealedAndItsClearBytesAreNowhereInThe
     EXPECT_THAT(holding, IsEmpty());
     // The search reads the tables and the log: the library's name, which is no secret, is there in the clear.
     EXPECT_THAT(showing, Not(IsEmpty()));
+}
+
+/// A copy that kept its secrets in the clear, as one made while the alias file had no key, comes back into the file
+/// with them sealed under the key that the alias file keeps now, as it would reach a server.
+TEST(SetupRestore, ACopyWithClearSecretsComesBackSealed) {
+    const QTemporaryDir folder;
+    const QString library = folder.filePath("biblioteca"), copies = folder.filePath("copies"),
+                  aliasFile = library + "/alias.conf";
+    ASSERT_EQ(setUp({"new", library}).exitCode, 0);
+    const Alias alias = Alias::read(aliasFile);
+    const auto stored = [&] {
+        db::open(libraryPlace(alias));
+        const std::pair<QString, QString> secrets{
+            db::scalar("SELECT e_correu_password FROM 'Configuracio.db'").text(),
+            db::scalar("SELECT paraula_clau FROM 'Lectors.db' WHERE dni='0000000007'").text()};
+        db::close();
+        return secrets;
+    };
+    db::open(libraryPlace(alias));
+    db::execute("UPDATE 'Configuracio.db' SET e_correu_password='s3cret'");
+    db::insert("Lectors.db", {{"dni", "0000000007"}, {"cognoms", "Puig"}, {"paraula_clau", "KQZJ"}});
+    db::close();
+    ASSERT_EQ(setUp({"backup", copies, "--alias", aliasFile}).exitCode, 0);
+    ASSERT_EQ(stored().second, "KQZJ");
+
+    ASSERT_EQ(setUp({"restore", copies, "--alias", aliasFile}).exitCode, 0);
+    const auto [password, keyword] = stored();
+    EXPECT_TRUE(isSealed(password) && isSealed(keyword)) << password.toStdString() << ' ' << keyword.toStdString();
+    EXPECT_EQ(openSetting("e_correu_password", password, alias[sealingKeyLine]), "s3cret");
+    EXPECT_EQ(openSetting(keywordColumn, keyword, alias[sealingKeyLine]), "KQZJ");
 }
 
 /// The library that ./run makes keeps its alias file with the user's configuration, not in its folder.
