@@ -63,9 +63,7 @@ Tform_kelpo::~Tform_kelpo() {
 }
 
 void Tform_kelpo::addOwnCommands() {
-    const auto opens = [this](const char* file) {
-        return [this, file] { openDocument(session.path_aplicacio + file); };
-    };
+    const auto opens = [](const char* file) { return [file] { openDocument(session.path_aplicacio + file); }; };
     const QString support = modul_dades->alias["support_address"], web = modul_dades->alias["web_address"];
     item("menu_ajuda_on_line").setText(item("menu_ajuda_on_line").text() + " (" + support + ')');
     item("menu_webdelprograma").setText(item("menu_webdelprograma").text() + " (" + web + ')');
