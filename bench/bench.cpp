@@ -10,6 +10,7 @@
 #include "programs/setup/sample.h"
 #include "schema/new_library.h"
 #include "schema/schema.h"
+#include "schema/sealed_settings.h"
 #include "support/database_place.h"
 
 namespace kelpo::bench {
@@ -103,9 +104,12 @@ void runFigure(benchmark::State& state, Registered& figure, bool large, bool onS
     const QString database = db::fileIn(folder.filePath("Dades"));
     QFile::remove(database);
     QFile::copy(sample, database);
-    // The sample's file has the password of the library that made it.
+    // The sample's file has the password of the library that made it, and its keywords are sealed under that
+    // library's key.
     Alias alias = Alias::read(folder.filePath("alias.conf"));
-    alias.set("data_password", Alias::read(QFileInfo(sample).path() + "/../alias.conf")["data_password"]);
+    const Alias sampleAlias = Alias::read(QFileInfo(sample).path() + "/../alias.conf");
+    alias.set("data_password", sampleAlias["data_password"]);
+    alias.set(sealingKeyLine, sampleAlias[sealingKeyLine]);
     QString copy;
     if (onServer) alias.set("data_server", copy = server->newDatabase(serverSample(large)));
     alias.replace(folder.filePath("alias.conf"));
