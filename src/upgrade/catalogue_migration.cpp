@@ -4,6 +4,7 @@
 
 #include "upgrade/catalogue_migration.h"
 
+#include "library/availability.h"
 #include "platform/database/data_set.h"
 #include "platform/system/clock.h"
 #include "upgrade/upgrade_run.h"
@@ -87,7 +88,8 @@ void TraspassarDocuments() {
         "COALESCE(databaixa, :primer), disponibil, suport, revisio, isbn, biblioteca, p_teixell, p_teixell2, "
         "p_teixell3, no_esporga, ncollecció FROM 'Llibres.dbf'",
         {{"avui", today()}, {"primer", QDate(1899, 12, 30)}});
-    db::execute("UPDATE 'Documents.db' SET databaixa=NULL WHERE disponibilitat IS NULL OR NOT disponibilitat='Baixa'");
+    db::execute("UPDATE 'Documents.db' SET databaixa=NULL WHERE disponibilitat IS NULL OR NOT disponibilitat=:baixa",
+                {{"baixa", nameOf(Availability::Withdrawn)}});
 }
 
 }  // namespace
