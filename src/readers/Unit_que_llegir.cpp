@@ -1,9 +1,9 @@
 #include "readers/Unit_que_llegir.h"
 
+#include "library/keywords.h"
 #include "library/session.h"
 #include "readers/suggestions.h"
 #include "reports/output.h"
-#include "shell/self_service/own_record.h"
 
 namespace kelpo {
 namespace {

@@ -1,8 +1,8 @@
+#include "library/keywords.h"
 #include "platform/system/alias.h"
 #include "platform/system/secrets.h"
 #include "schema/new_library.h"
 #include "schema/sealed_settings.h"
-#include "shell/self_service/own_record.h"
 #include "support/program_test.h"
 
 namespace kelpo::test {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/keywords.h"
 #include "platform/database/database.h"
-#include "shell/self_service/own_record.h"
 
 /// The letters that readers and staff write to the library's director.
 namespace kelpo {

@@ -1,9 +1,9 @@
 #include "shell/self_service/Unit_historial_lectura.h"
 
+#include "library/keywords.h"
 #include "library/ranking.h"
 #include "library/session.h"
 #include "shell/self_service/Unit_la_meva_fitxa.h"
-#include "shell/self_service/own_record.h"
 
 namespace kelpo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/keywords.h"
 #include "platform/forms/kit.h"
-#include "shell/self_service/own_record.h"
 
 namespace kelpo {
 

@@ -1,4 +1,4 @@
-#include "shell/self_service/own_record.h"
+#include "library/keywords.h"
 
 #include <deque>
 
@@ -10,7 +10,6 @@
 #include "platform/system/secrets.h"
 #include "schema/schema.h"
 #include "schema/sealed_settings.h"
-#include "shell/Unit_kelpo.h"
 
 namespace kelpo {
 namespace {
@@ -18,7 +17,7 @@ namespace {
 constexpr int triesAllowed = 5;
 constexpr qint64 minutesRemembered = 10, minutesRefused = 10;
 
-/// The wrong keywords of each card at this terminal, which go with its main window.
+/// The wrong keywords of each card at this terminal, which go with the library that is open.
 class KeywordTries : public QObject {
 public:
     using QObject::QObject;
@@ -32,7 +31,7 @@ public:
 
 KeywordTries::OfACard& triesOf(const QString& card) {
     static QPointer<KeywordTries> tries;
-    if (!tries || tries->parent() != form_kelpo) tries = new KeywordTries(form_kelpo);
+    if (!tries || tries->parent() != modul_dades) tries = new KeywordTries(modul_dades);
     return tries->cards[card];
 }
 
