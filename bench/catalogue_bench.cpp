@@ -1,6 +1,6 @@
 #include "bench.h"
 #include "library/settings.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 
 namespace kelpo::bench {
 namespace {

@@ -1,7 +1,7 @@
 #include "bench.h"
 #include "collection/inventory/inventory.h"
 #include "collection/periodicals/periodicals.h"
-#include "shell/watchers.h"
+#include "shell/frame/watchers.h"
 #include "statistics/daily_counters.h"
 
 namespace kelpo::bench {

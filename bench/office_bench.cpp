@@ -1,6 +1,6 @@
 #include "bench.h"
 #include "library/session.h"
-#include "shell/watchers.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo::bench {
 namespace {

@@ -1,5 +1,5 @@
 #include "bench.h"
-#include "shell/watchers.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo::bench {
 namespace {

@@ -59,7 +59,7 @@ const Figure userCover{"shell: log in as a user, up to the cover", 0,
 
 const Figure help{"shell: the help of a window", 50, [](Run& run) {
                       run.open("menu_seguretat");
-                      run.measure([] { form_kelpo->item("menu_ajuda_pantalla").trigger(); },
+                      run.measure([] { menus().item("menu_ajuda_pantalla").trigger(); },
                                   [] {
                                       const QWidgetList windows = QApplication::topLevelWidgets();
                                       const auto help = std::ranges::find(windows, "ajuda", &QWidget::objectName);

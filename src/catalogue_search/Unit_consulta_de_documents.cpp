@@ -8,7 +8,7 @@
 #include "library/records.h"
 #include "library/settings.h"
 #include "reports/Unit_llistat.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 
 namespace kelpo {
 namespace {

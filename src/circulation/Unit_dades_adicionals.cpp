@@ -2,9 +2,10 @@
 
 #include "circulation/rules/loans.h"
 #include "library/records.h"
+#include "platform/forms/desktop.h"
 #include "readers/Unit_avisos.h"
 #include "readers/readers.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 
 namespace kelpo {
 

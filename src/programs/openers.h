@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/forms/desktop.h"
 #include "platform/forms/dialogs.h"
-#include "shell/Unit_kelpo.h"
+#include "shell/frame/menus.h"
 
 /// The rules by which a menu item opens its window.
 namespace kelpo {

@@ -50,9 +50,9 @@
 #include "reports/mailings/Unit_impressio_publicitat.h"
 #include "shell/Unit_sobre_el_programa.h"
 #include "shell/configuration/Unit_configuracio.h"
-#include "shell/jumps.h"
-#include "shell/menus.h"
-#include "shell/placeholders.h"
+#include "shell/frame/jumps.h"
+#include "shell/frame/menus.h"
+#include "shell/frame/placeholders.h"
 #include "shell/self_service/Unit_historial_lectura.h"
 #include "shell/users/Unit_personalitzacio.h"
 #include "shell/users/Unit_seguretat.h"
@@ -176,11 +176,11 @@ void tieJumps() {
 
 void tie(const Task& task) {
     for (const QString& name : task.items) {
-        form_kelpo->item(name).onClick([task] {
+        menus().item(name).onClick([task] {
             Form* window = task.opener.open();
             if (!window || window->isClosed() || !task.opener.holdsItsItems) return;
             for (const QString& held : task.items) {
-                MenuItem* item = &form_kelpo->item(held);
+                MenuItem* item = &menus().item(held);
                 item->hold();
                 window->closed.connect(item, [item] { item->release(); });
             }
@@ -191,7 +191,7 @@ void tie(const Task& task) {
 void tiePlaceholders(const std::vector<MenuEntry>& menu) {
     for (const MenuEntry& entry : menu) {
         tiePlaceholders(entry.submenu);
-        if (entry.name.isEmpty() || !entry.submenu.empty() || form_kelpo->item(entry.name).hasCommand()) continue;
+        if (entry.name.isEmpty() || !entry.submenu.empty() || menus().item(entry.name).hasCommand()) continue;
         tie({{entry.name}, {[title = entry.caption] { return open(form_no_disponible, title); }}});
     }
 }

@@ -11,7 +11,7 @@
 #include "reports/cards.h"
 #include "schema/schema.h"
 #include "schema/sealed_settings.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 
 namespace kelpo {
 namespace {

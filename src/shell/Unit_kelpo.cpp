@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QStatusBar>
 
 #include "library/Unit_modul_dades.h"
 #include "library/rights.h"
@@ -11,50 +10,37 @@
 #include "platform/printing/printer.h"
 #include "platform/system/launcher.h"
 #include "schema/build.h"
-#include "shell/backup.h"
 #include "shell/cover/Unit_caratula.h"
-#include "shell/logo.h"
-#include "shell/menus.h"
+#include "shell/cover/pending_tasks.h"
+#include "shell/frame/application_folder.h"
+#include "shell/frame/backup.h"
+#include "shell/frame/logo.h"
 #include "shell/users/Unit_paraula_acces.h"
-#include "shell/watchers.h"
 
 namespace kelpo {
 
-Tform_kelpo::Tform_kelpo()
-    : Timer1(this, 300'000, remindOfPendingTasks),
-      Timer2(this, 30'000, pollAgendaAlarms),
-      Timer3(this, 1000, blinkInventoryCaption),
-      Timer4(this, 30'000, warnOfEndingServices),
-      announced_(this, 15'000, [this] {
-          announced_.stop();
-          statusBar()->clearMessage();
-      }) {
+Tform_kelpo::Tform_kelpo() : watchers_(this, remindOfPendingTasks) {
     form_kelpo = this;
     setObjectName("form_kelpo");
     setWindowTitle(QString("%1 [%2]").arg(productName).arg(currentBuild));
     QGuiApplication::setWindowIcon(QPixmap::fromImage(logoImage(128)));
     setConfirmationTitle("Kèlpo------> Confirmar");
     setCentralWidget(desktop_);
+    applicationFolderFollowed.connect(this, [this] { help_.reset(); });
     followApplicationFolder();
 
-    for (const MenuEntry& entry : staffMenu) staffItems_ << new MenuItem(entry, this);
-    for (const MenuEntry& entry : readerMenu) readerItems_ << new MenuItem(entry, this);
-    for (QObject* child : children())
-        if (auto* each = dynamic_cast<MenuItem*>(child)) items_[each->objectName()] = each;
-    for (const QString& name : hiddenItems) item(name).setVisible(false);
+    for (const QString& name : hiddenItems) menus_.item(name).setVisible(false);
     for (const RightDescription& right : allRights())
-        if (!right.menuItem.isEmpty()) item(right.menuItem).setAllowed(false);
+        if (!right.menuItem.isEmpty()) menus_.item(right.menuItem).setAllowed(false);
     for (const char* name : {"menu_series", "menu_inventariatdedocuments", "menu_finalitzaruninventari"})
-        item(name).setAllowed(false);
+        menus_.item(name).setAllowed(false);
     addOwnCommands();
-    showMenu(readerItems_);
+    menus_.show(menus_.readerItems());
 
     // F12 and F1 work under both menus.
-    addActions({&item("menu_canvi_usuari"), &item("menu_ajuda_pantalla")});
+    addActions({&menus_.item("menu_canvi_usuari"), &menus_.item("menu_ajuda_pantalla")});
     desktop_->activeChanged.connect(this, [this] { menuBar()->setEnabled(!desktop_->isModal()); });
-    Printer::instance().wrotePdf.connect(this, [this](const QString& file) { announce(Printer::savedAs(file)); });
-    // Made now, with the window: the line is there from the start, whether or not it says something.
-    statusBar()->show();
+    Printer::instance().wrotePdf.connect(this, [this](const QString& file) { footLine_.say(Printer::savedAs(file)); });
 }
 
 Tform_kelpo::~Tform_kelpo() {
@@ -65,8 +51,9 @@ Tform_kelpo::~Tform_kelpo() {
 void Tform_kelpo::addOwnCommands() {
     const auto opens = [](const char* file) { return [file] { openDocument(session.path_aplicacio + file); }; };
     const QString support = modul_dades->alias["support_address"], web = modul_dades->alias["web_address"];
-    item("menu_ajuda_on_line").setText(item("menu_ajuda_on_line").text() + " (" + support + ')');
-    item("menu_webdelprograma").setText(item("menu_webdelprograma").text() + " (" + web + ')');
+    MenuItem &mail = menus_.item("menu_ajuda_on_line"), &site = menus_.item("menu_webdelprograma");
+    mail.setText(mail.text() + " (" + support + ')');
+    site.setText(site.text() + " (" + web + ')');
 
     const std::pair<const char*, Handler> commands[] = {
         {"Comprovacionsinicial1", [] { form_caratula->startChecks(); }},
@@ -86,47 +73,15 @@ void Tform_kelpo::addOwnCommands() {
         {"menu_ajuda_on_line", [support] { openAddress("mailto:" + support); }},
         {"menu_webdelprograma", [web] { openAddress(web); }},
     };
-    for (const auto& [name, command] : commands) item(name).onClick(command);
-}
-
-void Tform_kelpo::setUser(const QString& code) {
-    session.codi_usuari = code;
-    item("menu_canvi_usuari")
-        .setText("Canvi usuari [" + (session.isMaster() ? "Master" : QString(code).replace('&', "&&")) + ']');
-}
-
-void Tform_kelpo::followApplicationFolder() {
-    session.path_aplicacio = settings::path();
-    Printer::instance().pdfFolder = session.path_aplicacio + "\\Impressions";
-    help_.reset();
-}
-
-MenuItem& Tform_kelpo::item(const QString& name) const {
-    MenuItem* found = items_.value(name);
-    if (!found) throw Error(QString("El menú no té l'opció «%1».").arg(name));
-    return *found;
-}
-
-void Tform_kelpo::showMenu(const QList<QAction*>& items) {
-    menuBar()->clear();
-    menuBar()->addActions(items);
+    for (const auto& [name, command] : commands) menus_.item(name).onClick(command);
 }
 
 void Tform_kelpo::changeUser() {
     desktop_->closeAll();
     // What these say is for the staff: a booking's warning names its reader.
-    for (Timer* timer : {&Timer1, &Timer2, &Timer4}) timer->stop();
-    showMenu(readerItems_);
+    for (Timer* timer : {&watchers_.Timer1, &watchers_.Timer2, &watchers_.Timer4}) timer->stop();
+    menus_.show(menus_.readerItems());
     open(form_paraula_acces);
-}
-
-void Tform_kelpo::announce(const QString& text) {
-    statusBar()->showMessage(text);
-    announced_.start();
-}
-
-void Tform_kelpo::watchServicesIfAllowed() {
-    Timer4.setRunning(menuEnabled("menu_gestio_de_serveis"));
 }
 
 void Tform_kelpo::showHelp(const QString& page) {
@@ -168,7 +123,7 @@ void Tform_kelpo::closeEvent(QCloseEvent* event) {
     event->setAccepted(quits);
     if (!quits) return;
     desktop_->closeAll();
-    for (Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4}) timer->stop();
+    for (Timer* timer : {&watchers_.Timer1, &watchers_.Timer2, &watchers_.Timer3, &watchers_.Timer4}) timer->stop();
     help_.reset();
 }
 

@@ -4,7 +4,7 @@
 
 #include "library/Unit_modul_dades.h"
 #include "platform/system/launcher.h"
-#include "shell/logo.h"
+#include "shell/frame/logo.h"
 
 namespace kelpo {
 namespace {

@@ -1,7 +1,7 @@
 #include "catalogue/register/Unit_registre_de_documents.h"
 #include "catalogue/register_fixture.h"
 #include "platform/system/files.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 
 namespace kelpo::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/Unit_kelpo.h"
+#include "shell/frame/menus.h"
 #include "support/program_test.h"
 
 namespace kelpo::test {
@@ -61,7 +61,7 @@ TEST_F(Supports, ARenameReachesSeriesAndLoanRulesAndAMergeOnlyTheDocuments) {
 }
 
 TEST_F(Supports, TheHiddenListOfMassChangesKeepsBothAvailabilities) {
-    EXPECT_FALSE(form_kelpo->item("menu_canvi_de_disponibilitat_massiu").isVisible());
+    EXPECT_FALSE(menus().item("menu_canvi_de_disponibilitat_massiu").isVisible());
     auto changes = open("menu_canvi_de_disponibilitat_massiu");
     changes.press("Ctrl+Ins").type("DBEdit1", "Novel·la").choose("DBComboBox1", "Préstec");
     changes.choose("DBComboBox2", "Consulta").type("DateTimePicker1", "31/12/2025").shot().press("Ctrl+G");

@@ -1,6 +1,6 @@
 #include "circulation/circulation_test.h"
 #include "platform/forms/controls/banner.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 
 namespace kelpo::test {
 namespace {
@@ -283,7 +283,7 @@ TEST_F(LoanDesk, TheMasterHasNoQuickRegistrationAndNoIdleTime) {
     logInAsMaster();
     // The daily checks find tasks, of which it would be reminded.
     wait(10'000);
-    form_kelpo->Timer1.stop();
+    watchers().Timer1.stop();
     expectBox("Aquest número de registre no és vàlid o no existeix.");
     expectBox("Aquest número de registre no existeix.");
     auto desk = deskFor("999").scan("Edit1", marta).scan("Edit2", "LLI000900");

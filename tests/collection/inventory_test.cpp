@@ -1,5 +1,6 @@
 #include "collection/collection_test.h"
-#include "shell/Unit_kelpo.h"
+#include "shell/frame/menus.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo::test {
 namespace {
@@ -24,7 +25,7 @@ protected:
             {{"incidencia", incident}});
     }
     static bool inInventoryMode() {
-        return form_kelpo->Timer3.isRunning() && menuEnabled("menu_inventariatdedocuments") &&
+        return watchers().Timer3.isRunning() && menuEnabled("menu_inventariatdedocuments") &&
                menuEnabled("menu_finalitzaruninventari");
     }
 };

@@ -2,6 +2,7 @@
 #include "platform/system/files.h"
 #include "shell/Unit_kelpo.h"
 #include "shell/cover/pending_tasks.h"
+#include "shell/frame/menus.h"
 #include "support/mail_server.h"
 #include "support/program_test.h"
 
@@ -224,9 +225,9 @@ TEST_F(ReaderBatches, TheCoversTasksOpenTheirWindows) {
         runTask(task);
         EXPECT_TRUE(window(name).isOpen()) << name.toStdString();
     }
-    EXPECT_TRUE(form_kelpo->item("menu_avis_de_carnet_caducat").isHeld());
-    EXPECT_TRUE(form_kelpo->item("menu_felicitacions_aniversari").isHeld());
-    EXPECT_FALSE(form_kelpo->item("menu_canvi_de_categoria").isHeld());
+    EXPECT_TRUE(menus().item("menu_avis_de_carnet_caducat").isHeld());
+    EXPECT_TRUE(menus().item("menu_felicitacions_aniversari").isHeld());
+    EXPECT_FALSE(menus().item("menu_canvi_de_categoria").isHeld());
 }
 
 }  // namespace

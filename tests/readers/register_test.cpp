@@ -2,7 +2,7 @@
 #include "platform/system/files.h"
 #include "platform/system/secrets.h"
 #include "schema/sealed_settings.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 #include "support/program_test.h"
 
 namespace kelpo::test {

@@ -99,7 +99,7 @@ TEST_F(ReadingSuggestions, AtThePublicDeskTheCardNeedsItsKeywordAndIsForgotten) 
     wizard.click("BtnSeguent").click("BtnSeguent");
     EXPECT_EQ(wizard.column("DBGrid1", "Nº registre"), QStringList({historical, fresh}));
     EXPECT_TRUE(wizard.text("Edit1").isEmpty() && wizard.text("Edit2").isEmpty());
-    EXPECT_FALSE(form_kelpo->item("menu2_que_llegir").isEnabled());
+    EXPECT_FALSE(menus().item("menu2_que_llegir").isEnabled());
 }
 
 }  // namespace

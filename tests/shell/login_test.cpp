@@ -10,7 +10,7 @@ protected:
     static QString stored(const QString& code) {
         return db::scalar("SELECT password2 FROM 'Seguretat.db' WHERE codi=:codi", {{"codi", code}}).text();
     }
-    static bool showsStaffMenu() { return form_kelpo->menuBar()->actions() == form_kelpo->MainMenu1(); }
+    static bool showsStaffMenu() { return form_kelpo->menuBar()->actions() == menus().staffItems(); }
 };
 
 TEST_F(Login, WrongCodesAndPasswordsAreRefusedAndAnOldPasswordBecomesAHash) {
@@ -44,7 +44,7 @@ TEST_F(Login, EachRightGovernsItsOwnItemAndNoOther) {
     logIn("PERE", "");
     for (int index = 0; const RightDescription& each : allRights()) {
         const bool held = ++index % 2 == 0;
-        if (each.menuItem.isEmpty() || !form_kelpo->item(each.menuItem).isVisible()) continue;
+        if (each.menuItem.isEmpty() || !menus().item(each.menuItem).isVisible()) continue;
         EXPECT_EQ(menuEnabled(each.menuItem), held) << each.right.column;
     }
     EXPECT_FALSE(menuEnabled("menu_series") || menuEnabled("menu_finalitzaruninventari"));
@@ -59,7 +59,7 @@ TEST_F(Login, TheMasterGetsTheMenusButNoRightsAndAlwaysTheChecks) {
     logInAsMaster();
     EXPECT_TRUE(menuEnabled("menu_seguretat") && menuEnabled("menu_prestec2"));
     EXPECT_FALSE(menuEnabled("menu_consultes_sala") || rights::eliminar_lectors());
-    EXPECT_EQ(form_kelpo->item("menu_canvi_usuari").text(), "Canvi usuari [Master]");
+    EXPECT_EQ(menus().item("menu_canvi_usuari").text(), "Canvi usuari [Master]");
     EXPECT_TRUE(window("form_caratula").isVisible("CGauge1"));
 
     open("menu_personalitzacio").shot("master").press("Ctrl+F4");
@@ -76,7 +76,7 @@ TEST_F(Login, PreferencesAreSavedOnClosingAndOpenOnlyPermittedWindows) {
         .type("CSpinEdit1", "7");
     mine.choose("ListBox1", "Registre de documents").shot("documents").choose("suport", "DVD").press("Ctrl+F4");
     EXPECT_EQ(preferences::suport(), "DVD");
-    EXPECT_EQ(form_kelpo->Timer1.interval(), 7 * 60'000);
+    EXPECT_EQ(watchers().Timer1.interval(), 7 * 60'000);
 
     library.update("Seguretat.db", {{"prestecs", false}});
     logInAgain();

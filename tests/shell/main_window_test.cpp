@@ -2,10 +2,10 @@
 
 #include "platform/system/files.h"
 #include "schema/schema.h"
-#include "shell/backup.h"
 #include "shell/cover/Unit_caratula.h"
 #include "shell/cover/pending_tasks.h"
-#include "shell/menus.h"
+#include "shell/frame/backup.h"
+#include "shell/frame/menus.h"
 #include "support/sample_test.h"
 
 namespace kelpo::test {
@@ -123,7 +123,7 @@ TEST_F(MainWindow, PendingTasksRemindUntilTheLastIsClicked) {
     cover.focus("ListBox1").press("Down");
     EXPECT_THAT(form_caratula->tasks(), ElementsAre(tasks::readDirectorsMail));
     cover.choose("ListBox1", tasks::readDirectorsMail);
-    EXPECT_FALSE(form_kelpo->Timer1.isRunning());
+    EXPECT_FALSE(watchers().Timer1.isRunning());
     EXPECT_EQ(preferences::data_comp_ini(), today());
 }
 

@@ -51,7 +51,7 @@ TEST_F(Users, ChangingOnesCodeCarriesPreferencesAgendaAndLogin) {
 
     EXPECT_THAT(db::texts("SELECT codi FROM 'Personalitzacio.db'"), ElementsAre("AVILA"));
     EXPECT_THAT(db::texts("SELECT codi FROM 'Agenda.db'"), ElementsAre("AVILA"));
-    EXPECT_EQ(form_kelpo->item("menu_canvi_usuari").text(), "Canvi usuari [AVILA]");
+    EXPECT_EQ(menus().item("menu_canvi_usuari").text(), "Canvi usuari [AVILA]");
     expectBox("Aquesta fitxa no es pot eliminar per que és la fitxa actual");
     users.press("Ctrl+Del");
 }

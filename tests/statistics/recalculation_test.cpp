@@ -137,10 +137,10 @@ TEST_F(Recalculation, ShowsTheStoredDaysAndCannotGoPastToday) {
     EXPECT_EQ(window.text("Label2"), "02/03/2025");
     EXPECT_EQ(window.text("Label3"), "03/03/2025");
     EXPECT_EQ(window.text("Label4"), "2");
-    EXPECT_FALSE(form_kelpo->item("menu_recalcul_estadistiques").isEnabled());
+    EXPECT_FALSE(menus().item("menu_recalcul_estadistiques").isEnabled());
     EXPECT_EQ(window.control<DatePicker>("DateTimePicker1").maximumDate(), today());
     window.press("Ctrl+F4");
-    EXPECT_TRUE(form_kelpo->item("menu_recalcul_estadistiques").isEnabled());
+    EXPECT_TRUE(menus().item("menu_recalcul_estadistiques").isEnabled());
 }
 
 TEST_F(Recalculation, AFailureLeavesTheStoredDaysAsTheyWere) {

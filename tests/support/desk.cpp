@@ -63,7 +63,7 @@ void Desk::enterReaderMode() {
 
 Window Desk::open(const QString& menuItem) {
     EXPECT_TRUE(menuEnabled(menuItem)) << menuItem.toStdString() << " is disabled";
-    form_kelpo->item(menuItem).trigger();
+    menus().item(menuItem).trigger();
     settle();
     return activeWindow();
 }

@@ -31,7 +31,7 @@
 #include "circulation/rules/lending.h"
 #include "circulation/rules/returns.h"
 #include "readers/readers.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 #include "support/desk.h"
 #include "upgrade/Unit_actualitzacions_automatiques.h"
 #include "upgrade/Unit_actualitzador.h"

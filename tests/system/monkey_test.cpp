@@ -3,7 +3,8 @@
 
 #include "library/session.h"
 #include "platform/system/files.h"
-#include "shell/menus.h"
+#include "shell/frame/application_folder.h"
+#include "shell/frame/menus.h"
 #include "support/sample_test.h"
 #include "system/soak.h"
 
@@ -93,7 +94,7 @@ private:
         if (active && active->objectName() == "form_paraula_acces" && luck < 700) return enter();
         if (!active || active->objectName() == "form_caratula" ? luck < 600 : luck < 25) return chooseFromMenu();
         if (luck < 28) return press("F12");
-        if (luck < 32 && !session.isReaderMode()) return form_kelpo->item("menu_tanca_tot").trigger();
+        if (luck < 32 && !session.isReaderMode()) return menus().item("menu_tanca_tot").trigger();
         if (luck < 50) return wait(below(6000));
         if (luck < 500) return click();
         if (luck < 700) return typeKeys(someText());
@@ -196,7 +197,7 @@ private:
     void keepSettingsHarmless() const {
         if (settings::path() == applicationFolder() && settings::e_correu_host().isEmpty()) return;
         saveSettings({{"path", applicationFolder()}, {"e_correu_host", {}}});
-        form_kelpo->followApplicationFolder();
+        followApplicationFolder();
     }
 
     Answers answers_;
@@ -214,7 +215,7 @@ TEST_F(Monkey, NeverBreaksTheStaffsWindows) {
     const QSet<QString> commands = commandsOf(staffMenu) - QSet<QString>(hiddenItems.begin(), hiddenItems.end());
     EXPECT_TRUE(commands.contains(leftOut - QSet<QString>{"menu2_sortir"})) << "a command left out is gone";
     for (const QString& never : commands - leftOut - offeredItems) {
-        EXPECT_FALSE(form_kelpo->item(never).isEnabled()) << never.toStdString();
+        EXPECT_FALSE(menus().item(never).isEnabled()) << never.toStdString();
     }
     // A long run has chosen every command of the menus but that of the series, which is never enabled.
     const QStringList missed = (commands - leftOut - chosenItems).values();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/kit.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 
 namespace kelpo {
 

@@ -4,7 +4,7 @@
 #include "circulation/controls/messages.h"
 #include "library/settings.h"
 #include "shell/cover/pending_tasks.h"
-#include "shell/watchers.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 namespace {

@@ -6,8 +6,8 @@
 #include "reports/letters/mail.h"
 #include "reports/letters/notices.h"
 #include "shell/cover/pending_tasks.h"
-#include "shell/jumps.h"
-#include "shell/watchers.h"
+#include "shell/frame/jumps.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 

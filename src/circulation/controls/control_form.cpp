@@ -3,7 +3,7 @@
 #include "circulation/Unit_dades_adicionals.h"
 #include "library/settings.h"
 #include "readers/Unit_avisos.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 
 namespace kelpo {
 

@@ -17,7 +17,7 @@
 #include "readers/Unit_cerca_lectors2.h"
 #include "readers/Unit_registre_rapid_lectors.h"
 #include "schema/schema.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 
 namespace kelpo {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "library/rights.h"
 #include "library/settings.h"
-#include "shell/Unit_kelpo.h"
 #include "shell/cover/Unit_caratula.h"
 #include "shell/cover/pending_tasks.h"
+#include "shell/frame/menus.h"
 
 namespace kelpo {
 

@@ -5,8 +5,8 @@
 #include "library/records.h"
 #include "library/services.h"
 #include "library/settings.h"
-#include "shell/jumps.h"
-#include "shell/watchers.h"
+#include "shell/frame/jumps.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/kit.h"
-#include "shell/watchers.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 

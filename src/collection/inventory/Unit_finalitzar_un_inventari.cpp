@@ -4,8 +4,8 @@
 
 #include "collection/inventory/inventory.h"
 #include "library/Unit_modul_dades.h"
-#include "shell/Unit_kelpo.h"
-#include "shell/watchers.h"
+#include "shell/frame/menus.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 

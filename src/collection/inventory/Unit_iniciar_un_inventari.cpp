@@ -2,7 +2,7 @@
 
 #include "collection/inventory/inventory.h"
 #include "library/Unit_modul_dades.h"
-#include "shell/watchers.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 

@@ -7,8 +7,8 @@
 #include "library/availability.h"
 #include "library/rights.h"
 #include "library/session.h"
-#include "shell/Unit_kelpo.h"
-#include "shell/watchers.h"
+#include "shell/frame/menus.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 namespace {
@@ -23,7 +23,7 @@ Tform_inventariat_de_documents::Tform_inventariat_de_documents()
     : Form("form_inventariat_de_documents", "Inventariat de documents") {
     // Neither the finish nor the results while scans are being made here.
     for (const char* name : {"menu_finalitzaruninventari", "menu_resultatsinventaris"}) {
-        MenuItem* item = &form_kelpo->item(name);
+        MenuItem* item = &menus().item(name);
         item->hold();
         closed.connect(item, [item] { item->release(); });
     }

@@ -4,13 +4,13 @@
 
 #include "collection/periodicals/Unit_cerca_de_publicacions.h"
 #include "library/session.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 
 namespace kelpo {
 
 Tform_entrada_de_publicacions::Tform_entrada_de_publicacions()
     : Form("form_entrada_de_publicacions", "Entrada de publicacions periòdiques") {
-    MenuItem* submenu = &form_kelpo->item("menu_publicacions_periodiques");
+    MenuItem* submenu = &menus().item("menu_publicacions_periodiques");
     submenu->hold();
     closed.connect(submenu, [submenu] { submenu->release(); });
 

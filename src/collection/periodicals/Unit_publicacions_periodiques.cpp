@@ -4,14 +4,14 @@
 #include "collection/periodicals/Unit_periodicitat_publicacions.h"
 #include "collection/periodicals/Unit_reclamacio_de_publicacions.h"
 #include "library/availability.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 
 namespace kelpo {
 
 Tform_publicacions_periodiques::Tform_publicacions_periodiques()
     : Form("form_publicacions_periodiques", "Publicacions periòdiques") {
     // Neither this register nor the check-in a second time.
-    MenuItem* submenu = &form_kelpo->item("menu_publicacions_periodiques");
+    MenuItem* submenu = &menus().item("menu_publicacions_periodiques");
     submenu->hold();
     closed.connect(submenu, [submenu] { submenu->release(); });
 

@@ -2,7 +2,7 @@
 
 #include "office/agenda/agenda.h"
 #include "platform/forms/kit.h"
-#include "shell/watchers.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 

@@ -1,7 +1,7 @@
 #include "office/mailbox/Unit_bustia_cartes_al_director.h"
 
 #include "reports/Unit_llistat_cartes_al_director.h"
-#include "shell/jumps.h"
+#include "shell/frame/jumps.h"
 
 namespace kelpo {
 

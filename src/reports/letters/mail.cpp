@@ -5,7 +5,7 @@
 #include "library/settings.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
-#include "shell/Unit_kelpo.h"
+#include "shell/frame/foot_line.h"
 
 namespace kelpo {
 
@@ -81,9 +81,9 @@ void MailRun::DesconnectarCorreu() {
 }
 
 void MailRun::announceSent() const {
-    if (!sent_ || !form_kelpo) return;
-    form_kelpo->announce(sent_ == 1 ? "S'ha enviat 1 missatge de correu electrònic."
-                                    : QString("S'han enviat %1 missatges de correu electrònic.").arg(sent_));
+    if (!sent_) return;
+    announce(sent_ == 1 ? "S'ha enviat 1 missatge de correu electrònic."
+                        : QString("S'han enviat %1 missatges de correu electrònic.").arg(sent_));
 }
 
 void MailRun::tell(const QString& step) {

@@ -3,7 +3,7 @@
 #include "library/Unit_modul_dades.h"
 #include "library/calendar.h"
 #include "library/session.h"
-#include "shell/Unit_kelpo.h"
+#include "shell/frame/application_folder.h"
 
 namespace kelpo {
 namespace {
@@ -94,7 +94,7 @@ void Tform_configuracio::closing() {
     servicesWatcher_.end();
     guarded([] {
         modul_dades->reloadSettings();
-        form_kelpo->followApplicationFolder();
+        followApplicationFolder();
         moveDueDatesToOpenDays();
     });
 }

@@ -3,7 +3,7 @@
 #include "shell/configuration/category_sections.h"
 #include "shell/configuration/list_sections.h"
 #include "shell/configuration/settings_editor.h"
-#include "shell/watchers.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 

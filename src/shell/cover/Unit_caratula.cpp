@@ -2,11 +2,10 @@
 
 #include "library/Unit_modul_dades.h"
 #include "library/session.h"
-#include "shell/Unit_kelpo.h"
 #include "shell/cover/daily_checks.h"
 #include "shell/cover/pending_tasks.h"
-#include "shell/logo.h"
-#include "shell/watchers.h"
+#include "shell/frame/logo.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 namespace {
@@ -70,7 +69,7 @@ void Tform_caratula::finishChecks() {
     pas_comprovacio = 0;
     CGauge1->setValue(0);
     fitContent();
-    form_kelpo->watchServicesIfAllowed();
+    watchServicesIfAllowed();
     const bool tasques_trobades = ListBox1->count() > 0;
     setWatching(Watcher::PendingTasks, tasques_trobades);
     // Found tasks wait where the window stands: a desk that was opened meanwhile keeps the keyboard.

@@ -1,8 +1,9 @@
 #include "shell/cover/pending_tasks.h"
 
+#include "platform/forms/desktop.h"
 #include "shell/cover/Unit_caratula.h"
-#include "shell/jumps.h"
-#include "shell/watchers.h"
+#include "shell/frame/jumps.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 
@@ -21,6 +22,12 @@ void runTask(const QString& task) {
     if (task == listExcessiveDelays) jumps::excessiveDelaysListing();
     if (task == addHolidays) jumps::configurationSection("Festius");
     if (task == claimPeriodicals) jumps::periodicalClaims();
+}
+
+void remindOfPendingTasks() {
+    if (Desktop::instance()->forms().size() < 2 || !form_caratula || form_caratula->tasks().isEmpty()) return;
+    inform("Hi han tasques de gestió pendents de realitzar.");
+    if (watchers().Timer1.isRunning()) watchers().Timer1.start();
 }
 
 void AfegirTascaPendent(const QString& task) {

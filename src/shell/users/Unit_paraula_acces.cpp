@@ -1,8 +1,9 @@
 #include "shell/users/Unit_paraula_acces.h"
 
 #include "library/Unit_modul_dades.h"
-#include "shell/Unit_kelpo.h"
-#include "shell/logo.h"
+#include "shell/frame/application_folder.h"
+#include "shell/frame/logo.h"
+#include "shell/frame/menus.h"
 #include "shell/users/passwords.h"
 #include "shell/users/sign_in.h"
 
@@ -35,9 +36,9 @@ void Tform_paraula_acces::logIn() {
         return focus(Edit1);
     }
     modul_dades->reloadSettings();
-    form_kelpo->followApplicationFolder();
-    form_kelpo->setUser(code);
-    form_kelpo->showMenu(form_kelpo->MainMenu1());
+    followApplicationFolder();
+    setUser(code);
+    menus().show(menus().staffItems());
     close();
     isUser ? startAsUser() : startAsMaster();
 }

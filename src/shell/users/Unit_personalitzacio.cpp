@@ -3,7 +3,7 @@
 #include "library/availability.h"
 #include "library/session.h"
 #include "library/supports.h"
-#include "shell/Unit_kelpo.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 namespace {
@@ -160,7 +160,7 @@ void Tform_personalitzacio::closing() {
         if (error.kind != db::Error::RowGone) throw;
         return showError(error.message());
     }
-    form_kelpo->Timer1.setInterval(temp_reserva() * 60'000);
+    watchers().Timer1.setInterval(temp_reserva() * 60'000);
 }
 
 }  // namespace kelpo

@@ -2,7 +2,7 @@
 
 #include "library/rights.h"
 #include "library/session.h"
-#include "shell/Unit_kelpo.h"
+#include "shell/frame/menus.h"
 #include "shell/users/Unit_cerca_seguretat.h"
 #include "shell/users/passwords.h"
 #include "shell/users/users.h"
@@ -72,7 +72,7 @@ void Tform_seguretat::save() {
         if (isUserCodeTaken(code)) throw Error("Aquest codi d'usuari ja existeix.");
         isNew ? addDefaultPreferences(code) : followUserCode(former, code);
     }});
-    if (former == session.codi_usuari) form_kelpo->setUser(code);
+    if (former == session.codi_usuari) setUser(code);
 }
 
 void Tform_seguretat::remove() {

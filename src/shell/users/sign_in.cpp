@@ -4,9 +4,10 @@
 #include "library/rights.h"
 #include "library/session.h"
 #include "library/settings.h"
-#include "shell/Unit_kelpo.h"
 #include "shell/cover/Unit_caratula.h"
-#include "shell/watchers.h"
+#include "shell/frame/application_folder.h"
+#include "shell/frame/menus.h"
+#include "shell/frame/watchers.h"
 
 namespace kelpo {
 namespace {
@@ -47,22 +48,22 @@ void openStartUpWindows() {
 }  // namespace
 
 void lockReaderMenu() {
-    for (const auto& [setting, item] : readerItems) form_kelpo->item(item).setAllowed(false);
+    for (const auto& [setting, item] : readerItems) menus().item(item).setAllowed(false);
 }
 
 void startReaderMode() {
     modul_dades->reloadSettings();
-    for (const auto& [setting, item] : readerItems) form_kelpo->item(item).setAllowed(setting());
-    form_kelpo->followApplicationFolder();
+    for (const auto& [setting, item] : readerItems) menus().item(item).setAllowed(setting());
+    followApplicationFolder();
     session.codi_usuari.clear();
 }
 
 void startAsUser() {
     showInventoryMode(settings::inventarian());
     for (const RightDescription& each : allRights())
-        if (!each.menuItem.isEmpty()) form_kelpo->item(each.menuItem).setAllowed(each.right());
-    form_kelpo->Timer2.setRunning(rights::agenda());
-    form_kelpo->Timer1.setInterval(preferences::temp_reserva() * 60'000);
+        if (!each.menuItem.isEmpty()) menus().item(each.menuItem).setAllowed(each.right());
+    watchers().Timer2.setRunning(rights::agenda());
+    watchers().Timer1.setInterval(preferences::temp_reserva() * 60'000);
 
     open(form_caratula);
     openStartUpWindows();
@@ -70,17 +71,17 @@ void startAsUser() {
     if (!lastChecks.isValid() || lastChecks < today()) {
         form_caratula->startChecks();
     } else {
-        form_kelpo->watchServicesIfAllowed();
+        watchServicesIfAllowed();
     }
 }
 
 void startAsMaster() {
     for (const RightDescription& each : allRights())
         if (!each.menuItem.isEmpty() && each.menuItem != "menu_consultes_sala")
-            form_kelpo->item(each.menuItem).setAllowed(true);
+            menus().item(each.menuItem).setAllowed(true);
     // The master too may finish an inventory begun before the program was restarted.
     showInventoryMode(settings::inventarian());
-    form_kelpo->Timer2.start();
+    watchers().Timer2.start();
     open(form_caratula)->startChecks();
 }
 

@@ -4,8 +4,9 @@
 
 #include "library/Unit_modul_dades.h"
 #include "library/settings.h"
+#include "platform/forms/desktop.h"
 #include "platform/system/launcher.h"
-#include "shell/Unit_kelpo.h"
+#include "shell/frame/menus.h"
 
 namespace kelpo {
 
@@ -69,7 +70,8 @@ void Tform_cerca_de_noves_versions::startUpdate() {
         return;
     openAddress(modul_dades->alias["download_address"]);
     recordVersionChecked();
-    form_kelpo->close();
+    // The program ends with the main window, which holds the desktop.
+    Desktop::instance()->window()->close();
 }
 
 }  // namespace kelpo

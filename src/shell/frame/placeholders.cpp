@@ -1,4 +1,4 @@
-#include "shell/placeholders.h"
+#include "shell/frame/placeholders.h"
 
 namespace kelpo {
 

@@ -1,4 +1,4 @@
-#include "shell/backup.h"
+#include "shell/frame/backup.h"
 
 #include "library/Unit_modul_dades.h"
 #include "library/settings.h"
@@ -6,7 +6,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/launcher.h"
-#include "shell/Unit_kelpo.h"
+#include "shell/frame/foot_line.h"
 
 namespace kelpo {
 
@@ -24,10 +24,9 @@ void startBackup() {
     } catch (const Error&) {
         return showError("No s'ha pogut iniciar la còpia de seguretat.");
     }
-    form_kelpo->announce(
-        QString("S'ha iniciat la còpia de seguretat número %1. El resultat quedarà a copies.log, a la "
-                "carpeta de la còpia (si no l'heu canviada, Copies/%1 de la carpeta de la biblioteca).")
-            .arg(set));
+    announce(QString("S'ha iniciat la còpia de seguretat número %1. El resultat quedarà a copies.log, a la "
+                     "carpeta de la còpia (si no l'heu canviada, Copies/%1 de la carpeta de la biblioteca).")
+                 .arg(set));
     if (settings::copia_seguretat_data() != today())
         saveSettings({{"copia_seguretat_alter", set}, {"copia_seguretat_data", today()}});
 }

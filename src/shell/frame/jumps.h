@@ -1,7 +1,8 @@
 #pragma once
 
 #include "library/session.h"
-#include "shell/Unit_kelpo.h"
+#include "platform/database/database.h"
+#include "shell/frame/menus.h"
 
 namespace kelpo {
 

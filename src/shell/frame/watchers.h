@@ -1,12 +1,39 @@
 #pragma once
 
 #include "platform/forms/form.h"
+#include "platform/forms/timer.h"
 
-/// The periodic work of the main window's four timers, and the pauses that windows put them in.
+/// The main window's four timers, their periodic work, and the pauses that windows put them in.
 namespace kelpo {
 
 /// The main window's watchers, each a timer that looks now and then for something to tell.
 enum class Watcher { PendingTasks, AgendaAlarms, InventoryCaption, EndingServices };
+
+/// The timers themselves, which the main window makes and owns.
+class Watchers {
+public:
+    /// The pending tasks are the cover's, which tells whether there are any.
+    Watchers(QWidget* mainWindow, Handler remindOfPendingTasks);
+    ~Watchers();
+    Watchers(const Watchers&) = delete;
+
+    Timer& of(Watcher watcher);
+
+    Timer Timer1;  ///< Reminds of pending tasks.
+    Timer Timer2;  ///< Looks for agenda alarms.
+    Timer Timer3;  ///< Blinks the caption during an inventory.
+    Timer Timer4;  ///< Watches the end of booked services.
+
+private:
+    friend void showInventoryMode(bool running);
+
+    void blinkInventoryCaption();
+
+    QWidget* mainWindow_;
+};
+
+/// Those of the main window that is open.
+Watchers& watchers();
 
 /// Keeps a watcher still while a window works on what it watches, so that it tells nothing in between. Pauses nest:
 /// the watcher goes on when the last of them ends, as that one says, whether its scope is left by an error or not.
@@ -37,11 +64,12 @@ void setWatching(Watcher watcher, bool running);
 /// Starts its interval afresh.
 void restartWatching(Watcher watcher);
 
-void remindOfPendingTasks();
+/// The periodic work of the agenda's and the services' watchers.
 void pollAgendaAlarms();
-void blinkInventoryCaption();
+void warnOfEndingServices();
 /// While an inventory runs the caption blinks, and its scan and finish may be opened.
 void showInventoryMode(bool running);
-void warnOfEndingServices();
+/// The services' watcher runs for those who may manage the services.
+void watchServicesIfAllowed();
 
 }  // namespace kelpo

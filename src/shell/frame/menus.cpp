@@ -1,4 +1,9 @@
-#include "shell/menus.h"
+#include "shell/frame/menus.h"
+
+#include <QMenuBar>
+
+#include "library/session.h"
+#include "platform/base/error.h"
 
 namespace kelpo {
 
@@ -147,5 +152,45 @@ const std::vector<MenuEntry> readerMenu{
 
 const QStringList hiddenItems{"menu_sollicitud_d_adquisicio", "menu_thesaurus_descriptors",
                               "menu_canvi_de_disponibilitat_massiu", "menu_sollicituds_d_adquisicions"};
+
+namespace {
+
+Menus* current = nullptr;
+
+}  // namespace
+
+Menus::Menus(QMainWindow* window) : window_(window) {
+    for (const MenuEntry& entry : staffMenu) staffItems_ << new MenuItem(entry, window);
+    for (const MenuEntry& entry : readerMenu) readerItems_ << new MenuItem(entry, window);
+    for (QObject* child : window->children())
+        if (auto* each = dynamic_cast<MenuItem*>(child)) items_[each->objectName()] = each;
+    current = this;
+}
+
+Menus::~Menus() {
+    if (current == this) current = nullptr;
+}
+
+MenuItem& Menus::item(const QString& name) const {
+    MenuItem* found = items_.value(name);
+    if (!found) throw Error(QString("El menú no té l'opció «%1».").arg(name));
+    return *found;
+}
+
+void Menus::show(const QList<QAction*>& items) {
+    window_->menuBar()->clear();
+    window_->menuBar()->addActions(items);
+}
+
+Menus& menus() {
+    return *current;
+}
+
+void setUser(const QString& code) {
+    session.codi_usuari = code;
+    menus()
+        .item("menu_canvi_usuari")
+        .setText("Canvi usuari [" + (session.isMaster() ? "Master" : QString(code).replace('&', "&&")) + ']');
+}
 
 }  // namespace kelpo

@@ -1,23 +1,17 @@
-#include "shell/watchers.h"
+#include "shell/frame/watchers.h"
 
 #include "library/services.h"
 #include "library/session.h"
 #include "library/settings.h"
-#include "shell/cover/Unit_caratula.h"
-#include "shell/jumps.h"
+#include "platform/forms/dialogs.h"
+#include "platform/system/clock.h"
+#include "shell/frame/jumps.h"
+#include "shell/frame/menus.h"
 
 namespace kelpo {
 namespace {
 
-Timer& timerOf(Watcher watcher) {
-    switch (watcher) {
-        case Watcher::PendingTasks: return form_kelpo->Timer1;
-        case Watcher::AgendaAlarms: return form_kelpo->Timer2;
-        case Watcher::InventoryCaption: return form_kelpo->Timer3;
-        case Watcher::EndingServices: return form_kelpo->Timer4;
-    }
-    Q_UNREACHABLE();
-}
+Watchers* current = nullptr;
 
 struct Pauses {
     int count = 0;
@@ -29,12 +23,43 @@ Pauses& pausesOf(Watcher watcher) {
     return pauses[size_t(watcher)];
 }
 
+const QString inventoryCaption = "  ***  Mode inventari  ***";
+// An empty title would make the desktop show the program's name instead of nothing.
+const QString noCaption = " ";
+
 }  // namespace
+
+Watchers::Watchers(QWidget* mainWindow, Handler remindOfPendingTasks)
+    : Timer1(mainWindow, 300'000, std::move(remindOfPendingTasks)),
+      Timer2(mainWindow, 30'000, pollAgendaAlarms),
+      Timer3(mainWindow, 1000, [this] { blinkInventoryCaption(); }),
+      Timer4(mainWindow, 30'000, warnOfEndingServices),
+      mainWindow_(mainWindow) {
+    current = this;
+}
+
+Watchers::~Watchers() {
+    if (current == this) current = nullptr;
+}
+
+Timer& Watchers::of(Watcher watcher) {
+    switch (watcher) {
+        case Watcher::PendingTasks: return Timer1;
+        case Watcher::AgendaAlarms: return Timer2;
+        case Watcher::InventoryCaption: return Timer3;
+        case Watcher::EndingServices: return Timer4;
+    }
+    Q_UNREACHABLE();
+}
+
+Watchers& watchers() {
+    return *current;
+}
 
 WatcherPause::WatcherPause(Watcher watcher, Resume resume) : watcher_(watcher), resume_(resume) {
     Pauses& pauses = pausesOf(watcher_);
-    if (pauses.count++ == 0) pauses.wasRunning = timerOf(watcher_).isRunning();
-    timerOf(watcher_).stop();
+    if (pauses.count++ == 0) pauses.wasRunning = watchers().of(watcher_).isRunning();
+    watchers().of(watcher_).stop();
 }
 
 WatcherPause::WatcherPause(Watcher watcher, Resume resume, Form& window) : WatcherPause(watcher, resume) {
@@ -42,27 +67,21 @@ WatcherPause::WatcherPause(Watcher watcher, Resume resume, Form& window) : Watch
 }
 
 void WatcherPause::end() {
-    if (!std::exchange(held_, false) || --pausesOf(watcher_).count > 0 || !form_kelpo) return;
-    Timer& timer = timerOf(watcher_);
+    if (!std::exchange(held_, false) || --pausesOf(watcher_).count > 0 || !current) return;
+    Timer& timer = current->of(watcher_);
     switch (resume_) {
         case AsItWas: timer.setRunning(pausesOf(watcher_).wasRunning); break;
         case Afresh: timer.start(); break;
-        case IfAllowed: form_kelpo->watchServicesIfAllowed(); break;
+        case IfAllowed: watchServicesIfAllowed(); break;
     }
 }
 
 void setWatching(Watcher watcher, bool running) {
-    timerOf(watcher).setRunning(running);
+    watchers().of(watcher).setRunning(running);
 }
 
 void restartWatching(Watcher watcher) {
-    timerOf(watcher).start();
-}
-
-void remindOfPendingTasks() {
-    if (Desktop::instance()->forms().size() < 2 || !form_caratula || form_caratula->tasks().isEmpty()) return;
-    inform("Hi han tasques de gestió pendents de realitzar.");
-    if (form_kelpo->Timer1.isRunning()) form_kelpo->Timer1.start();
+    watchers().of(watcher).start();
 }
 
 void pollAgendaAlarms() {
@@ -72,25 +91,18 @@ void pollAgendaAlarms() {
     if (due) jumps::agendaAlarm(due);
 }
 
-namespace {
-
-const QString inventoryCaption = "  ***  Mode inventari  ***";
-// An empty title would make the desktop show the program's name instead of nothing.
-const QString noCaption = " ";
-
-}  // namespace
-
-void blinkInventoryCaption() {
+void Watchers::blinkInventoryCaption() {
     // Another desk may have finished the inventory.
     if (!db::scalar("SELECT inventarian FROM 'Configuracio.db'").flag()) return showInventoryMode(false);
-    form_kelpo->setWindowTitle(form_kelpo->windowTitle() == inventoryCaption ? noCaption : inventoryCaption);
+    mainWindow_->setWindowTitle(mainWindow_->windowTitle() == inventoryCaption ? noCaption : inventoryCaption);
 }
 
 void showInventoryMode(bool running) {
-    if (!running && form_kelpo->Timer3.isRunning()) form_kelpo->setWindowTitle(noCaption);
-    form_kelpo->Timer3.setRunning(running);
+    Watchers& each = watchers();
+    if (!running && each.Timer3.isRunning()) each.mainWindow_->setWindowTitle(noCaption);
+    each.Timer3.setRunning(running);
     for (const char* name : {"menu_inventariatdedocuments", "menu_finalitzaruninventari"})
-        form_kelpo->item(name).setAllowed(running);
+        menus().item(name).setAllowed(running);
 }
 
 void warnOfEndingServices() {
@@ -108,6 +120,10 @@ void warnOfEndingServices() {
             db::execute("UPDATE 'Serveis' SET avis1='True' WHERE autoindex=:autoindex", row);
         }
     }
+}
+
+void watchServicesIfAllowed() {
+    watchers().Timer4.setRunning(menuEnabled("menu_gestio_de_serveis"));
 }
 
 }  // namespace kelpo

@@ -1,4 +1,4 @@
-#include "shell/logo.h"
+#include "shell/frame/logo.h"
 
 #include <QPainter>
 
