@@ -35,7 +35,7 @@ Tform_kelpo::Tform_kelpo() : watchers_(this, remindOfPendingTasks) {
     for (const char* name : {"menu_series", "menu_inventariatdedocuments", "menu_finalitzaruninventari"})
         menus_.item(name).setAllowed(false);
     addOwnCommands();
-    menus_.show(menus_.readerItems());
+    menus_.show(menus_.MainMenu2());
 
     // F12 and F1 work under both menus.
     addActions({&menus_.item("menu_canvi_usuari"), &menus_.item("menu_ajuda_pantalla")});
@@ -80,7 +80,7 @@ void Tform_kelpo::changeUser() {
     desktop_->closeAll();
     // What these say is for the staff: a booking's warning names its reader.
     for (Timer* timer : {&watchers_.Timer1, &watchers_.Timer2, &watchers_.Timer4}) timer->stop();
-    menus_.show(menus_.readerItems());
+    menus_.show(menus_.MainMenu2());
     open(form_paraula_acces);
 }
 

@@ -10,7 +10,7 @@ protected:
     static QString stored(const QString& code) {
         return db::scalar("SELECT password2 FROM 'Seguretat.db' WHERE codi=:codi", {{"codi", code}}).text();
     }
-    static bool showsStaffMenu() { return form_kelpo->menuBar()->actions() == menus().staffItems(); }
+    static bool showsStaffMenu() { return form_kelpo->menuBar()->actions() == menus().MainMenu1(); }
 };
 
 TEST_F(Login, WrongCodesAndPasswordsAreRefusedAndAnOldPasswordBecomesAHash) {

@@ -19,8 +19,9 @@ public:
 
     /// The items' enabled states are the user's rights. Throws for a name that no menu has.
     MenuItem& item(const QString& name) const;
-    const QList<QAction*>& staffItems() const { return staffItems_; }
-    const QList<QAction*>& readerItems() const { return readerItems_; }
+    /// The staff's menu, and the reader mode's, which shows before the first login.
+    const QList<QAction*>& MainMenu1() const { return staffItems_; }
+    const QList<QAction*>& MainMenu2() const { return readerItems_; }
     void show(const QList<QAction*>& items);
 
 private:

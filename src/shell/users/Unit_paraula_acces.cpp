@@ -38,7 +38,7 @@ void Tform_paraula_acces::logIn() {
     modul_dades->reloadSettings();
     followApplicationFolder();
     setUser(code);
-    menus().show(menus().staffItems());
+    menus().show(menus().MainMenu1());
     close();
     isUser ? startAsUser() : startAsMaster();
 }
