@@ -7,7 +7,7 @@
 #include "library/availability.h"
 #include "platform/database/data_set.h"
 #include "platform/system/clock.h"
-#include "upgrade/upgrade_run.h"
+#include "upgrade/step_run.h"
 
 namespace kelpo {
 namespace {
@@ -22,7 +22,7 @@ void dateUndatedRecords() {
 
 /// The unreadable records are placeholders already, each under its own number, so a sound record that shares the
 /// number is kept. What is left is to say which they were.
-void RepararRegistresErronis(UpgradeRun& upgrade) {
+void RepararRegistresErronis(StepRun& upgrade) {
     upgrade.showRows(0, int(upgrade.unreadable.size()));
     int done = 0;
     for (const UnreadableRecord& record : upgrade.unreadable) {
@@ -47,7 +47,7 @@ void createDocuments() {
 
 /// Every repeated register number but its first record's moves to the series "ERR", in one sorted pass: the last
 /// record of a number goes first, as a scan that starts over after each would have it.
-void CorregirDuplicats(UpgradeRun& upgrade) {
+void CorregirDuplicats(StepRun& upgrade) {
     int next = db::scalar("SELECT MAX(numero) FROM 'Llibres.dbf' WHERE serie='ERR'").integer() + 1;
     const db::Records repeated =
         db::all("SELECT nregistre, COUNT(*) AS n FROM 'Llibres.dbf' GROUP BY nregistre HAVING COUNT(*) > 1");
@@ -94,7 +94,7 @@ void TraspassarDocuments() {
 
 }  // namespace
 
-void migrateCatalogue(UpgradeRun& upgrade) {
+void migrateCatalogue(StepRun& upgrade) {
     struct Part {
         const char *caption, *line;
         std::function<void()> work;

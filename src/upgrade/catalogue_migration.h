@@ -2,9 +2,9 @@
 
 namespace kelpo {
 
-class UpgradeRun;
+class StepRun;
 
 /// Step 86: the old catalogue `Llibres.dbf`, cleaned, becomes `Documents.db`. Its seven parts raise the step to 93.
-void migrateCatalogue(UpgradeRun& upgrade);
+void migrateCatalogue(StepRun& upgrade);
 
 }  // namespace kelpo

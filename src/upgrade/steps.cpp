@@ -7,12 +7,12 @@
 #include "platform/system/clock.h"
 #include "schema/build.h"
 #include "upgrade/catalogue_migration.h"
-#include "upgrade/upgrade_run.h"
+#include "upgrade/step_run.h"
 
 namespace kelpo {
 namespace {
 
-using Work = std::function<void(UpgradeRun&)>;
+using Work = std::function<void(StepRun&)>;
 using enum StepFailure::Form;
 
 void run(const QString& statement, const db::Params& params = {}) {
@@ -21,7 +21,7 @@ void run(const QString& statement, const db::Params& params = {}) {
 
 /// A step that only runs statements.
 Work statements(const QStringList& list) {
-    return [list](UpgradeRun&) {
+    return [list](StepRun&) {
         for (const QString& statement : list) run(statement);
     };
 }
@@ -44,8 +44,7 @@ QString applicationPath() {
 
 /// Copies the names of an old list into a new one keyed by name: each name once, and a name longer than the key is
 /// left out with a warning. Blank names are not names.
-void copyNames(UpgradeRun& upgrade, int step, const QString& from, const QString& column, const QString& to,
-               int width) {
+void copyNames(StepRun& upgrade, int step, const QString& from, const QString& column, const QString& to, int width) {
     const QStringList names =
         db::texts("SELECT DISTINCT " + column + " FROM '" + from + "' WHERE " + column + " IS NOT NULL");
     db::transaction([&] {
@@ -89,7 +88,7 @@ std::optional<QString> relative(const QString& stored, const QString& folder) {
 
 /// The settings' own paths become relative, one column a step.
 Work relativeSetting(const QString& column) {
-    return [column](UpgradeRun&) {
+    return [column](StepRun&) {
         const db::Record settings = db::first("SELECT path, " + column + " FROM 'Configuracio.db'");
         if (const auto rest = relative(settings[column].text(), settings["path"].text()))
             run("UPDATE 'Configuracio.db' SET " + column + "=:rest", {{"rest", *rest}});
@@ -98,7 +97,7 @@ Work relativeSetting(const QString& column) {
 
 /// Likewise for one template of each category.
 Work relativeTemplate(const QString& column) {
-    return [column](UpgradeRun&) {
+    return [column](StepRun&) {
         const QString folder = applicationPath();
         db::transaction([&] {
             for (const db::Record& category : db::all("SELECT categoria, " + column + " FROM 'Categories.db'"))
@@ -118,7 +117,7 @@ QString likePrefix(const QString& folder) {
     return QString(folder).replace('%', '_') + '%';
 }
 
-void statistics64(UpgradeRun& upgrade) {
+void statistics64(StepRun& upgrade) {
     const db::Record old = db::first("SELECT data, totalprestecs FROM 'Estadistiques.db'");
     const int total = old ? old["totalprestecs"].integer() : 0;
     const QDate day = old ? old["data"].date() : today();
@@ -133,7 +132,7 @@ void statistics64(UpgradeRun& upgrade) {
         "'Menú / Eines / Estadistiques /Dades generals'");
 }
 
-void agenda154(UpgradeRun& upgrade) try {
+void agenda154(StepRun& upgrade) try {
     const QString columns =
         "autoindex AUTOINC, Data DATE, Hora TIME, Hora_activa BOOLEAN, activitat CHAR(255), "
         "hora_alarma TIME, alarma_activa BOOLEAN, fet CHAR(2), codi CHAR(10)";
@@ -158,7 +157,7 @@ void agenda154(UpgradeRun& upgrade) try {
 
 /// Widens a column of the documents through a second one, which holds the values meanwhile.
 Work widenDocuments(const QString& column, const QString& holder, int characters, const QStringList& captions) {
-    return [=](UpgradeRun& upgrade) {
+    return [=](StepRun& upgrade) {
         upgrade.showCaption(captions[0]);
         run(QString("ALTER TABLE 'Documents.db' ADD %1 CHAR(%2)").arg(holder).arg(holder == "isbn2" ? 15 : characters));
         upgrade.showCaption("Documents...Traspasant dades");
@@ -172,7 +171,7 @@ Work widenDocuments(const QString& column, const QString& holder, int characters
     };
 }
 
-void documentPictograms180(UpgradeRun& upgrade) try {
+void documentPictograms180(StepRun& upgrade) try {
     const QString folder = applicationPath();
     if (folder.isEmpty()) return;
     const db::Params prefix{{"prefix", likePrefix(folder)}};
@@ -220,11 +219,11 @@ const std::vector<WorkStep> steps = {
         "UPDATE 'Seguretat.db' SET publicacionsperiodiques=false, controldenodevolucions=false, "
         "pantallespublicitaries=false, comprovadordedocuments=false, thesaurus=false, bustiacartesaldirector=false, "
         "sollicitudsadquisicions=false"})},
-    {27, "Personalització...", {Err, "Personalització.db"}, [](UpgradeRun&) {
+    {27, "Personalització...", {Err, "Personalització.db"}, [](StepRun&) {
         run("ALTER TABLE 'Personalitzacio.db' ADD data_comp_ini DATE");
         run("UPDATE 'Personalitzacio.db' SET data_comp_ini=:ahir", {{"ahir", today().addDays(-1)}});
     }},
-    {28, "Configuració...", {Err, "Configuració.db"}, [](UpgradeRun&) {
+    {28, "Configuració...", {Err, "Configuració.db"}, [](StepRun&) {
         run("ALTER TABLE 'Configuracio.db' ADD Fdilluns BOOLEAN, ADD Fdimarts BOOLEAN, ADD Fdimecres BOOLEAN, "
             "ADD Fdijous BOOLEAN, ADD Fdivendres BOOLEAN, ADD Fdissabte BOOLEAN, ADD Fdiumenge BOOLEAN");
         const db::Record closed = db::first("SELECT festius, festius2 FROM 'Configuracio.db'");
@@ -284,7 +283,7 @@ const std::vector<WorkStep> steps = {
         "ALTER TABLE 'Configuracio.db' ADD Sobres_a INTEGER, ADD Sobres_b INTEGER",
         "UPDATE 'Configuracio.db' SET Sobres_a='40', Sobres_b='40'"})},
     {51, "Configuració...", {Err, "Configuració.db"}, statements({"ALTER TABLE 'Configuracio.db' ADD Signatura CHAR(25)"})},
-    {52, "Configuració...", {Err, "Configuració.db"}, [](UpgradeRun&) {
+    {52, "Configuració...", {Err, "Configuració.db"}, [](StepRun&) {
         run("ALTER TABLE 'Configuracio.db' ADD n_cartes_reclamacio INTEGER, ADD primera_carta_reclamacio INTEGER, "
             "ADD segones_cartes_reclamacio INTEGER, ADD passar_a_moros INTEGER");
         const db::Record late = db::first("SELECT diesretard, retard2 FROM 'Configuracio.db'");
@@ -367,7 +366,7 @@ const std::vector<WorkStep> steps = {
         "e_correu_activat=false, duplicats_min='20', duplicats_max='40'"})},
     {79, "Agenda...", {Err, "Agenda.db"}, statements({"ALTER TABLE 'Agenda.db' ADD codi CHAR(10)"})},
     {80, "Seguretat...", {Err, "Seguretat.db"}, addFlags("Seguretat.db", {"avisos_als_lectors"}, "'False'")},
-    {81, "Categories...", {Err, "Categories.db"}, [](UpgradeRun&) {
+    {81, "Categories...", {Err, "Categories.db"}, [](StepRun&) {
         const QStringList columns{"doc_felicitacio", "doc_retorn_de_prestecs", "doc_canvi_de_categoria",
                                   "doc_avis_carnet_caducat", "e_doc_felicitacio", "e_doc_retorn_de_prestecs",
                                   "e_doc_canvi_de_categoria", "e_doc_avis_carnet_caducat", "e_doc_avis_de_reserva"};
@@ -408,7 +407,7 @@ const std::vector<WorkStep> steps = {
     {101, "Préstecs...", {Err, "Préstecs.db"}, statements({
         "UPDATE 'Prestecs.db' P SET suport=COALESCE((SELECT D.suport FROM 'Documents.db' D "
         "WHERE D.nregistre=P.nregistre), 'Llibre')"})},
-    {102, "Documents...", {Err, "Documents.db"}, [](UpgradeRun& upgrade) {
+    {102, "Documents...", {Err, "Documents.db"}, [](StepRun& upgrade) {
         upgrade.showKey("ncolleccio");
         const QStringList list{"ALTER TABLE 'Documents.db' ADD auxiliar CHAR(10)",
                                "UPDATE 'Documents.db' SET auxiliar=ncolleccio",
@@ -428,7 +427,7 @@ const std::vector<WorkStep> steps = {
         "ALTER TABLE 'No_devolucions_auxiliar.db' DROP autoindex, ADD autoindex NUMERIC"})},
 
     // Build 3501.
-    {108, "Configuració...", {Err, "Configuracio.db"}, [](UpgradeRun&) {
+    {108, "Configuració...", {Err, "Configuracio.db"}, [](StepRun&) {
         run("ALTER TABLE 'Configuracio.db' ADD Copia_seguretat2 INTEGER, ADD Copia_seguretat_data DATE, "
             "ADD Copia_seguretat_alter INTEGER");
         run("UPDATE 'Configuracio.db' SET Copia_seguretat2=1, Copia_seguretat_data=:avui, Copia_seguretat_alter=1",
@@ -459,51 +458,51 @@ const std::vector<WorkStep> steps = {
         "ADD format CHAR(10), ADD clasificacio CHAR(16), ADD banda_sonora BOOLEAN, ADD com_es_va_fer BOOLEAN, "
         "ADD biografies BOOLEAN, ADD trailer BOOLEAN, ADD comentaris BOOLEAN, ADD subtitolacio BOOLEAN, "
         "ADD conservacio_neg CHAR(10), ADD conservacio_pos CHAR(10), ADD resolucio_ar CHAR(10), DROP mides"})},
-    {121, "Autors...", {Err, "Autors.db"}, [](UpgradeRun&) {
+    {121, "Autors...", {Err, "Autors.db"}, [](StepRun&) {
         run("CREATE TABLE 'Autors.db' (Nom CHAR(255), Categoria CHAR(3))");
         run("INSERT INTO 'Autors.db' (Nom, Categoria) SELECT nom, 'bib' FROM 'Autors.dbf'");
         run("DROP TABLE 'Autors.dbf'");
     }},
 
     // Build 3567: the lists of names, each keyed by the name.
-    {123, "Col·leccions...", {Err, "Colleccio.db"}, [](UpgradeRun& upgrade) {
+    {123, "Col·leccions...", {Err, "Colleccio.db"}, [](StepRun& upgrade) {
         createList("Colleccio.db", 60, "Nom");
         copyNames(upgrade, 123, "Collecció.dbf", "collecció", "Colleccio.db", 60);
         run("DROP TABLE 'Collecció.dbf'");
     }},
-    {124, "Autors...", {Err, "Autor.db"}, [](UpgradeRun& upgrade) {
+    {124, "Autors...", {Err, "Autor.db"}, [](StepRun& upgrade) {
         createList("Autor.db");
         copyNames(upgrade, 124, "Autors.db", "nom", "Autor.db", 50);
         dropCopied(124, "Autors.db", "Autor.dbf");
     }},
-    {125, "Documents...", {Err, "Documents.db"}, [](UpgradeRun& upgrade) {
+    {125, "Documents...", {Err, "Documents.db"}, [](StepRun& upgrade) {
         run("ALTER TABLE 'Documents.db' ADD Autor CHAR(255)");
         upgrade.showKey("autors");
         run("UPDATE 'Documents.db' SET Autor=autors");
         upgrade.showKey({});
         run("ALTER TABLE 'Documents.db' DROP autors");
     }},
-    {126, "Productor...", {Err, "Productor.db"}, [](UpgradeRun&) { createList("Productor.db"); }},
-    {127, "Fotògraf...", {Err, "Fotograf.db"}, [](UpgradeRun&) { createList("Fotograf.db"); }},
-    {128, "Director...", {Err, "Director.db"}, [](UpgradeRun&) { createList("Director.db"); }},
-    {129, "Actor...", {Err, "Actor.db"}, [](UpgradeRun&) { createList("Actor.db"); }},
-    {130, "Colleccio foto...", {Err, "Collecciofoto.db"}, [](UpgradeRun&) { createList("Collecciofoto.db"); }},
-    {131, "País...", {Err, "Pais.db"}, [](UpgradeRun& upgrade) {
+    {126, "Productor...", {Err, "Productor.db"}, [](StepRun&) { createList("Productor.db"); }},
+    {127, "Fotògraf...", {Err, "Fotograf.db"}, [](StepRun&) { createList("Fotograf.db"); }},
+    {128, "Director...", {Err, "Director.db"}, [](StepRun&) { createList("Director.db"); }},
+    {129, "Actor...", {Err, "Actor.db"}, [](StepRun&) { createList("Actor.db"); }},
+    {130, "Colleccio foto...", {Err, "Collecciofoto.db"}, [](StepRun&) { createList("Collecciofoto.db"); }},
+    {131, "País...", {Err, "Pais.db"}, [](StepRun& upgrade) {
         createList("Pais.db");
         copyNames(upgrade, 131, "País.dbf", "país", "Pais.db", 50);
         run("DROP TABLE 'País.dbf'");
     }},
-    {132, "Ciutat...", {Err, "Ciutat.db"}, [](UpgradeRun& upgrade) {
+    {132, "Ciutat...", {Err, "Ciutat.db"}, [](StepRun& upgrade) {
         createList("Ciutat.db");
         copyNames(upgrade, 132, "Ciutats.db", "ciutats", "Ciutat.db", 50);
         run("DROP TABLE 'Ciutats.db'");
     }},
-    {133, "Editorial...", {Err, "Editorial.db"}, [](UpgradeRun& upgrade) {
+    {133, "Editorial...", {Err, "Editorial.db"}, [](StepRun& upgrade) {
         createList("Editorial.db");
         copyNames(upgrade, 133, "Editorial.dbf", "nom", "Editorial.db", 50);
         run("DROP TABLE 'Editorial.dbf'");
     }},
-    {134, "Idioma...", {Err, "Idioma.dbf"}, [](UpgradeRun& upgrade) {
+    {134, "Idioma...", {Err, "Idioma.dbf"}, [](StepRun& upgrade) {
         try {
             run("DROP TABLE 'Idioma.db'");
         } catch (const db::Error&) {
@@ -513,7 +512,7 @@ const std::vector<WorkStep> steps = {
         run("DROP TABLE 'Idioma.DBF'");
     }},
     {135, "Cerques...", {Err, "Cerques_consultes.dbb"}, statements({"DELETE FROM 'Cerques_consultes.db'"})},
-    {136, "Colleccio film...", {Err, "Collecciofilm.db"}, [](UpgradeRun&) { createList("Collecciofilm.db"); }},
+    {136, "Colleccio film...", {Err, "Collecciofilm.db"}, [](StepRun&) { createList("Collecciofilm.db"); }},
     {137, "Suport...", {Err, "Suport.dbf"}, statements({"DROP TABLE 'Suport.dbf'"})},
     {138, "Serie...", {Err, "Serie.dbf"}, statements({"DROP TABLE 'Serie.dbf'"})},
     {139, "Configuracio...", {Err, "Configuracio.db"}, statements({
@@ -525,7 +524,7 @@ const std::vector<WorkStep> steps = {
 
     // Build 3574: a language list that step 134 left in its old form. Our engine refuses the old form of the change,
     // so where the list is already new nothing happens, as intended.
-    {142, "Idioma...", {Silent}, [](UpgradeRun& upgrade) {
+    {142, "Idioma...", {Silent}, [](StepRun& upgrade) {
         try {
             run("ALTER TABLE 'Idioma.db'\n(DROP idioma,\nADD nom CHAR(50),\nPRIMARY KEY (nom))");
         } catch (const db::Error&) {
@@ -554,7 +553,7 @@ const std::vector<WorkStep> steps = {
         "INSERT INTO 'Descriptors.db' (modul, principal, detall) SELECT 'Biblioteca', principal, detall "
         "FROM 'Descriptors.dbf'",
         "DROP TABLE 'Descriptors.dbf'"})},
-    {152, "Descriptors...", {Silent}, [](UpgradeRun&) {}},
+    {152, "Descriptors...", {Silent}, [](StepRun&) {}},
 
     // Build 3586.
     {154, "Agenda...", {Err, "Agenda.db"}, agenda154},
@@ -588,14 +587,14 @@ const std::vector<WorkStep> steps = {
     {176, "Categories...", {Warning, "Categories.db"}, relativeTemplate("e_doc_canvi_de_categoria")},
     {177, "Categories...", {Warning, "Categories.db"}, relativeTemplate("e_doc_avis_carnet_caducat")},
     {178, "Categories...", {Warning, "Categories.db"}, relativeTemplate("e_doc_avis_de_reserva")},
-    {179, "...", {Silent}, [](UpgradeRun& upgrade) {
+    {179, "...", {Silent}, [](StepRun& upgrade) {
         upgrade.log("NOTA:    Reviseu la configuració del programa. Seccions: programa, personalització i documents");
         upgrade.log("         Consulteu l'arxiu de darreres novetats");
     }},
     {180, "Documents/Pictogrames...", {Err, "Documents.db"}, documentPictograms180},
 
     // Build 3612.
-    {182, "Pictogrames...", {Avis, "Pictogrames.db"}, [](UpgradeRun&) {
+    {182, "Pictogrames...", {Avis, "Pictogrames.db"}, [](StepRun&) {
         const QString folder = applicationPath();
         db::transaction([&] {
             for (const QString& path : db::texts("SELECT DISTINCT path FROM 'Pictogrames.db' WHERE path IS NOT NULL"))
@@ -603,7 +602,7 @@ const std::vector<WorkStep> steps = {
                     run("UPDATE 'Pictogrames.db' SET path=:rest WHERE path=:path", {{"rest", *rest}, {"path", path}});
         });
     }},
-    {183, "...", {Silent}, [](UpgradeRun& upgrade) {
+    {183, "...", {Silent}, [](StepRun& upgrade) {
         upgrade.log("NOTA:    Reviseu la configuració del programa. Secció: Pictogrames");
         upgrade.log("         Consulteu l'arxiu de darreres novetats");
     }},
@@ -616,7 +615,7 @@ const std::vector<WorkStep> steps = {
     {189, "Lectors...", {Err, "Lectors.db"}, statements({"UPDATE 'Lectors.db' SET deshabilit=false WHERE deshabilit IS NULL"})},
 
     // Build 3618.
-    {192, "Configuració...", {Err, "Configuració.db"}, [](UpgradeRun&) {
+    {192, "Configuració...", {Err, "Configuració.db"}, [](StepRun&) {
         const db::Value user = db::scalar("SELECT e_correu_id_usuari FROM 'Configuracio.db'");
         run("ALTER TABLE 'Configuracio.db' DROP e_correu_id_usuari, ADD e_correu_id_usuari CHAR(35)");
         run("UPDATE 'Configuracio.db' SET e_correu_id_usuari=:usuari", {{"usuari", user}});
@@ -626,7 +625,7 @@ const std::vector<WorkStep> steps = {
     {194, "Esporga...", {Err, "Esporga.db"}, statements({"CREATE TABLE 'Esporga.db' (nregistre CHAR(9))"})},
 
     // Build 3630.
-    {196, "Agenda...", {Err, "Agenda.db"}, [](UpgradeRun&) {
+    {196, "Agenda...", {Err, "Agenda.db"}, [](StepRun&) {
         QStringList adds{"ADD programacio INTEGER", "ADD cada INTEGER"}, sets{"programacio='0'", "cada='1'"};
         for (int month = 1; month <= 12; ++month) {
             adds << QString("ADD d%1 BOOLEAN").arg(month);
@@ -636,12 +635,12 @@ const std::vector<WorkStep> steps = {
         run("UPDATE 'Agenda.db' SET " + sets.join(", "));
     }},
     // A date that stands twice is copied once.
-    {197, "Festius...", {Err, "Festius.db"}, [](UpgradeRun&) {
+    {197, "Festius...", {Err, "Festius.db"}, [](StepRun&) {
         run("CREATE TABLE 'Festius.db' (data DATE, PRIMARY KEY (data))");
         run("INSERT INTO 'Festius.db' (data) SELECT DISTINCT data FROM 'Festius.dbf' WHERE data IS NOT NULL");
         dropCopied(197, "Festius.dbf", "Festius.dbf");
     }},
-    {198, "Etiquetes...", {Err, "Etiquetes.db"}, [](UpgradeRun&) {
+    {198, "Etiquetes...", {Err, "Etiquetes.db"}, [](StepRun&) {
         run("CREATE TABLE 'Etiquetes.db' (nregistre CHAR(10), imp_nregistre BOOLEAN, imp_signatura BOOLEAN)");
         run("INSERT INTO 'Etiquetes.db' (nregistre, imp_nregistre, imp_signatura) SELECT numero, true, true "
             "FROM 'Etiquetes.dbf'");
@@ -656,7 +655,7 @@ const std::vector<WorkStep> steps = {
         "UPDATE 'Configuracio.db' SET Autocontrol16='False', preavis_serveis='5', sancions_serveis='False'"})},
     {202, "Carnets...", {Avis, "Carnets.dbf"}, statements({"DROP TABLE 'Carnets.dbf'"})},
     // The old catalogue goes only once it has reached the new one.
-    {203, "Llibres...", {Avis, "Llibres.dbf"}, [](UpgradeRun& upgrade) {
+    {203, "Llibres...", {Avis, "Llibres.dbf"}, [](StepRun& upgrade) {
         if (upgrade.failed.contains(86) || !db::hasTable("Documents.db")) throw StepEnded{failureLines(203, {Avis, "Llibres.dbf"})};
         run("DROP TABLE 'Llibres.dbf'");
     }},
@@ -669,14 +668,14 @@ const std::vector<WorkStep> steps = {
     // Build 3647.
     {208, "Estadístiques avançades...", {Err, "Estadístiques avançades.db"}, statements({
         "ALTER TABLE 'Estadistiques_avancades.db' ADD grup CHAR(15)"})},
-    {209, "Seguretat...", {Err, "Seguretat.db"}, [](UpgradeRun&) {
+    {209, "Seguretat...", {Err, "Seguretat.db"}, [](StepRun&) {
         if (db::columnsOf("Seguretat.db").find("publicacionsperiodiques") >= 0) return;
         run("ALTER TABLE 'Seguretat.db' ADD publicacionsperiodiques BOOLEAN");
         run("UPDATE 'Seguretat.db' SET publicacionsperiodiques='False'");
     }},
     {210, "Seguretat...", {Err, "Seguretat.db"}, addFlags("Seguretat.db", {"diari"}, "'False'")},
     {211, "Configuració...", {Err, "Configuracio.db"}, addFlags("Configuracio.db", {"autocontrol17"}, "'False'")},
-    {212, "Publicacions periòdiques...", {Err, "Publicacions periodiques.db"}, [](UpgradeRun&) {
+    {212, "Publicacions periòdiques...", {Err, "Publicacions periodiques.db"}, [](StepRun&) {
         QString months;
         for (int month = 1; month <= 12; ++month) months += QString("d%1 BOOLEAN, ").arg(month);
         run("CREATE TABLE 'Publicacions_periodiques.db' (isbn CHAR(10), titol CHAR(255), editorial CHAR(255), "

@@ -7,7 +7,7 @@
 
 namespace kelpo {
 
-class UpgradeRun;
+class StepRun;
 
 /// How a failing step says so in the log.
 struct StepFailure {
@@ -20,7 +20,7 @@ struct WorkStep {
     int number;
     QString caption;
     StepFailure failure;
-    std::function<void(UpgradeRun&)> work;
+    std::function<void(StepRun&)> work;
 };
 
 /// Ends a step with these lines in place of its failure line; none for a step that gives up without a word.

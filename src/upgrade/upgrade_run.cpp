@@ -18,33 +18,7 @@ QString stamp() {
 
 }  // namespace
 
-UpgradeRun::UpgradeRun(RunDisplay display) : display_(std::move(display)) {}
-
-void UpgradeRun::log(const QString& line) {
-    lines << line;
-    if (display_.logged) display_.logged(line);
-}
-
-void UpgradeRun::showCaption(const QString& text) {
-    if (display_.caption) display_.caption(text);
-}
-
-void UpgradeRun::showKey(const QString& text) {
-    if (display_.key) display_.key(text);
-}
-
-void UpgradeRun::showRows(int done, int total) {
-    if (display_.rows) display_.rows(done, total);
-}
-
-void UpgradeRun::reachStep(int step) {
-    PasActual = step;
-    if (display_.stepReached) display_.stepReached(step);
-}
-
-void UpgradeRun::notify(const QString& text) {
-    if (display_.notice) display_.notice(text);
-}
+UpgradeRun::UpgradeRun(RunDisplay display) : StepRun(std::move(display)) {}
 
 bool UpgradeRun::start() {
     log(stamp());

@@ -1,28 +1,12 @@
 #pragma once
 
-#include <QStringList>
-#include <functional>
-#include <set>
-
-#include "upgrade/old_folder.h"
+#include "upgrade/step_run.h"
 
 namespace kelpo {
 
-/// What the window shows of a run while it goes; each may be left empty.
-struct RunDisplay {
-    std::function<void(const QString&)> heading;  ///< The version heading under way.
-    std::function<void(const QString&)> caption;  ///< The work step under way.
-    std::function<void(const QString&)> key;      ///< The row under way inside a step.
-    std::function<void(int done, int total)> rows;
-    std::function<void(const QString&)> logged;
-    std::function<void(int step)> stepReached;
-    /// A note that the user must read before the run goes on.
-    std::function<void(const QString&)> notice;
-};
-
 /// An upgrade of the open database from its installed build to the current one: one step per tick, each logged. The
 /// window drives it with its timer; the steps themselves are in steps.cpp.
-class UpgradeRun {
+class UpgradeRun : public StepRun {
 public:
     explicit UpgradeRun(RunDisplay display = {});
 
@@ -41,35 +25,17 @@ public:
     /// Whether the search for new versions is on already, so that nothing need be offered.
     bool searchesForVersions() const;
 
-    void log(const QString& line);
-    void showCaption(const QString& text);
-    void showKey(const QString& text);
-    void showRows(int done, int total);
-    /// The step under way, as the migration of the catalogue raises it sub-step by sub-step.
-    void reachStep(int step);
-    void notify(const QString& text);
-
-    int PasActual = 0;
     int firstStep = 0;
-    QStringList lines;
-    /// Steps that failed in this run.
-    std::set<int> failed;
     /// The tables that the final step put in today's form.
     QStringList remade;
-    /// Set when the run brought the tables in from an old folder.
-    std::vector<UnreadableRecord> unreadable;
     bool fromOldFolder = false;
     /// The application folder, which an upgraded settings row is told.
     QString applicationFolder;
-    /// Where the library writes to when something goes wrong.
-    QString supportAddress;
     /// The alias file's key, under which the final step seals the passwords of the settings.
     QString sealingKey;
 
 private:
     void runWorkStep(int number);
-
-    RunDisplay display_;
 };
 
 /// The line that a refused database leaves in the log and in a box.
