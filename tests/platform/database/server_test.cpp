@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <thread>
+#include <vector>
 
 #include "platform/database/engine/connection.h"
 #include "platform/database/engine/server_driver.h"
@@ -146,24 +147,38 @@ TEST(ServerRoute, AServerGoneDuringTheHandshakeIsALostOne) {
     ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
     ASSERT_EQ(listen(listener, 4), 0);
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-    // It answers that it speaks TLS, and goes.
-    std::thread restarting([listener] {
+    // It answers that it speaks TLS, reads the client's hello, and goes. Gone with the hello unread, it would leave
+    // the client a reset instead of the end of the connection.
+    const auto readHello = [](int client) {
+        unsigned char header[5];
+        if (recv(client, header, sizeof header, MSG_WAITALL) != sizeof header) return;
+        std::vector<unsigned char> hello(std::size_t(header[3]) << 8 | header[4]);
+        recv(client, hello.data(), hello.size(), MSG_WAITALL);
+    };
+    std::thread restarting([listener, readHello] {
         for (int client; (client = accept(listener, nullptr, nullptr)) >= 0; close(client))
             for (unsigned char request[8]; recv(client, request, 8, MSG_WAITALL) == 8;) {
                 const bool encryption = request[4] == 0x04 && request[5] == 0xd2 && request[6] == 0x16;
                 const bool tls = encryption && request[7] == 0x2f;
-                if (!encryption || send(client, tls ? "S" : "N", 1, 0) != 1 || tls) break;
+                if (!encryption || send(client, tls ? "S" : "N", 1, 0) != 1) break;
+                if (tls) {
+                    readHello(client);
+                    break;
+                }
             }
     });
     const db::Place place{folder.path(), "clau",
                           QString("host=localhost port=%1 user=kelpo dbname=kelpo sslmode=verify-full sslrootcert='%2'")
                               .arg(ntohs(address.sin_port))
                               .arg(authority)};
-    EXPECT_THAT(
-        [&] { db::open(place); },
-        testing::AllOf(failsAs(db::Error::Disconnected),
-                       testing::ThrowsMessage<db::Error>(testing::HasSubstr("No hi ha connexió amb el servidor")),
-                       testing::ThrowsMessage<db::Error>(testing::HasSubstr("EOF"))));
+    try {
+        db::open(place);
+        ADD_FAILURE() << "it opened";
+    } catch (const db::Error& error) {
+        EXPECT_EQ(error.kind, db::Error::Disconnected);
+        EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("No hi ha connexió amb el servidor"),
+                                                 testing::HasSubstr("SSL SYSCALL error: EOF detected")));
+    }
     shutdown(listener, SHUT_RDWR);
     close(listener);
     restarting.join();
