@@ -17,7 +17,7 @@ namespace {
 int documentsLastCounted() {
     const db::Value counted =
         db::scalar("SELECT documents_registrats FROM 'Estadistiques.db' ORDER BY data DESC LIMIT 1");
-    return (counted.isBlank() ? db::scalar("SELECT COUNT(*) FROM 'Documents.db'") : counted).integer();
+    return counted.isBlank() ? db::count("SELECT COUNT(*) FROM 'Documents.db'") : counted.integer();
 }
 
 }  // namespace

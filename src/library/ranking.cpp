@@ -62,17 +62,15 @@ private:
     }
 
     static int rowsIn(Period period) {
-        return db::scalar("SELECT COUNT(*) FROM 'Prestecs.db' WHERE datapreste>=:start AND datapreste<:until",
-                          {{"start", period.from}, {"until", period.until}})
-            .integer();
+        return db::count("SELECT COUNT(*) FROM 'Prestecs.db' WHERE datapreste>=:start AND datapreste<:until",
+                         {{"start", period.from}, {"until", period.until}});
     }
 
     int loansOf(const QString& number, Period period) const {
-        return db::scalar(QString("SELECT COUNT(*) FROM %1 A, 'Prestecs.db' B WHERE A.%2=:number AND B.%2=:number "
-                                  "AND B.datapreste>=:start AND B.datapreste<:until")
-                              .arg(db::quoted(table_), key_),
-                          {{"number", number}, {"start", period.from}, {"until", period.until}})
-            .integer();
+        return db::count(QString("SELECT COUNT(*) FROM %1 A, 'Prestecs.db' B WHERE A.%2=:number AND B.%2=:number "
+                                 "AND B.datapreste>=:start AND B.datapreste<:until")
+                             .arg(db::quoted(table_), key_),
+                         {{"number", number}, {"start", period.from}, {"until", period.until}});
     }
 
     Counts countsIn(Period period) const {

@@ -32,8 +32,8 @@ public:
             group.documents += 1;
             group.loans += loans.value(row["nregistre"].text());
         }
-        documents_ = db::scalar("SELECT COUNT(*) AS nombre FROM 'Documents.db'").integer();
-        loans_ = db::scalar("SELECT COUNT(*) AS nombre FROM 'Prestecs.db'").integer();
+        documents_ = db::count("SELECT COUNT(*) FROM 'Documents.db'");
+        loans_ = db::count("SELECT COUNT(*) FROM 'Prestecs.db'");
     }
 
     /// Of the documents whose descriptors hold the term, and the detail too when there is one.

@@ -18,7 +18,7 @@ void checkCategoryNameFree(const QString& name) {
 }
 
 int seriesOf(const QString& support) {
-    return db::scalar("SELECT COUNT(*) FROM 'SuportSerie.db' WHERE suport=:suport", {{"suport", support}}).integer();
+    return db::count("SELECT COUNT(*) FROM 'SuportSerie.db' WHERE suport=:suport", {{"suport", support}});
 }
 
 }  // namespace

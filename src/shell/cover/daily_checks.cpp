@@ -41,7 +41,7 @@ QDate yearsAgo(int years) {
 }
 
 int rowsIn(const QString& table) {
-    return db::scalar("SELECT COUNT(*) FROM " + db::quoted(table)).integer();
+    return db::count("SELECT COUNT(*) FROM " + db::quoted(table));
 }
 
 QString checkVersion() {

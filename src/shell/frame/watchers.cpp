@@ -84,6 +84,10 @@ void restartWatching(Watcher watcher) {
     watchers().of(watcher).start();
 }
 
+void remindOfPendingTasksEvery(int minutes) {
+    watchers().Timer1.setInterval(minutes * 60'000);
+}
+
 void pollAgendaAlarms() {
     const db::Record due = db::first(
         "SELECT * FROM 'Agenda.db' WHERE data=:data AND alarma_activa='True' AND hora_alarma<=:hora AND fet='No' AND codi=:codi",

@@ -63,6 +63,8 @@ private:
 void setWatching(Watcher watcher, bool running);
 /// Starts its interval afresh.
 void restartWatching(Watcher watcher);
+/// The pending tasks are told again every so many minutes, as the user's preferences say; 0 tells them no more.
+void remindOfPendingTasksEvery(int minutes);
 
 /// The periodic work of the agenda's and the services' watchers.
 void pollAgendaAlarms();

@@ -160,7 +160,7 @@ void Tform_personalitzacio::closing() {
         if (error.kind != db::Error::RowGone) throw;
         return showError(error.message());
     }
-    watchers().Timer1.setInterval(temp_reserva() * 60'000);
+    remindOfPendingTasksEvery(temp_reserva());
 }
 
 }  // namespace kelpo

@@ -62,8 +62,8 @@ void startAsUser() {
     showInventoryMode(settings::inventarian());
     for (const RightDescription& each : allRights())
         if (!each.menuItem.isEmpty()) menus().item(each.menuItem).setAllowed(each.right());
-    watchers().Timer2.setRunning(rights::agenda());
-    watchers().Timer1.setInterval(preferences::temp_reserva() * 60'000);
+    setWatching(Watcher::AgendaAlarms, rights::agenda());
+    remindOfPendingTasksEvery(preferences::temp_reserva());
 
     open(form_caratula);
     openStartUpWindows();
@@ -81,7 +81,7 @@ void startAsMaster() {
             menus().item(each.menuItem).setAllowed(true);
     // The master too may finish an inventory begun before the program was restarted.
     showInventoryMode(settings::inventarian());
-    watchers().Timer2.start();
+    setWatching(Watcher::AgendaAlarms, true);
     open(form_caratula)->startChecks();
 }
 
