@@ -4,7 +4,7 @@
 
 #include "catalogue/documents.h"
 #include "library/settings.h"
-#include "platform/forms/controls/displays.h"
+#include "platform/forms/displays.h"
 #include "platform/system/files.h"
 
 namespace kelpo {

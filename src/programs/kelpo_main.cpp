@@ -1,5 +1,6 @@
 #include <QScreen>
 
+#include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/system/single_instance.h"
 #include "programs/program.h"

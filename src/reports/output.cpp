@@ -1,6 +1,6 @@
 #include "reports/output.h"
 
-#include "platform/forms/controls/displays.h"
+#include "platform/forms/displays.h"
 #include "platform/printing/printer.h"
 
 namespace kelpo {

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <deque>
 
+#include "platform/forms/application.h"
 #include "programs/program.h"
 #include "support/window.h"
 

@@ -6,7 +6,7 @@
 #include "catalogue/photographs/capture.h"
 #include "library/availability.h"
 #include "library/settings.h"
-#include "platform/forms/application.h"
+#include "platform/forms/actions.h"
 
 namespace kelpo {
 namespace {

@@ -5,7 +5,7 @@
 #include <QImageWriter>
 
 #include "library/settings.h"
-#include "platform/forms/application.h"
+#include "platform/forms/actions.h"
 #include "platform/system/files.h"
 #include "platform/system/scanner.h"
 

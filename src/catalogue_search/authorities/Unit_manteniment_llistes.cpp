@@ -1,7 +1,7 @@
 #include "catalogue_search/authorities/Unit_manteniment_llistes.h"
 
 #include "catalogue_search/authorities/authority_lists.h"
-#include "platform/forms/application.h"
+#include "platform/forms/actions.h"
 
 namespace kelpo {
 

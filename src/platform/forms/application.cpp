@@ -1,63 +1,22 @@
 #include "platform/forms/application.h"
 
 #include <QLibraryInfo>
-#include <QScopedValueRollback>
 #include <QTranslator>
 #include <QWheelEvent>
 
 #include "platform/base/error.h"
-#include "platform/forms/desktop.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
 #include "platform/forms/theme.h"
 
 namespace kelpo {
-namespace {
-
-int runningHandlers = 0;
-bool onlyPainting = false;
-
-}  // namespace
-
-bool guarded(const Handler& handler) {
-    bool succeeded = false;
-    ++runningHandlers;
-    try {
-        if (handler) handler();
-        succeeded = true;
-    } catch (const Cancelled&) {
-    } catch (const std::exception& error) {
-        showError(QString::fromUtf8(error.what()));
-    }
-    --runningHandlers;
-    if (Desktop* desktop = Desktop::instance()) desktop->afterHandler();
-    return succeeded;
-}
-
-bool handlerIsRunning() {
-    return runningHandlers > 0;
-}
-
-void keepPainting() {
-    const QScopedValueRollback painting(onlyPainting, true);
-    if (Desktop* desktop = Desktop::instance()) desktop->updateStates();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void keepListening() {
-    const QScopedValueRollback painting(onlyPainting, true);
-    if (Desktop* desktop = Desktop::instance()) desktop->updateStates();
-    QCoreApplication::processEvents();
-}
-
-bool isOnlyPainting() {
-    return onlyPainting;
-}
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     QLocale::setDefault(QLocale(QLocale::Catalan, QLocale::Spain));
     auto* catalan = new QTranslator(this);
     if (catalan->load("qtbase_ca", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) installTranslator(catalan);
     theme::apply();
+    actionSignals().failed.connect(this, [](const QString& error) { showError(error); });
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

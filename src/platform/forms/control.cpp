@@ -4,8 +4,6 @@
 #include <QComboBox>
 #include <QScopedValueRollback>
 
-#include "platform/forms/form.h"
-
 namespace kelpo {
 namespace {
 
@@ -45,8 +43,8 @@ bool Behaviour::takesKey(const QKeyEvent& event) {
 }
 
 void Behaviour::run(const Handler& handler) {
-    const Form* form = Form::containing(&widget_);
-    if (!form || !form->isClosed()) guarded(handler);
+    const Closable* window = nearest<Closable>(&widget_);
+    if (!window || !window->isClosed()) guarded(handler);
 }
 
 void Behaviour::bindTo(db::DataSet& data, const QString& column) {

@@ -4,11 +4,28 @@
 #include <QWidget>
 
 #include "platform/database/data_set.h"
-#include "platform/forms/application.h"
+#include "platform/forms/actions.h"
 
 namespace kelpo {
 
 using Condition = std::function<bool()>;
+
+/// A window whose controls may still hear from Qt after it has closed: they run no handler then.
+class Closable {
+public:
+    virtual bool isClosed() const = 0;
+
+protected:
+    ~Closable() = default;
+};
+
+/// The nearest of a widget and its parents, within its window, that is a `Kind`.
+template <class Kind>
+Kind* nearest(const QWidget* widget) {
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget())
+        if (const auto* found = dynamic_cast<const Kind*>(widget)) return const_cast<Kind*>(found);
+    return nullptr;
+}
 
 /// "Ctrl+G", "Ctrl+Del", "Esc", "Enter"... as a key event would give it.
 QKeyCombination keyNamed(const QString& name);

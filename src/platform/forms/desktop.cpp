@@ -61,6 +61,9 @@ Desktop::Desktop() {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
         if (Form* form = Form::containing(focused); form && form == active()) form->noteFocus(focused);
     });
+    actionSignals().ended.connect(this, [this] { afterHandler(); });
+    actionSignals().painting.connect(this, [this] { updateStates(); });
+    setWaitingRoomParent(this);
 }
 
 Desktop::~Desktop() {

@@ -7,15 +7,12 @@
 namespace kelpo {
 
 /// The area of the main window on which all forms lie. There is one.
-class Desktop : public QWidget {
+class Desktop : public Surface {
 public:
     Desktop();
     ~Desktop() override;
     static Desktop* instance();
 
-    /// Front to back.
-    const QList<Form*>& forms() const { return forms_; }
-    Form* active() const { return forms_.value(0); }
     Form* find(const QString& name) const;
     bool isModal() const { return active() && active()->modal_; }
 
@@ -26,28 +23,23 @@ public:
 
     /// Lets the controls of every window follow their conditions.
     void updateStates();
-    void afterHandler();
 
     /// Another window is in front.
     Signal<> activeChanged;
-    /// A handler is about to wait until this window closes.
-    Signal<Form&> waiting;
 
 private:
-    friend class Form;
-    friend void detail::putOnDesktop(Form*, detail::Showing);
-
-    void add(Form* form, bool modal);
-    void remove(Form& form);
-    void activate(Form& form);
-    void sendToBack(Form& form);
+    void add(Form* form, bool modal) override;
+    void remove(Form& form) override;
+    void activate(Form& form) override;
+    void sendToBack(Form& form) override;
+    void place(Form& form) override;
+    void afterHandler();
     void raiseWithSubordinates(Form& form);
     void restack();
-    void place(Form& form);
     void freeClosedForms();
     void resizeEvent(QResizeEvent* event) override;
 
-    QList<Form*> forms_, closedForms_;
+    QList<Form*> closedForms_;
     QPointer<Form> shownAsActive_;
     QTimer freeing_;
     bool updating_ = false, placing_ = false;

@@ -11,8 +11,8 @@
 #include <QTreeView>
 
 #include "platform/base/text.h"
-#include "platform/forms/controls/displays.h"
 #include "platform/forms/desktop.h"
+#include "platform/forms/displays.h"
 #include "platform/forms/theme.h"
 #include "platform/system/files.h"
 

@@ -10,11 +10,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "platform/forms/desktop.h"
 #include "platform/forms/theme.h"
 
 namespace kelpo {
 namespace {
+
+Surface* theSurface = nullptr;
 
 void collectTabStops(QWidget* widget, QList<QWidget*>& stops);
 
@@ -74,7 +75,7 @@ private:
     void mouseMoveEvent(QMouseEvent* event) override {
         form_.placedByUser_ = true;
         form_.move(event->globalPosition().toPoint() - grip_);
-        Desktop::instance()->place(form_);
+        Surface::instance()->place(form_);
     }
 
     void mouseDoubleClickEvent(QMouseEvent*) override {
@@ -86,7 +87,7 @@ private:
     QPoint grip_;
 };
 
-Form::Form(const QString& name, const QString& caption) : QFrame(Desktop::instance()), titleBar_(new TitleBar(*this)) {
+Form::Form(const QString& name, const QString& caption) : QFrame(Surface::instance()), titleBar_(new TitleBar(*this)) {
     hide();
     setObjectName(name);
     setProperty("form", true);
@@ -103,9 +104,7 @@ Form::Form(const QString& name, const QString& caption) : QFrame(Desktop::instan
 }
 
 Form* Form::containing(const QWidget* widget) {
-    for (; widget && !widget->isWindow(); widget = widget->parentWidget())
-        if (const auto* form = dynamic_cast<const Form*>(widget)) return const_cast<Form*>(form);
-    return nullptr;
+    return nearest<Form>(widget);
 }
 
 void Form::enrol(QWidget& widget, Behaviour& behaviour, const QString& name) {
@@ -142,14 +141,14 @@ void Form::fitContent() {
     // A control that grew deep inside reaches this window's size one level of nested layouts per round of requests.
     for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     resize(wantedSize());
-    Desktop::instance()->place(*this);
+    Surface::instance()->place(*this);
 }
 
 bool Form::event(QEvent* event) {
     // Qt paints no ground for an opaque widget.
     if (event->type() == QEvent::Paint) QPainter(this).fillRect(rect(), theme::surface);
     const bool result = QFrame::event(event);
-    if (event->type() == QEvent::Resize && !isHidden() && !closed_) Desktop::instance()->place(*this);
+    if (event->type() == QEvent::Resize && !isHidden() && !closed_) Surface::instance()->place(*this);
     // What nothing in the window wanted must not travel on to the main window.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) event->accept();
     return result;
@@ -170,15 +169,15 @@ void Form::work(const Handler& task) {
 // Activation and focus
 
 void Form::activate() {
-    if (!closed_) Desktop::instance()->activate(*this);
+    if (!closed_) Surface::instance()->activate(*this);
 }
 
 void Form::sendToBack() {
-    if (!closed_) Desktop::instance()->sendToBack(*this);
+    if (!closed_) Surface::instance()->sendToBack(*this);
 }
 
 bool Form::isActive() const {
-    return Desktop::instance()->active() == this;
+    return Surface::instance()->active() == this;
 }
 
 void Form::showAsActive(bool active) {
@@ -335,11 +334,11 @@ void Form::forceClose() {
 
 void Form::finishClosing() {
     if (std::exchange(closed_, true)) return;
-    Desktop::instance()->remove(*this);
+    Surface::instance()->remove(*this);
 }
 
 void Form::waitUntilClosed() {
-    if (!closed_) Desktop::instance()->waiting(*this);
+    if (!closed_) Surface::instance()->waiting(*this);
     if (!closed_) {
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         QEventLoop loop;
@@ -351,7 +350,19 @@ void Form::waitUntilClosed() {
 }
 
 void detail::putOnDesktop(Form* form, Showing showing) {
-    Desktop::instance()->add(form, showing == Showing::Modal);
+    Surface::instance()->add(form, showing == Showing::Modal);
+}
+
+Surface::Surface() {
+    theSurface = this;
+}
+
+Surface::~Surface() {
+    if (theSurface == this) theSurface = nullptr;
+}
+
+Surface* Surface::instance() {
+    return theSurface;
 }
 
 }  // namespace kelpo

@@ -11,7 +11,7 @@ namespace kelpo {
 
 /// A window on the desktop. Its constructor declares it; `open`, `openSubordinate` or `openModal` show it; and it
 /// frees itself some time after it closes, when no handler can be using it.
-class Form : public QFrame {
+class Form : public QFrame, public Closable {
 public:
     Form(const QString& name, const QString& caption);
 
@@ -29,7 +29,7 @@ public:
     void close();
     /// Closes it whatever happens, as when the user changes; an error in `closing` is only shown.
     void forceClose();
-    bool isClosed() const { return closed_; }
+    bool isClosed() const override { return closed_; }
     bool wasForced() const { return forced_; }
 
     /// Disables a window while it lives. A held window takes no key and the user cannot close it.
@@ -146,6 +146,40 @@ namespace detail {
 
 enum class Showing { Normal, Modal };
 void putOnDesktop(Form* form, Showing showing);
+
+}  // namespace detail
+
+/// The area that the windows lie on, as they see it. The desktop is the one there is.
+class Surface : public QWidget {
+public:
+    static Surface* instance();
+
+    /// Front to back.
+    const QList<Form*>& forms() const { return forms_; }
+    Form* active() const { return forms_.value(0); }
+
+    /// A handler is about to wait until this window closes.
+    Signal<Form&> waiting;
+
+protected:
+    Surface();
+    ~Surface() override;
+
+    QList<Form*> forms_;
+
+private:
+    friend class Form;
+    friend void detail::putOnDesktop(Form*, detail::Showing);
+
+    virtual void add(Form* form, bool modal) = 0;
+    virtual void remove(Form& form) = 0;
+    virtual void activate(Form& form) = 0;
+    virtual void sendToBack(Form& form) = 0;
+    /// Keeps it within the surface, and where the user put it.
+    virtual void place(Form& form) = 0;
+};
+
+namespace detail {
 
 template <class Window, class... Arguments>
 Window* create(QPointer<Window>& global, Arguments&&... arguments) {

@@ -2,10 +2,10 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPointer>
 #include <QToolButton>
 
-#include "platform/forms/controls/displays.h"
-#include "platform/forms/desktop.h"
+#include "platform/forms/displays.h"
 
 namespace kelpo {
 namespace {
@@ -71,11 +71,12 @@ bool expands(const Item& item, Qt::Orientation direction) {
     return item.widget && item.widget->sizePolicy().expandingDirections() & direction;
 }
 
+QPointer<QWidget> room, roomParent;
+
 /// A widget without a parent is a window to Qt: a layout leaves it out, and remembers the size that it gets without
 /// it. So it waits in a hidden parent until its layout is set on the real one.
 QWidget* waitingRoom() {
-    static QPointer<QWidget> room;
-    if (!room) (room = new QWidget(Desktop::instance()))->hide();
+    if (!room) (room = new QWidget(roomParent))->hide();
     return room;
 }
 
@@ -155,6 +156,11 @@ private:
 };
 
 }  // namespace
+
+void setWaitingRoomParent(QWidget* parent) {
+    roomParent = parent;
+    if (room) room->setParent(parent);
+}
 
 Item::Item(const QString& text) : widget(new Label(text)) {}
 

@@ -48,6 +48,10 @@ inline constexpr Item Separator{Item::Rule};
 /// In Fields, in place of a control: the label heads the fields below it, lined up with their labels.
 inline constexpr Item Heading{Item::Heading};
 
+/// Where the panels of the layout words wait for their window: under the desktop, whose look they take at once.
+/// Without one they wait in a hidden window of their own.
+void setWaitingRoomParent(QWidget* parent);
+
 /// Gives an item that share of the spare room of its row or column.
 Item grow(Item item, int share = 1);
 

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <vector>
 
-#include "platform/forms/application.h"
+#include "platform/forms/actions.h"
 
 namespace kelpo {
 

@@ -1,6 +1,6 @@
 #include "platform/forms/progress.h"
 
-#include "platform/forms/application.h"
+#include "platform/forms/actions.h"
 #include "platform/forms/kit.h"
 
 namespace kelpo {

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "platform/forms/application.h"
+#include "platform/forms/actions.h"
 
 namespace kelpo {
 

@@ -9,7 +9,7 @@
 #include <QUuid>
 
 #include "platform/base/error.h"
-#include "platform/forms/application.h"
+#include "platform/forms/actions.h"
 #include "platform/system/clock.h"
 
 namespace kelpo {

@@ -4,7 +4,7 @@
 #include <QUrl>
 
 #include "platform/base/error.h"
-#include "platform/forms/application.h"
+#include "platform/forms/actions.h"
 
 namespace kelpo {
 namespace {

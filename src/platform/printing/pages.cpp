@@ -1,6 +1,6 @@
 #include "platform/printing/pages.h"
 
-#include "platform/forms/application.h"
+#include "platform/forms/actions.h"
 
 namespace kelpo {
 namespace {

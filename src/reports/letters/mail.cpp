@@ -3,7 +3,7 @@
 #include <QScopeGuard>
 
 #include "library/settings.h"
-#include "platform/forms/application.h"
+#include "platform/forms/actions.h"
 #include "platform/forms/dialogs.h"
 #include "shell/frame/foot_line.h"
 

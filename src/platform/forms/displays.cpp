@@ -1,4 +1,4 @@
-#include "platform/forms/controls/displays.h"
+#include "platform/forms/displays.h"
 
 #include <QFileInfo>
 #include <QImageReader>
