@@ -105,10 +105,11 @@ void Tform_actualitzador::begin() {
         if (!run.start()) {
             // Brought in for nothing: the old folder is as it was, and nothing new is left beside it.
             if (run.fromOldFolder) forgetImport(libraryPlace(alias_));
-            showError(refusal);
+            showError(run.lines.last());
             return end();
         }
     } catch (const std::exception&) {
+        if (run.fromOldFolder) forgetImport(libraryPlace(alias_));
         showError(
             "Error [001] El programa ha detectat un error de protecció general i no pot continuar. "
             "Poseu-vos en contacte amb l'administrador a traves de: '" +
@@ -171,7 +172,15 @@ void Tform_actualitzador::runFinalStep() {
         run.makeDailyChecksDue();
         offers_ = !run.searchesForVersions();
     } catch (const std::exception& error) {
-        showError(QString::fromUtf8(error.what()));
+        const QString message = QString::fromUtf8(error.what());
+        // Until the new build is recorded, the tables of an old folder can be brought in again once mended.
+        if (run.fromOldFolder && !completed) {
+            forgetImport(libraryPlace(alias_));
+            showError("L'actualització no s'ha pogut acabar: " + message +
+                      " La carpeta de dades és com era, i es pot tornar a actualitzar un cop esmenat.");
+        } else {
+            showError(message);
+        }
         return end();
     }
     over_ = true;

@@ -353,7 +353,7 @@ const std::vector<WorkStep> steps = {
         "sancionar='True', preguntar_sancionar='False', ofset_sancio='0', ofset_sancio_cp='0', sancio_min='1', "
         "sancio_max='1000'"})},
     {75, "Seguretat...", {Err, "Seguretat.db"}, addFlags("Seguretat.db", {"cercar_versions"}, "'False'")},
-    {76, "Instal·lació...", {Err, "Instal·lació.db"}, statements({"ALTER TABLE 'Installacio.db' ADD d DATE"})},
+    {installationDateStep, "Instal·lació...", {Err, "Instal·lació.db"}, statements({"ALTER TABLE 'Installacio.db' ADD d DATE"})},
 
     // Build 3408.
     {78, "Configuració...", {Err, "Configuració.db"}, statements({

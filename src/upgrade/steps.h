@@ -30,6 +30,8 @@ struct StepEnded {
 
 /// The step that puts the tables in today's form and records today's build; a run ends with it.
 inline constexpr int finalStep = 224;
+/// The step that gives the table of the installed build its date field, which the final step records.
+inline constexpr int installationDateStep = 76;
 
 /// The work steps, in the order in which they run.
 const std::vector<WorkStep>& workSteps();

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/database/database.h"
+#include "platform/old_files/old_table.h"
 #include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "schema/build.h"
@@ -23,8 +24,18 @@ UpgradeRun::UpgradeRun(RunDisplay display) : StepRun(std::move(display)) {}
 bool UpgradeRun::start() {
     log(stamp());
     log("Detectant versió instal·lada...");
+    const db::Columns& fields = db::columnsOf("Installacio.db");
+    // Any step would be in vain if the final one cannot record the build.
+    const auto lacks = [&](const QString& field, const QString& why) {
+        log(old_files::damaged("Installacio.db", QString("hi falta el camp «%1», %2").arg(field, why)).message());
+        return false;
+    };
+    if (fields.find("c") < 0) return lacks("c", "que diu quina versió hi ha instal·lada");
     const db::Record installed = db::first("SELECT * FROM 'Installacio.db'");
     const int build = installed["c"].integer();
+    if (const std::optional<int> first = firstStepFor(build);
+        first && *first > installationDateStep && fields.find("d") < 0)
+        return lacks("d", "que la versió " + QString::number(build) + " ja hi té");
     log("   La versió instal·lada és la " + QString::number(build));
 
     if (const std::optional<int> first = firstStepFor(build)) {

@@ -11,7 +11,8 @@ public:
     explicit UpgradeRun(RunDisplay display = {});
 
     /// Reads the installed build and chooses the first step, logging as it goes. False when the database must not be
-    /// upgraded: it is then untouched, and the last line logged says why. Throws when the build cannot be read.
+    /// upgraded, or its table of the installed build lacks a field that the run records: it is then untouched, and
+    /// the last line logged says why. Throws when the build cannot be read.
     bool start();
     /// Runs step `PasActual` and moves on; false once the final step has run.
     bool tick();

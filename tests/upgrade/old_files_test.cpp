@@ -1,11 +1,15 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <set>
 
 #include "platform/old_files/old_table.h"
 #include "platform/old_files/old_writer.h"
 #include "platform/system/files.h"
+#include "support/printers.h"
 
 namespace kelpo::test {
 namespace {
@@ -123,19 +127,30 @@ TEST(OldFiles, ADamagedCutOrForeignFileIsRefusedByName) {
     writeParadox(folder.filePath("Sencer.db"), fields, rows);
     writeDbase(folder.filePath("Sencer.dbf"), fields, rows);
     const QByteArray paradox = readFile(folder.filePath("Sencer.db")), dbase = readFile(folder.filePath("Sencer.dbf"));
+    // A header that counts more records than its blocks hold.
+    QByteArray overcounted = paradox;
+    qToLittleEndian<quint32>(1000, overcounted.data() + 6);
+    const std::vector<OldField> twice{{"nom", "CHAR(9)"}, {"numero", "INTEGER"}, {"Nom", "CHAR(9)"}};
+    writeParadox(folder.filePath("Dos.db"), twice, {{"a", 1, "b"}});
+    writeDbase(folder.filePath("Dos.dbf"), twice, {{"a", 1, "b"}});
 
     const struct {
         const char* name;
         QByteArray bytes;
+        /// What the message says of the damage, in the program's words.
+        const char* says;
     } cases[] = {
-        {"Tallat.db", paradox.left(paradox.size() / 2)},
-        {"Tallat.dbf", dbase.left(dbase.size() / 2)},
-        {"Buit.db", {}},
-        {"Estrany.db", QByteArray("Aquest arxiu no és cap taula, sinó una carta.\n").repeated(40)},
-        {"Estrany.dbf", QByteArray("%PDF-1.4\n").repeated(100)},
-        {"Capcalera.dbf", dbase.left(40)},
+        {"Tallat.db", paradox.left(paradox.size() / 2), ""},
+        {"Tallat.dbf", dbase.left(dbase.size() / 2), ""},
+        {"Buit.db", {}, ""},
+        {"Estrany.db", QByteArray("Aquest arxiu no és cap taula, sinó una carta.\n").repeated(40), ""},
+        {"Estrany.dbf", QByteArray("%PDF-1.4\n").repeated(100), ""},
+        {"Capcalera.dbf", dbase.left(40), ""},
+        {"Compte.db", overcounted, "la capçalera diu que té 1000 registres, però els blocs només en tenen 300"},
+        {"Dos.db", readFile(folder.filePath("Dos.db")), "té dos camps que es diuen «Nom»"},
+        {"Dos.dbf", readFile(folder.filePath("Dos.dbf")), "té dos camps que es diuen «NOM»"},
     };
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& [name, bytes, says] : cases) {
         SCOPED_TRACE(name);
         writeFile(folder.filePath(name), bytes);
         try {
@@ -144,7 +159,24 @@ TEST(OldFiles, ADamagedCutOrForeignFileIsRefusedByName) {
             }
             ADD_FAILURE() << "was read";
         } catch (const Error& error) {
-            EXPECT_TRUE(error.message().contains(QString("«%1»").arg(name))) << error.what();
+            EXPECT_THAT(error.message(), Has(QString("No es pot llegir l'arxiu «%1»: %2").arg(name, says)));
+        }
+    }
+}
+
+/// A folder or a pipe where a table should be is no table to leave out unsaid, and a pipe is never opened.
+TEST(OldFiles, AFolderOrAPipeInPlaceOfATableIsRefusedByName) {
+    for (const bool pipe : {false, true}) {
+        const QTemporaryDir folder;
+        writeParadox(folder.filePath("Installacio.db"), {{"c", "INTEGER"}}, {{3692}});
+        const QString path = folder.filePath("Lectors.db");
+        ASSERT_TRUE(pipe ? mkfifo(path.toLocal8Bit().constData(), 0600) == 0 : QDir().mkdir(path));
+        try {
+            oldTablesIn(folder.path());
+            ADD_FAILURE() << "was listed";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.message(),
+                        Has(pipe ? "«Lectors.db»: no és un arxiu normal" : "«Lectors.db»: és una carpeta"));
         }
     }
 }

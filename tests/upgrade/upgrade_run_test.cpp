@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QtEndian>
 
 #include "platform/system/alias.h"
 #include "platform/system/files.h"
@@ -19,6 +22,7 @@ using old_files::writeOldTable;
 using old_files::writeParadox;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 QStringList errorLines(const QStringList& log) {
     return log.filter(QRegularExpression("^(ERR|AVIS|AVÍS)\\("));
@@ -269,6 +273,94 @@ TEST_F(OldInstallation, ADamagedTableStopsTheRunBeforeAnythingIsWritten) {
     writeFile(dataFolder() + "/Lectors.db", readers);
     upgrade();
     EXPECT_EQ(db::scalar("SELECT c FROM 'Installacio.db'").integer(), 3692);
+}
+
+/// Whatever keeps a table from being read, the run refuses it by its name, in the program's words, before any step;
+/// and a run that fails at its end is as if it had not been: the data folder is left as the setup made it, without a
+/// database or the mark of a run under way, so that it goes once the table is mended.
+TEST_F(OldInstallation, ATableThatCannotBeReadIsRefusedByNameAndTheFolderIsLeftForAnotherRun) {
+    const QString readers = dataFolder() + "/Lectors.db", mark = db::fileIn(dataFolder()) + ".actualitzant";
+    const auto installation = [this](const std::vector<OldField>& fields, const OldRow& row) {
+        return [=, this] { writeParadox(dataFolder() + "/Installacio.db", fields, {row}); };
+    };
+    const struct {
+        const char* damage;
+        std::function<void()> make;
+        QString says;
+    } cases[] = {
+        {"two fields of one name",
+         [&] {
+             writeParadox(readers, {{"dni", "CHAR(10)"}, {"DNI", "CHAR(10)"}}, {{"1", "2"}});
+         },
+         "No es pot llegir l'arxiu «Lectors.db»: té dos camps que es diuen «DNI»"},
+        {"more records counted than the file holds",
+         [&] {
+             QByteArray bytes = readFile(readers);
+             qToLittleEndian<quint32>(5000, bytes.data() + 6);
+             writeFile(readers, bytes);
+         },
+         "No es pot llegir l'arxiu «Lectors.db»: la capçalera diu que té 5000 registres"},
+        {"a folder", [&] { QFile::remove(readers), makeFolder(readers); }, "«Lectors.db»: és una carpeta"},
+        {"a pipe", [&] { QFile::remove(readers), mkfifo(readers.toLocal8Bit().constData(), 0600); },
+         "«Lectors.db»: no és un arxiu normal"},
+        {"no field for the build", installation({{"versio", "INTEGER"}, {"d", "DATE"}}, {3567, QDate(2006, 1, 1)}),
+         "No es pot llegir l'arxiu «Installacio.db»: hi falta el camp «c»"},
+        {"no field for the date", installation({{"c", "INTEGER"}}, {3567}),
+         "No es pot llegir l'arxiu «Installacio.db»: hi falta el camp «d»"},
+    };
+    for (const auto& [damage, make, says] : cases) {
+        SCOPED_TRACE(damage);
+        QDir(dataFolder()).removeRecursively();
+        makeFolder(dataFolder());
+        writeOldFolder(dataFolder(), 3567);
+        make();
+        const auto before = filesIn(dataFolder());
+        expectBox(says);
+        upgrade();
+        EXPECT_THAT(log.join('\n'), Not(Has("Comprovant i actualitzant")));
+        EXPECT_FALSE(hasLibrary());
+        EXPECT_FALSE(QFileInfo::exists(mark));
+        EXPECT_TRUE(filesIn(dataFolder()) == before);
+    }
+
+    // Settings without the field that the final step writes: every step runs, and the last one fails.
+    QDir(dataFolder()).removeRecursively();
+    makeFolder(dataFolder());
+    writeOldFolder(dataFolder(), 3567);
+    const auto sound = filesIn(dataFolder());
+    for (const OldTableAt& table : tablesAt(3567)) {
+        if (table.name != "Configuracio.db") continue;
+        std::vector<OldField> fields = table.fields;
+        std::erase_if(fields, [](const OldField& field) { return field.name == "path"; });
+        writeParadox(dataFolder() + '/' + table.name, fields, {OldRow(fields.size())}, table.keyed);
+    }
+    const auto damaged = filesIn(dataFolder());
+    expectBox("L'actualització no s'ha pogut acabar: El camp «path» no existeix. La carpeta de dades és com era");
+    upgrade();
+    EXPECT_THAT(log.join('\n'), Has("Comprovant i actualitzant"));
+    EXPECT_FALSE(hasLibrary());
+    EXPECT_FALSE(QFileInfo::exists(mark));
+    EXPECT_TRUE(filesIn(dataFolder()) == damaged);
+
+    // Mended, the same folder runs to its end.
+    for (const auto& [name, bytes] : sound) writeFile(dataFolder() + '/' + name, bytes);
+    upgrade();
+    EXPECT_EQ(db::scalar("SELECT c FROM 'Installacio.db'").integer(), 3692);
+    EXPECT_FALSE(QFileInfo::exists(mark));
+}
+
+/// The setup leaves no table of an old folder out unsaid, and makes nothing.
+TEST_F(OldInstallation, TheSetupRefusesAnOldFolderWithAPipeForATable) {
+    const QTemporaryDir folder;
+    const QString old = folder.filePath("Antiga"), library = folder.filePath("Biblioteca");
+    makeFolder(old);
+    writeOldFolder(old, 3692);
+    QFile::remove(old + "/Prestecs.db");
+    ASSERT_EQ(mkfifo(QString(old + "/Prestecs.db").toLocal8Bit().constData(), 0600), 0);
+    const ToolResult made = runTool(siblingProgram("kelpo-setup"), {"new", library, "--from", old});
+    EXPECT_EQ(made.exitCode, 1);
+    EXPECT_THAT(made.errors, Has("No es pot llegir l'arxiu «Prestecs.db»: no és un arxiu normal"));
+    EXPECT_FALSE(QFileInfo::exists(library));
 }
 
 TEST_F(OldInstallation, AFailingStepLogsItsLineAndTheRunGoesOn) {

@@ -57,6 +57,7 @@ public:
             offset += each.length;
         }
         if (fields_.empty()) throw damaged(name, "no té cap camp");
+        checkFieldNames();
         if (offset != recordSize_ || headerSize_ > size) throw damaged(name, "la capçalera no correspon als registres");
         if (headerSize_ + records * recordSize_ > size) throw damaged(name, "és incomplet: hi falten registres");
         records_ = int(records);

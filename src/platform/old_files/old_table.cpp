@@ -10,6 +10,15 @@ Error damaged(const QString& name, const QString& detail) {
     return Error(QString("No es pot llegir l'arxiu «%1»: %2. No s'ha fet cap canvi.").arg(name, detail));
 }
 
+void OldTable::checkFieldNames() const {
+    QSet<QString> seen;
+    for (const db::ColumnDef& field : fields_) {
+        const QString folded = field.name.toCaseFolded();
+        if (seen.contains(folded)) throw damaged(name_, QString("té dos camps que es diuen «%1»").arg(field.name));
+        seen.insert(folded);
+    }
+}
+
 namespace {
 
 /// The file beside a table with the memo extension, whatever the case of its name.
@@ -41,9 +50,14 @@ std::unique_ptr<OldTable> openOldTable(const QString& path) {
 
 QStringList oldTablesIn(const QString& folder) {
     QStringList tables;
-    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
-        const QString extension = QFileInfo(name).suffix().toLower();
-        if (extension == "db" || extension == "dbf") tables << name;
+    const auto everything = QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(everything, QDir::Name)) {
+        const QString extension = entry.suffix().toLower();
+        if (extension != "db" && extension != "dbf") continue;
+        // A table that could not be opened as a file would otherwise be left out, or a pipe wait for ever.
+        if (entry.isDir()) throw damaged(entry.fileName(), "és una carpeta, i no pas l'arxiu d'una taula");
+        if (!entry.isFile()) throw damaged(entry.fileName(), "no és un arxiu normal, i no es pot llegir com una taula");
+        tables << entry.fileName();
     }
     return tables;
 }

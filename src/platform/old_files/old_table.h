@@ -28,6 +28,9 @@ public:
     const QString& rowFault() const { return rowFault_; }
 
 protected:
+    /// Throws when two fields share a name, whatever its case: no table in a database can hold them both.
+    void checkFieldNames() const;
+
     QString name_;
     std::vector<db::ColumnDef> fields_;
     int key_ = -1;
@@ -44,7 +47,8 @@ std::unique_ptr<OldTable> readDbase(const QString& name, std::unique_ptr<QIODevi
 
 /// Opens a .db or a .dbf file, with its memo file if there is one.
 std::unique_ptr<OldTable> openOldTable(const QString& path);
-/// The file names of the tables of an old data folder, sorted.
+/// The file names of the tables of an old data folder, sorted. Throws an Error that names the first one that is not a
+/// file (a folder, a pipe, a device, a link to nothing), which no upgrade may leave out unsaid.
 QStringList oldTablesIn(const QString& folder);
 
 /// The message for a file that is not what it should be.

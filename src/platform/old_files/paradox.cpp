@@ -21,10 +21,9 @@ void px_decrypt_mb_block(unsigned char* source, unsigned char* target, unsigned 
 namespace kelpo::old_files {
 namespace {
 
-void noteError(pxdoc_t*, int, const char* message, void* data) {
-    QString& error = *static_cast<QString*>(data);
-    if (error.isEmpty()) error = QString::fromUtf8(message);
-}
+/// pxlib's own words are not the program's, and say less than the checks here: each call's result says that it
+/// failed, and the reader says why in its own words.
+void ignoreError(pxdoc_t*, int, const char*, void*) {}
 
 /// A file in memory, as pxlib wants to read it.
 struct MemoryFile {
@@ -44,8 +43,9 @@ struct MemoryFile {
     FILE* file;
 };
 
-/// Why pxlib should not be given the file, or empty: it trusts the header and the chain of data blocks, and loops
-/// for ever on a chain that comes back on itself.
+/// Why pxlib should not be given the file, or empty: it trusts the header and the chain of data blocks, loops for ever
+/// on a chain that comes back on itself, and finds out only at the missing record that the header counts more records
+/// than the blocks hold.
 QString blocksFault(const QByteArray& table) {
     const auto word = [&](int at) { return qFromLittleEndian<quint16>(table.constData() + at); };
     if (table.size() < 0x78 || (table[4] != 0 && table[4] != 2) ||
@@ -58,6 +58,7 @@ QString blocksFault(const QByteArray& table) {
     const quint32 key = qFromLittleEndian<quint32>(table.constData() + (uchar(table[0x39]) >= 5 ? 0x5C : 0x25));
     QByteArray plain(block, '\0');
     QSet<int> seen;
+    qint64 records = 0;
     for (int next = word(0x0E); next != 0;) {
         if (next > blocks || seen.contains(next)) return "la cadena de blocs de registres està malmesa";
         seen.insert(next);
@@ -68,7 +69,13 @@ QString blocksFault(const QByteArray& table) {
             start = plain.constData();
         }
         next = qFromLittleEndian<quint16>(start);
+        // The offset of the block's last record; an empty block has it one record below the first.
+        if (const qint16 last = qFromLittleEndian<qint16>(start + 4); last >= 0) records += last / word(0) + 1;
     }
+    if (const quint32 counted = qFromLittleEndian<quint32>(table.constData() + 6); counted > records)
+        return QString("la capçalera diu que té %1 registres, però els blocs només en tenen %2")
+            .arg(counted)
+            .arg(records);
     return {};
 }
 
@@ -109,14 +116,14 @@ QDate dayOf(long days) {
 class ParadoxTable : public OldTable {
 public:
     ParadoxTable(const QString& name, const QByteArray& table, const QByteArray& memos)
-        : table_(table), memos_(memos), document_(PX_new3(noteError, nullptr, nullptr, nullptr, &error_), PX_delete) {
+        : table_(table), memos_(memos), document_(PX_new3(ignoreError, nullptr, nullptr, nullptr, nullptr), PX_delete) {
         name_ = name;
         if (!document_) throw damaged(name, "no hi ha prou memòria");
         if (const QString fault = blocksFault(table); !fault.isEmpty()) throw damaged(name, fault);
         if (!table_.file || PX_open_fp(document_.get(), table_.file) < 0) {
             // pxlib has freed part of the document already, and would free it again.
             (void)document_.release();
-            throw damaged(name, reason());
+            throw damaged(name, "no és una taula de Paradox o està malmès");
         }
         const pxhead_t& head = *document_->px_head;
         if (head.px_numfields <= 0 || head.px_recordsize <= 0)
@@ -133,6 +140,7 @@ public:
             offset += field.px_flen;
         }
         if (offset != head.px_recordsize) throw damaged(name, "la capçalera no correspon als registres");
+        checkFieldNames();
         key_ = head.px_primarykeyfields == 1 ? 0 : -1;
         rowCount_ = std::max(0, head.px_numrecords);
         record_.resize(head.px_recordsize);
@@ -140,21 +148,20 @@ public:
 
     bool next(std::vector<db::Value>& row) override {
         if (current_ >= rowCount_) return false;
-        error_.clear();
-        if (!PX_get_record(document_.get(), current_++, record_.data())) throw damaged(name_, reason());
+        if (!PX_get_record(document_.get(), current_++, record_.data()))
+            throw damaged(name_, QString("el registre %1 no hi és o està malmès").arg(current_));
         const pxhead_t& head = *document_->px_head;
         row.assign(fields_.size(), {});
         rowFault_.clear();
         for (int i = 0; i < head.px_numfields; ++i) {
+            fault_ = "el valor està malmès";
             if (!value(head.px_fields[i], record_.data() + offsets_[i], row[i]))
-                rowFault_ = QString("el camp «%1»: %2").arg(fields_[i].name, reason());
+                rowFault_ = QString("el camp «%1»: %2").arg(fields_[i].name, fault_);
         }
         return true;
     }
 
 private:
-    QString reason() const { return error_.isEmpty() ? "no és una taula de Paradox o està malmès" : error_; }
-
     db::ColumnDef column(const QString& name, const pxfield_t& field) const {
         switch (field.px_ftype) {
             case pxfAlpha: return {name, db::Type::Text, field.px_flen};
@@ -261,7 +268,7 @@ private:
         const auto at = qFromLittleEndian<quint32>(data + inside);
         const auto size = qint64(qFromLittleEndian<quint32>(data + inside + 4));
         if (size <= inside) return std::string_view(data, size_t(size));
-        error_ = "la nota no és a l'arxiu de notes (.mb)";
+        fault_ = "la nota no és a l'arxiu de notes (.mb)";
         const qint64 block = at & 0xFFFFFF00, entry = at & 0xFF, end = memos_.size();
         const char* memos = memos_.constData();
         if (block <= 0 || block + 12 > end) return {};
@@ -282,7 +289,8 @@ private:
 
     MemoryFile table_;
     QByteArray memos_;
-    QString error_;
+    /// Why the field under way cannot be read, when it cannot.
+    QString fault_;
     std::unique_ptr<pxdoc_t, void (*)(pxdoc_t*)> document_;
     std::optional<CodePage> codePage_;
     std::vector<int> offsets_;
