@@ -28,9 +28,13 @@ Tform_actualitzador::Tform_actualitzador(const QString& aliasFile)
     Label6->look(Look::Caption).wrap();
     BtnSortir->hint("Sortir").enabledWhen([this] { return over_ && !form_actualitzacions_automatiques; });
     Printer::instance().wrotePdf.connect(this, [this](const QString& file) {
+        const int before = Label6->height();
         Label6->setText(Printer::savedAs(file));
-        // The note wraps over as many lines as the path needs, below the whole log: the window grows to hold them.
-        fitContent();
+        // The note wraps over as many lines as the path needs, and takes them from the log: the window keeps its place
+        // and size.
+        if (const int grown = Label6->heightForWidth(Label6->width()) - before; grown > 0)
+            Memo1->setMinimumHeight(std::max(Memo1->fontMetrics().lineSpacing() * 4, Memo1->minimumHeight() - grown));
+        Label6->parentWidget()->layout()->activate();
     });
 
     run.supportAddress = alias_["support_address"];

@@ -48,6 +48,19 @@ Answer OldInstallation::answer(const Message& box) {
     return box.preset;
 }
 
+namespace {
+
+std::string placeOf(const QRect& window) {
+    return QString("%1x%2 at %3,%4")
+        .arg(window.width())
+        .arg(window.height())
+        .arg(window.x())
+        .arg(window.y())
+        .toStdString();
+}
+
+}  // namespace
+
 void OldInstallation::upgrade(std::optional<int> offer) {
     {
         UpgradeProgram program(aliasFile());
@@ -56,6 +69,8 @@ void OldInstallation::upgrade(std::optional<int> offer) {
         Printer::instance().wrotePdf.connect(&program.screen, [this](const QString& file) { printed << file; });
         program.screen.show();
         program.start();
+        settle();
+        const QRect opened = form_actualitzador ? form_actualitzador->geometry() : QRect();
         bool seen = false, left = false;
         for (int tick = 0; tick < 400 && !ended; ++tick) {
             Timer::advance(400);
@@ -71,6 +86,8 @@ void OldInstallation::upgrade(std::optional<int> offer) {
                 EXPECT_FALSE(form_actualitzacions_automatiques) << "the offer covers the log";
                 Window window(form_actualitzador);
                 endNotice = window.text("Label6");
+                // Nor the log's lines nor the note under them move the window.
+                EXPECT_EQ(placeOf(form_actualitzador->geometry()), placeOf(opened));
                 window.shot("end").click("BtnSortir");
                 settle();
             }
