@@ -128,7 +128,7 @@ const db::Params& starterTemplates() {
 
 db::Place libraryPlace(const Alias& alias) {
     return {resolvePath(alias["data_folder"]), alias["data_password"], alias["data_server"],
-            alias["data_server_password"]};
+            alias["data_server_password"], alias["data_server_account"]};
 }
 
 Alias makeApplicationFolder(const QString& folder, const QString& aliasFile, const QString& server) {

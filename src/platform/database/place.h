@@ -12,6 +12,9 @@ struct Place {
     QString server;
     /// The server account's password, when neither the connection string nor a password file holds it.
     QString serverPassword;
+    /// The account that runs a server on this computer, when it is not the usual `postgres`: only a server of that
+    /// account is given the password.
+    QString serverAccount;
 
     bool isFile() const { return server.isEmpty(); }
 };

@@ -110,7 +110,8 @@ QString moveLibrary(const QString& aliasFile, const QString& server, const QStri
         throw Error("Aquesta biblioteca ja és en un servidor.");
     }
     if (db::isInUse(file)) throw Error("Cal tancar Kèlpo a tots els llocs de treball abans de moure la biblioteca.");
-    const db::Place onServer{file.folder, file.password, server, alias["data_server_password"]};
+    const db::Place onServer{file.folder, file.password, server, alias["data_server_password"],
+                             alias["data_server_account"]};
     // A clear password reaches the server sealed, under a key that the alias file keeps before anything is sealed.
     giveSealingKey(alias, aliasFile);
     const QString mark = moveMark(alias, file);

@@ -1,6 +1,7 @@
 #include "platform/database/small_database.h"
 
 #include <arpa/inet.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 
 #include "platform/database/engine/connection.h"
 #include "platform/database/engine/server_driver.h"
+#include "platform/database/engine/server_route.h"
 #include "platform/system/files.h"
 
 namespace kelpo::test {
@@ -21,6 +23,11 @@ protected:
 
 auto failsAs(db::Error::Kind kind) {
     return testing::Throws<db::Error>(testing::Field(&db::Error::kind, kind));
+}
+
+/// The account that runs the tests' server, which its connection strings name.
+QString accountOf(const QString& connection) {
+    return connection.section("requirepeer=", 1).section(' ', 0, 0);
 }
 
 ToolResult serverShell(const db::Place& place, const QString& sql) {
@@ -121,6 +128,7 @@ TEST(ServerRoute, AnotherComputerNamedByTheServiceFileOrTheEnvironmentIsReachedO
     const db::Place local{folder.path(), "clau", "user=kelpo dbname=" + setting("dbname")};
     std::map<QString, QString> overLoopback = overPlainTcp;
     overLoopback["PGHOST"] = "127.0.0.1";
+    overLoopback["PGREQUIREPEER"] = accountOf(empty.server);
     withEnvironment(overLoopback, [&] { db::create(local); });
     db::close();
     EXPECT_NE(tablesOf(empty.server), "0");
@@ -182,6 +190,131 @@ TEST(ServerRoute, AServerGoneDuringTheHandshakeIsALostOne) {
     shutdown(listener, SHUT_RDWR);
     close(listener);
     restarting.join();
+}
+
+/// Another account of this computer that listens where the server is expected, and asks for the password in the
+/// clear: nobody, run as that account when the tests run as root, and otherwise the tests' own account, which is not
+/// the server's either.
+class PasswordListener {
+public:
+    static QString account() { return getuid() == 0 ? "nobody" : QString::fromLocal8Bit(getpwuid(getuid())->pw_name); }
+
+    explicit PasswordListener(const QStringList& arguments) {
+        const QStringList python{"/usr/bin/python3", "-u", TESTS_FOLDER "/support/password_listener.py"};
+        // setpriv takes the program's place, so that ending it ends the listener.
+        if (getuid() == 0)
+            process_.start("setpriv",
+                           QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups"} + python + arguments);
+        else
+            process_.start(python[0], python.mid(1) + arguments);
+        while (!process_.canReadLine() && process_.waitForReadyRead(30'000)) {
+        }
+        port_ = process_.readLine().trimmed().toInt();
+        EXPECT_GT(port_, 0) << process_.readAllStandardError().toStdString();
+    }
+    ~PasswordListener() {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    int port() const { return port_; }
+    /// What it has been told so far.
+    QString heard() {
+        process_.waitForReadyRead(300);
+        heard_ += QString::fromUtf8(process_.readAllStandardOutput());
+        return heard_;
+    }
+
+private:
+    QProcess process_;
+    int port_ = 0;
+    QString heard_;
+};
+
+/// A route to another computer (a second loopback address stands for one) that is refused is refused before any
+/// connection is opened.
+TEST(ServerRoute, ARouteToAnotherComputerIsRefusedWithoutConnecting) {
+    const QTemporaryDir folder;
+    PasswordListener elsewhere({"127.0.0.2"});
+    const db::Place place{
+        folder.path(), "clau",
+        QString("host=127.0.0.2 port=%1 user=kelpo dbname=kelpo sslmode=require").arg(elsewhere.port()),
+        "contrasenya-del-servidor"};
+    EXPECT_THAT([&] { db::open(place); }, testing::ThrowsMessage<db::Error>(testing::HasSubstr("sslmode=verify-full")));
+    EXPECT_EQ(elsewhere.heard(), "");
+}
+
+/// Before any password is sent, who listens must be the server's account: on a Unix socket, in a folder of another
+/// account's own, and on loopback ports, with TLS turned down or not asked for. Named as the server's account, the
+/// same listener is given the password, as a server of that account would be.
+TEST(ServerRoute, ThePasswordGoesOnlyToAListenerOfTheServersAccount) {
+    if (PasswordListener::account() == db::route::defaultAccount)
+        GTEST_SKIP() << "the tests run as the server's account";
+    const QTemporaryDir folder;
+    QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ExeOther | QFile::ReadOther);
+    const QString sockets = folder.filePath("sockets");
+    makeFolder(sockets);
+    if (getuid() == 0) {
+        ASSERT_EQ(runTool("chown", {"nobody", sockets}).exitCode, 0);
+    }
+    struct Route {
+        QStringList listening;
+        QString connection;
+    };
+    const Route routes[] = {{{"--socket", sockets}, "host='" + sockets + "' port=%1"},
+                            {{"127.0.0.1"}, "host=localhost port=%1"},
+                            {{"127.0.0.1"}, "host=127.0.0.1 port=%1 sslmode=disable"}};
+    for (const auto& [listening, connection] : routes) {
+        SCOPED_TRACE(connection.toStdString());
+        PasswordListener listener(listening);
+        db::Place place{folder.path(), "clau", connection.arg(listener.port()) + " user=kelpo dbname=kelpo",
+                        "contrasenya-del-servidor"};
+        for (const auto& attempt :
+             {+[](const db::Place& p) { db::open(p); }, +[](const db::Place& p) { db::create(p); }})
+            EXPECT_THAT([&] { attempt(place); },
+                        testing::ThrowsMessage<db::Error>(
+                            testing::AllOf(testing::HasSubstr("No s'ha enviat la contrasenya"),
+                                           testing::HasSubstr("«" + PasswordListener::account().toStdString() + "»"),
+                                           testing::HasSubstr("«postgres»"))));
+        EXPECT_THAT(listener.heard().toStdString(), testing::Not(testing::HasSubstr("password")));
+
+        place.serverAccount = PasswordListener::account();
+        EXPECT_THROW(db::open(place), db::Error);
+        EXPECT_THAT(listener.heard().toStdString(), testing::HasSubstr("password: contrasenya-del-servidor"));
+    }
+}
+
+/// The tests' own server, run by its own account, is reached on its Unix socket and over loopback TCP by that
+/// account; named as another's, it is reached over loopback only by a login that never gives the password away.
+TEST(ServerRoute, TheServerIsReachedByItsAccountOrByALoginThatKeepsThePassword) {
+    const QTemporaryDir folder;
+    const db::Place place = newPlace(folder.path(), "clau", Engine::Server);
+    const QString account = accountOf(place.server);
+    ASSERT_FALSE(account.isEmpty());
+    const QString other = account == "nobody" ? "daemon" : "nobody";
+    db::create(place);
+    db::execute("CREATE TABLE 'Proves.db' (n INTEGER)");
+    db::execute("INSERT INTO 'Proves.db' VALUES (1)");
+    db::close();
+
+    db::Place overTcp = place;
+    overTcp.server = overTls(place).replace(QRegularExpression("sslmode=\\S+ sslrootcert=\\S+"), "sslmode=require");
+    db::open(overTcp);
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Proves.db'").integer(), 1);
+    db::close();
+
+    for (const QString& connection : {place.server, overTcp.server}) {
+        db::Place misnamed = place;
+        misnamed.server = connection;
+        misnamed.serverAccount = other;
+        EXPECT_THAT([&] { db::open(misnamed); }, testing::ThrowsMessage<db::Error>(testing::AllOf(
+                                                     testing::HasSubstr("No s'ha enviat la contrasenya"),
+                                                     testing::HasSubstr("«" + account.toStdString() + "»"))));
+    }
+    overTcp.serverAccount = other;
+    overTcp.server += " channel_binding=require";
+    db::open(overTcp);
+    EXPECT_EQ(db::scalar("SELECT COUNT(*) FROM 'Proves.db'").integer(), 1);
+    db::close();
 }
 
 TEST_F(DatabaseServer, AnIndexServesBothDirectionsOfAnOrderAndOneOfTheOldNullOrderIsMadeAgain) {

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include "platform/database/engine/catalog.h"
+#include "platform/database/engine/server_route.h"
 
 namespace kelpo::db {
 namespace {
@@ -426,27 +427,6 @@ QString indexName(const QString& table, const QStringList& columns) {
     return table.left(20) + "_by_" + QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(24);
 }
 
-constexpr const char* unsafeRoute =
-    "Per arribar a un servidor d'un altre ordinador, l'arxiu d'àlies ha de demanar «sslmode=verify-full» i el "
-    "certificat de l'autoritat que el signa («sslrootcert=...»).";
-
-/// A Unix socket, or a name or address of this computer's own loopback.
-bool isThisComputer(const QString& host) {
-    return host.isEmpty() || host.startsWith('/') || host.startsWith('@') ||
-           QStringList{"localhost", "127.0.0.1", "::1"}.contains(host);
-}
-
-/// The options that libpq takes for a connection, once the service file and the environment have given theirs.
-QHash<QString, QString> optionsOf(pg_conn* connection) {
-    QHash<QString, QString> settings;
-    PQconninfoOption* options = PQconninfo(connection);
-    if (!options) throw std::bad_alloc();
-    for (const PQconninfoOption* option = options; option->keyword; ++option)
-        if (option->val) settings[option->keyword] = QString::fromUtf8(option->val);
-    PQconninfoFree(options);
-    return settings;
-}
-
 /// Throws unless libpq can read the connection string: not a lost server, since trying again would not help.
 void requireReadable(const QByteArray& connection) {
     char* fault = nullptr;
@@ -461,16 +441,6 @@ void requireReadable(const QByteArray& connection) {
                 "L'arxiu d'àlies no diu bé com arribar al servidor de la base de dades (data_server): " + detail);
 }
 
-/// A server on another computer is reached only over TLS that checks its certificate, so that neither the password
-/// nor the library's data travel in the clear, nor to an impostor. Decided on the options that libpq will use, before
-/// anything is sent.
-void requireSafeRoute(const QHash<QString, QString>& settings) {
-    const QStringList hosts = (settings["host"] + ',' + settings["hostaddr"]).split(',', Qt::SkipEmptyParts);
-    if (!std::ranges::all_of(hosts, isThisComputer) &&
-        (settings["sslmode"] != "verify-full" || settings["sslrootcert"].isEmpty()))
-        throw Error(Error::Unreadable, unsafeRoute);
-}
-
 /// Whether a failed connection was refused for the server's certificate, or for its lack of TLS, rather than lost on
 /// the way: a server that went during the handshake says "SSL SYSCALL error: EOF detected", and is only lost.
 bool isUntrusted(const QString& detail) {
@@ -478,10 +448,13 @@ bool isUntrusted(const QString& detail) {
            detail.contains("does not support SSL");
 }
 
-/// Takes the connection from its start to its end, within the time that a desk waits for a server.
-bool completeConnection(pg_conn* connection) {
+/// Takes the connection from its start to its end, within the time that a desk waits for a server, and has each
+/// socket that it connects proven before anything is sent on it.
+bool completeConnection(pg_conn* connection, const route::Options& options) {
     const QDeadlineTimer deadline(std::chrono::seconds(10));
     for (PostgresPollingStatusType polled = PGRES_POLLING_WRITING;;) {
+        if (PQstatus(connection) == CONNECTION_MADE)
+            route::requireProvenListener(PQsocket(connection), options, deadline);
         if (polled == PGRES_POLLING_OK) return true;
         if (polled == PGRES_POLLING_FAILED) return false;
         pollfd socket{PQsocket(connection), short(polled == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
@@ -493,8 +466,8 @@ bool completeConnection(pg_conn* connection) {
 
 }  // namespace
 
-ServerDriver::ServerDriver(const QString& connection, const QString& password, Mode mode)
-    : handle_(nullptr, PQfinish), connection_(connection), password_(password) {
+ServerDriver::ServerDriver(const QString& connection, const QString& password, const QString& account, Mode mode)
+    : handle_(nullptr, PQfinish), connection_(connection), password_(password), account_(account) {
     connect();
     prepareSession(mode);
 }
@@ -511,38 +484,44 @@ bool ServerDriver::reconnectIfLost() {
 ServerDriver::~ServerDriver() = default;
 
 void ServerDriver::connect() {
-    const QByteArray connection = connection_.toUtf8(), password = password_.toUtf8();
+    const QByteArray connection = connection_.toUtf8(), password = password_.toUtf8(), account = account_.toUtf8();
     requireReadable(connection);
-    std::vector<const char*> keywords{"dbname", "fallback_application_name"}, values{connection.constData(), "kelpo"};
+    route::Keywords given{{"dbname", "fallback_application_name"}, {connection.constData(), "kelpo"}};
     if (!password.isEmpty()) {
-        keywords.push_back("password");
-        values.push_back(password.constData());
+        given.keywords.push_back("password");
+        given.values.push_back(password.constData());
     }
-    keywords.push_back(nullptr);
-    values.push_back(nullptr);
-    // Started, libpq has read the service file and the environment, and has sent the server nothing yet.
-    handle_.reset(PQconnectStartParams(keywords.data(), values.data(), 1));
+    if (!account.isEmpty()) {
+        given.keywords.push_back("requirepeer");
+        given.values.push_back(account.constData());
+    }
+    given.keywords.push_back(nullptr);
+    given.values.push_back(nullptr);
+    // The route is decided on the options that libpq will use, before any socket is opened.
+    const route::Options options = route::resolved(given);
+    route::requireSafeRoute(options);
+    const QByteArray server = options["requirepeer"].toUtf8();
+    given.keywords.insert(given.keywords.end() - 1, "requirepeer");
+    given.values.insert(given.values.end() - 1, server.constData());
+    handle_.reset(PQconnectStartParams(given.keywords.data(), given.values.data(), 1));
     if (!handle()) throw std::bad_alloc();
     ++session_;
     plans_ = Plans::Unknown;
     try {
-        requireSafeRoute(optionsOf(handle()));
+        if (PQstatus(handle()) != CONNECTION_BAD && completeConnection(handle(), options) &&
+            PQstatus(handle()) == CONNECTION_OK) {
+            lost_ = false;
+            return;
+        }
     } catch (...) {
         handle_.reset();
         throw;
     }
-    if (PQstatus(handle()) != CONNECTION_BAD && completeConnection(handle()) && PQstatus(handle()) == CONNECTION_OK) {
-        // Where it went, whatever the host names resolved to.
-        if (!PQsslInUse(handle()) && (!isThisComputer(PQhost(handle())) || !isThisComputer(PQhostaddr(handle())))) {
-            handle_.reset();
-            throw Error(Error::Unreadable, unsafeRoute);
-        }
-        lost_ = false;
-        return;
-    }
 
     QString detail = QString::fromUtf8(PQerrorMessage(handle())).trimmed();
     if (detail.isEmpty()) detail = "temps esgotat";
+    if (std::optional<Error> refused = route::refusalOf(detail, QString::fromUtf8(PQhost(handle())), options))
+        throw *refused;
     if (detail.contains("password authentication failed") || detail.contains("no password supplied") ||
         detail.contains("no pg_hba.conf entry"))
         throw Error(Error::Unreadable,

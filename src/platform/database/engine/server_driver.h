@@ -13,7 +13,9 @@ namespace kelpo::db {
 
 class ServerDriver : public Driver {
 public:
-    ServerDriver(const QString& connection, const QString& password, Mode mode);
+    /// `account` is the one that runs the server on this computer, when the connection string does not say it and it
+    /// is not the usual one.
+    ServerDriver(const QString& connection, const QString& password, const QString& account, Mode mode);
     ~ServerDriver() override;
 
     std::unique_ptr<Prepared> prepare(const QString& sql) override;
@@ -90,7 +92,7 @@ private:
     void keepTextsApart(const QString& table);
 
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> handle_;
-    QString connection_, password_;
+    QString connection_, password_, account_;
     int session_ = 0, statements_ = 0, changed_ = 0;
     std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
     qint64 lastId_ = 0;
