@@ -1,5 +1,6 @@
 """One who poses as the database server to take its password: password_listener.py ADDRESS | password_listener.py
---socket FOLDER. It listens on a loopback port that the system picks, or on a Unix socket in FOLDER, and prints the port.
+--socket FOLDER. It listens on a loopback port that the system picks, or on a Unix socket in FOLDER (or in the abstract
+FOLDER that "@" begins), and prints the port.
 It says "connected" for each client, turns down TLS, asks for the password in the clear, and prints each password that
 it is given.
 """
@@ -8,7 +9,9 @@ import os, socket, struct, sys
 if sys.argv[1] == "--socket":
     port = 5432
     listener = socket.socket(socket.AF_UNIX)
-    listener.bind(os.path.join(sys.argv[2], ".s.PGSQL.%d" % port))
+    # "@NAME" is an abstract socket, as libpq names one.
+    folder = "\0" + sys.argv[2][1:] if sys.argv[2].startswith("@") else sys.argv[2]
+    listener.bind(os.path.join(folder, ".s.PGSQL.%d" % port))
 else:
     listener = socket.socket(socket.AF_INET6 if ":" in sys.argv[1] else socket.AF_INET)
     listener.bind((sys.argv[1], 0))

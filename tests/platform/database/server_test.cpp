@@ -243,9 +243,9 @@ TEST(ServerRoute, ARouteToAnotherComputerIsRefusedWithoutConnecting) {
     EXPECT_EQ(elsewhere.heard(), "");
 }
 
-/// Before any password is sent, who listens must be the server's account: on a Unix socket, in a folder of another
-/// account's own, and on loopback ports, with TLS turned down or not asked for. Named as the server's account, the
-/// same listener is given the password, as a server of that account would be.
+/// Before any password is sent, who listens must be the server's account: on a Unix socket in a folder of another
+/// account's own, on an abstract one, and on loopback ports of either family, with TLS turned down or not asked for.
+/// Named as the server's account, the same listener is given the password, as a server of that account would be.
 TEST(ServerRoute, ThePasswordGoesOnlyToAListenerOfTheServersAccount) {
     if (PasswordListener::account() == db::route::defaultAccount)
         GTEST_SKIP() << "the tests run as the server's account";
@@ -256,13 +256,16 @@ TEST(ServerRoute, ThePasswordGoesOnlyToAListenerOfTheServersAccount) {
     if (getuid() == 0) {
         ASSERT_EQ(runTool("chown", {"nobody", sockets}).exitCode, 0);
     }
+    const QString abstract = "@kelpo-" + QFileInfo(folder.path()).fileName().toLatin1().toHex();
     struct Route {
         QStringList listening;
         QString connection;
     };
     const Route routes[] = {{{"--socket", sockets}, "host='" + sockets + "' port=%1"},
+                            {{"--socket", abstract}, "host=" + abstract + " port=%1"},
                             {{"127.0.0.1"}, "host=localhost port=%1"},
-                            {{"127.0.0.1"}, "host=127.0.0.1 port=%1 sslmode=disable"}};
+                            {{"127.0.0.1"}, "host=127.0.0.1 port=%1 sslmode=disable"},
+                            {{"::1"}, "host=::1 port=%1"}};
     for (const auto& [listening, connection] : routes) {
         SCOPED_TRACE(connection.toStdString());
         PasswordListener listener(listening);
