@@ -13,6 +13,20 @@ namespace {
 
 std::unique_ptr<Connection> current;
 
+/// The table of a move's copy until the alias file points at it, whose one row says whose copy it is.
+const QString unfinishedMoveTable = "_kelpo_unfinished_move";
+
+/// A server's database that a library's alias file names holds the moved library itself, whatever mark of its copy a
+/// move cut off at its end has left there; without the mark, no later move takes it for a copy to replace.
+void dropMoveMark(Driver& driver) {
+    try {
+        if (driver.storedTable(unfinishedMoveTable).columns.size() > 0)
+            driver.run("DROP TABLE " + quotedName(unfinishedMoveTable));
+    } catch (const Error&) {
+        // An account that may not drop it still works on the library.
+    }
+}
+
 }  // namespace
 
 Connection& connection() {
@@ -26,6 +40,7 @@ QString fileIn(const QString& dataFolder) {
 
 void open(const Place& place) {
     current = std::make_unique<Connection>(place, Driver::OpenExisting);
+    if (!place.isFile()) dropMoveMark(current->driver());
 }
 
 void create(const Place& place) {
@@ -258,9 +273,6 @@ bool isInUse(const Place& place) {
 
 namespace {
 
-/// The table of a move's copy until the alias file points at it, whose one row says whose copy it is.
-const QString unfinishedMoveTable = "_kelpo_unfinished_move";
-
 /// A database open as the current one for a while, in place of the one that was, which is current again after.
 class OpenInstead {
 public:
@@ -304,6 +316,7 @@ void restoreOnServer(const QString& file, const Place& server, const std::functi
     FileDriver source(file, server.password, Driver::OpenExisting);
     const OpenInstead target(server, Driver::OpenExisting);
     copyOntoServer(source, true, makeIndexes, rewritten);
+    dropMoveMark(connection().driver());
 }
 
 std::optional<QString> unfinishedMove(const Place& server) {

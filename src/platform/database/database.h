@@ -15,7 +15,8 @@ namespace kelpo::db {
 
 /// The database file of a data folder.
 QString fileIn(const QString& dataFolder);
-/// Opens the library's database; never creates one.
+/// Opens the library's database; never creates one. A server's database that a library's alias file names is the moved
+/// library itself: the opening takes from it the mark of an unfinished move, which a move cut off at its end can leave.
 void open(const Place& place);
 /// Creates an empty database, never over another, and opens it. On a server, the database must be there and hold no
 /// table.

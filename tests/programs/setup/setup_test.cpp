@@ -399,6 +399,20 @@ TEST(SetupMove, AMoveKilledAtAnyMomentIsEndedByTheNextOne) {
         const QString pointed = Alias::read(aliasFile)["data_server"];
         ASSERT_THAT(pointed, testing::AnyOf(QString(), server));
         if (!pointed.isEmpty()) {
+            // The library that the desks open there is theirs: a move with the alias file of before refuses it.
+            const QString author = QString("Autora de la ronda %1").arg(round);
+            db::open(libraryPlace(Alias::read(aliasFile)));
+            db::insert("Autor.db", {{"nom", author}});
+            db::close();
+            const QString before = folder.filePath("abans.conf");
+            writeFile(before, round % 2 ? keyed : unmoved);
+            const ToolResult late = setUp({"move", library, server, "--alias", before});
+            EXPECT_EQ(late.exitCode, 1);
+            EXPECT_THAT(late.output.toStdString(), Not(testing::HasSubstr("va deixar a mitges")));
+            EXPECT_EQ(runTool("psql", {"-X", "-A", "-t", server},
+                              "SELECT COUNT(*) FROM autor WHERE nom LIKE 'Autora de la ronda %';")
+                          .output.trimmed(),
+                      "1");
             // Cut off after the alias file came to point at the server, the next move only says so.
             EXPECT_THAT(setUp({"move", library, server}).errors.toStdString(),
                         testing::HasSubstr("ja és en un servidor"));
@@ -434,6 +448,56 @@ TEST(SetupMove, AMoveKilledAtAnyMomentIsEndedByTheNextOne) {
                      .arg(replaced)
                      .arg(onTheServer)
                      .toStdString();
+}
+
+/// Whether a move's copy on the server still bears the mark that lets the next move of the library replace it.
+bool bearsMoveMark(const QString& server) {
+    return runTool("psql", {"-X", "-A", "-t", server}, "SELECT to_regclass('_kelpo_unfinished_move');")
+               .output.trimmed() != "";
+}
+
+/// A library in a file, whichever the engine of the run.
+class FileLibrary : public ProgramTest {
+protected:
+    FileLibrary() : ProgramTest({}, Engine::File) {}
+};
+
+/// Once the alias file names the server, the desks work on the library there: a move run again with an alias file of
+/// before the move (a copy kept aside, or another desk's: the same file, the same key) refuses it and touches nothing.
+/// So whether the move ended, or was killed the moment its alias file came to name the server, before it took its
+/// mark from the copy: the program's opening takes it.
+TEST_F(FileLibrary, NoMoveReplacesItOnceTheAliasFileNamesTheServer) {
+    stop();
+    const QByteArray before = readFile(aliasFile());
+    const QString kept = applicationFolder() + "/alias-abans.conf";
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed as the alias file came to name the server" : "ended");
+        writeFile(aliasFile(), before);
+        const QString server = newPlace(applicationFolder() + "/Dades", {}, Engine::Server).server;
+        QProcess move;
+        move.start(siblingProgram("kelpo-setup"), {"move", applicationFolder(), server});
+        ASSERT_TRUE(move.waitForStarted());
+        while (killed && move.state() == QProcess::Running && Alias::read(aliasFile())["data_server"].isEmpty()) {
+        }
+        if (killed) move.kill();
+        ASSERT_TRUE(move.waitForFinished());
+        ASSERT_EQ(Alias::read(aliasFile())["data_server"], server);
+        // The kill came while the move still had its mark to take.
+        ASSERT_EQ(bearsMoveMark(server), killed);
+
+        start(aliasFile());
+        EXPECT_FALSE(bearsMoveMark(server));
+        const QString card = library.addReader("Després", "del trasllat");
+        stop();
+        writeFile(kept, before);
+        const ToolResult again = setUp({"move", applicationFolder(), server, "--alias", kept});
+        EXPECT_EQ(again.exitCode, 1);
+        EXPECT_THAT(again.output.toStdString(), Not(testing::HasSubstr("va deixar a mitges")));
+        EXPECT_TRUE(readFile(kept) == before);
+        start(aliasFile());
+        EXPECT_EQ(library.count("Lectors.db", "dni='" + card + "'"), 1);
+        stop();
+    }
 }
 
 /// Whatever sorts them, the engine or the program, and whichever the engine, texts come in one order.
