@@ -1,5 +1,8 @@
 #include "programs/setup/backups.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QLockFile>
 #include <QScopeGuard>
@@ -14,8 +17,8 @@
 namespace kelpo {
 namespace {
 
-/// A database is its file and, while it is open or after a crash, these companions.
-const char* const suffixes[] = {"", "-wal", "-shm", "-journal"};
+/// A database is its file and, while it is open or after a crash, these logs.
+const char* const logs[] = {"-wal", "-shm", "-journal"};
 
 void log(const QString& folder, const QString& line) {
     QFile file(folder + "/copies.log");
@@ -36,6 +39,37 @@ void replaceByCopy(const db::Place& source, const QString& target, const std::fu
     db::verify(draft, source.password);
     makeWay();
     replaceFile(target, draft);
+}
+
+void flushFolder(const QString& folder) {
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY);
+    if (descriptor >= 0) ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+/// Gives a file a second name in its folder: a link, or a copy where the file system has none.
+void keepAlsoAs(const QString& file, const QString& name) {
+    const bool kept = ::link(QFile::encodeName(file).constData(), QFile::encodeName(name).constData()) == 0 ||
+                      (QFile::copy(file, name) && [&] {
+                          QFile copy(name);
+                          return copy.open(QIODevice::ReadOnly) && ::fsync(copy.handle()) == 0;
+                      }());
+    if (!kept) throw Error("No es pot guardar la base de dades substituïda a " + name);
+}
+
+/// Keeps the database under the name `aside` too, with whatever logs it has, and then takes those logs from beside
+/// its own name, where the restored database is to come: it must never be read with them. The in-use check before
+/// opens the database, which folds its logs into it, and closes it, which removes them; so only a database that cannot
+/// be read has logs left here, and only that one is ever without them under its own name, for the moment before the
+/// restored one takes it, while under `aside` it has them already.
+void keepAside(const QString& database, const QString& aside) {
+    keepAlsoAs(database, aside);
+    for (const char* log : logs)
+        if (QFileInfo::exists(database + log)) keepAlsoAs(database + log, aside + log);
+    flushFolder(QFileInfo(database).absolutePath());
+    for (const char* log : logs)
+        if (QFileInfo::exists(database + log) && !QFile::remove(database + log))
+            throw Error("No es pot escriure a la carpeta " + QFileInfo(database).absolutePath());
 }
 
 }  // namespace
@@ -72,11 +106,12 @@ QString restore(const QString& aliasFile, const QString& folder) {
         return aside;
     }
     QString kept;
+    // The restored database takes the old one's name in one rename, so that the folder never lacks one.
     replaceByCopy(copy, database, [&] {
         if (db::isInUse(database, place.password)) throw Error("Cal tancar Kèlpo abans de restaurar una còpia.");
-        if (QFileInfo::exists(database)) kept = aside;
-        for (const char* suffix : suffixes)
-            if (QFileInfo::exists(database + suffix)) replaceFile(aside + suffix, database + suffix);
+        if (!QFileInfo::exists(database)) return;
+        keepAside(database, aside);
+        kept = aside;
     });
     // A copy made while the alias file had no key keeps its secrets in the clear: sealed now, as on a server on the
     // way. Without a key, the program seals them when it gives the alias file one.

@@ -1,10 +1,14 @@
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <atomic>
 #include <iostream>
+#include <thread>
 
 #include "platform/base/text.h"
 #include "platform/system/alias.h"
@@ -15,6 +19,7 @@
 #include "schema/sealed_settings.h"
 #include "support/database_place.h"
 #include "support/sample_test.h"
+#include "system/soak.h"
 
 namespace kelpo::test {
 namespace {
@@ -498,6 +503,110 @@ TEST_F(FileLibrary, NoMoveReplacesItOnceTheAliasFileNamesTheServer) {
         EXPECT_EQ(library.count("Lectors.db", "dni='" + card + "'"), 1);
         stop();
     }
+}
+
+/// The authors of a database file, read from a copy of it and of its logs, so that the file itself stays as it is.
+QStringList authorsIn(const QString& file, const QString& password) {
+    const QTemporaryDir copy;
+    for (const QString log : {"", "-wal", "-shm"})
+        if (QFileInfo::exists(file + log)) QFile::copy(file + log, db::fileIn(copy.path()) + log);
+    db::open(copy.path(), password);
+    const QStringList authors = db::texts("SELECT nom FROM 'Autor.db' ORDER BY nom");
+    db::close();
+    return authors;
+}
+
+/// Writes an author as a desk that dies straight after does, leaving the row in the database's log alone.
+void writeAndDie(const QString& database, const QString& password, const QString& author) {
+    QProcess shell;
+    shell.start("sqlcipher", {database});
+    ASSERT_TRUE(shell.waitForStarted());
+    shell.write(QString("PRAGMA key='%1';\nINSERT INTO autor (nom) VALUES ('%2');\nSELECT 'escrit';\n")
+                    .arg(password, author)
+                    .toUtf8());
+    QByteArray told;
+    while (!told.contains("escrit") && shell.waitForReadyRead(10'000)) told += shell.readAllStandardOutput();
+    shell.kill();
+    shell.waitForFinished();
+    ASSERT_TRUE(told.contains("escrit")) << shell.readAllStandardError().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(database + "-wal"));
+}
+
+/// A restore is killed at random moments, and whenever a watcher sees no database in the folder (there must be no
+/// such moment), with the last rows of the database in its log as a desk that died leaves them: the library opens
+/// each time, with the old rows or the copy's, and once it has the copy's, the old database is kept with all of them.
+TEST_F(FileLibrary, ARestoreKilledAtAnyMomentLeavesTheOldDatabaseOrTheRestoredOne) {
+    db::insert("Autor.db", {{"nom", "De la còpia"}});
+    stop();
+    const QString copies = applicationFolder() + "/Copies/1";
+    ASSERT_EQ(setUp({"backup", copies, "--alias", aliasFile()}).exitCode, 0);
+    const db::Place place = libraryPlace(Alias::read(aliasFile()));
+    const QString database = db::fileIn(place.folder);
+    const QStringList restored = authorsIn(database, place.password);
+    ASSERT_THAT(restored, testing::Contains("De la còpia"));
+
+    std::atomic<qint64> restoring = 0;
+    std::atomic<int> gone = 0;
+    std::atomic<bool> watching = true;
+    std::thread watcher([&] {
+        const QByteArray name = QFile::encodeName(database);
+        while (watching)
+            if (::access(name.constData(), F_OK) != 0) {
+                ++gone;
+                if (const qint64 process = restoring) ::kill(pid_t(process), SIGKILL);
+            }
+    });
+    const auto stopWatching = qScopeGuard([&] {
+        watching = false;
+        watcher.join();
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(setUp({"restore", copies, "--alias", aliasFile()}).exitCode, 0);
+    const qint64 length = clock.elapsed();
+    const quint32 seed = QRandomGenerator::system()->generate();
+    QRandomGenerator random(seed);
+    int killed = 0, old = 0;
+    for (int round = 0; round < rounds(30, 1000) && !HasFailure(); ++round) {
+        // Even rounds are killed only by the watcher.
+        const int moment = round % 2 ? int(random.bounded(length + 1)) : -1;
+        SCOPED_TRACE(QString("seed %1, round %2, killed after %3 ms").arg(seed).arg(round).arg(moment).toStdString());
+        writeAndDie(database, place.password, QString("De la ronda %1").arg(round, 3, 10, QChar('0')));
+        const QStringList before = authorsIn(database, place.password);
+        ASSERT_NE(before, restored);
+
+        QProcess restore;
+        restore.start(siblingProgram("kelpo-setup"), {"restore", copies, "--alias", aliasFile()});
+        ASSERT_TRUE(restore.waitForStarted());
+        restoring = restore.processId();
+        if (!restore.waitForFinished(moment)) {
+            restore.kill();
+            restore.waitForFinished();
+            ++killed;
+        }
+        restoring = 0;
+        const QStringList now = authorsIn(database, place.password);
+        EXPECT_TRUE(now == before || now == restored) << now.join(", ").toStdString();
+        if (now == before) {
+            ++old;
+            continue;
+        }
+        QStringList kept = QDir(place.folder).entryList({"kelpo.db.abans-*"}, QDir::Files, QDir::Name);
+        kept.removeIf([](const QString& name) {
+            return name.endsWith("-wal") || name.endsWith("-shm") || name.endsWith("-journal");
+        });
+        ASSERT_THAT(kept, Not(IsEmpty()));
+        EXPECT_EQ(authorsIn(place.folder + '/' + kept.last(), place.password), before);
+    }
+    EXPECT_EQ(gone, 0);
+    std::cout << QString(
+                     "A restore of %1 ms, killed %2 times (seed %3): %4 times it had not replaced the database yet.\n")
+                     .arg(length)
+                     .arg(killed)
+                     .arg(seed)
+                     .arg(old)
+                     .toStdString();
 }
 
 /// Whatever sorts them, the engine or the program, and whichever the engine, texts come in one order.
