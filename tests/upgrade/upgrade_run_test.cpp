@@ -171,7 +171,9 @@ TEST_F(OldInstallation, TheSetupWritesAnOldFolderAndPutsItInPlaceForTheUpgrade) 
     const auto setUp = [](const QStringList& arguments) { return runTool(siblingProgram("kelpo-setup"), arguments); };
     const ToolResult written = setUp({"old", old});
     ASSERT_EQ(written.exitCode, 0) << written.errors.toStdString();
-    EXPECT_THAT(written.output, Has("./run --from " + old));
+    // A command that keeps the trial library apart from the user's own, which ./run would otherwise make of it.
+    const QString trial = QDir::tempPath() + "/prova";
+    EXPECT_THAT(written.output, Has(QString("XDG_DATA_HOME=%1 XDG_CONFIG_HOME=%1 ./run --from %2").arg(trial, old)));
     writeFile(old + "/Notes de la bibliotecària.txt", "No és cap taula.");
     const auto before = filesIn(old);
     const ToolResult overwriting = setUp({"old", old});

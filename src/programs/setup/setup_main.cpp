@@ -32,7 +32,8 @@ const char* const usage = R"(Ús: kelpo-setup ORDRE CARPETA [opcions]
                     cada taula hi té les mateixes files i només llavors fa que l'arxiu d'àlies apunti al servidor.
                     L'arxiu de dades queda com era.
   old CARPETA       Hi escriu la carpeta de dades d'una instal·lació antiga inventada, per provar-ne
-                    l'actualització amb new --from CARPETA o amb ./run --from CARPETA.
+                    l'actualització amb new --from CARPETA, o amb ./run --from CARPETA amb XDG_DATA_HOME i
+                    XDG_CONFIG_HOME en una carpeta de prova, perquè no en surti la vostra biblioteca.
 
   --alias ARXIU          L'arxiu d'àlies. Per omissió, CARPETA/alias.conf amb new, i amb move si n'hi ha; si no,
                          el que diu KELPO_ALIAS o bé kelpo/alias.conf de la carpeta de configuració de l'usuari.
@@ -137,10 +138,15 @@ QString writeOldSample(const QString& folder) {
         throw Error("La carpeta " + folder + " no és buida.");
     if (!QDir().mkpath(folder)) throw Error("No es pot crear la carpeta " + folder);
     writeOldFolder(folder, build);
+    // The two variables keep the library made from it apart from the user's own, which ./run would make of it on a
+    // computer without one.
+    const QString trial = QDir::tempPath() + "/prova";
     return QString(
-               "S'ha escrit a %1 una instal·lació antiga de la versió %2.\nPer provar-ne l'actualització: ./run --from %1")
+               "S'ha escrit a %1 una instal·lació antiga de la versió %2.\nPer provar-ne l'actualització, en una "
+               "biblioteca de prova apartada de la vostra: XDG_DATA_HOME=%3 XDG_CONFIG_HOME=%3 ./run --from %1")
         .arg(folder)
-        .arg(build);
+        .arg(build)
+        .arg(trial);
 }
 
 }  // namespace
