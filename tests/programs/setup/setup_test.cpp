@@ -413,6 +413,7 @@ TEST(SetupMove, AMoveKilledAtAnyMomentIsEndedByTheNextOne) {
             writeFile(before, round % 2 ? keyed : unmoved);
             const ToolResult late = setUp({"move", library, server, "--alias", before});
             EXPECT_EQ(late.exitCode, 1);
+            EXPECT_THAT(late.errors.toStdString(), testing::HasSubstr("ja té taules, i no s'ha tocat"));
             EXPECT_THAT(late.output.toStdString(), Not(testing::HasSubstr("va deixar a mitges")));
             EXPECT_EQ(runTool("psql", {"-X", "-A", "-t", server},
                               "SELECT COUNT(*) FROM autor WHERE nom LIKE 'Autora de la ronda %';")
@@ -497,6 +498,7 @@ TEST_F(FileLibrary, NoMoveReplacesItOnceTheAliasFileNamesTheServer) {
         writeFile(kept, before);
         const ToolResult again = setUp({"move", applicationFolder(), server, "--alias", kept});
         EXPECT_EQ(again.exitCode, 1);
+        EXPECT_THAT(again.errors.toStdString(), testing::HasSubstr("ja té taules, i no s'ha tocat"));
         EXPECT_THAT(again.output.toStdString(), Not(testing::HasSubstr("va deixar a mitges")));
         EXPECT_TRUE(readFile(kept) == before);
         start(aliasFile());
