@@ -61,13 +61,14 @@ void paintAll(const Pages& pages, QPagedPaintDevice& device) {
     if (!good || !painter.end()) throw Error("No s'ha pogut imprimir. Comproveu la impressora.");
 }
 
+/// A print may hold a reader's address or keyword: it is for the account that printed it alone, as its folder is.
 QString writeNewPdf(const QString& folder, QString title, const QByteArray& content) {
-    makeFolder(folder);
+    makeOwnFolder(folder);
     title.replace(QRegularExpression(R"([^\p{L}\p{N}·']+)"), " ");
     const QString stem =
         resolvePath(folder) + '/' + now().toString("yyyy-MM-dd HH.mm.ss ") + title.simplified().left(60);
     QFile file(stem + ".pdf");
-    for (int number = 2; !file.open(QIODevice::WriteOnly | QIODevice::NewOnly); ++number) {
+    for (int number = 2; !createOwnFile(file); ++number) {
         if (!file.exists()) throw Error("No s'ha pogut imprimir: no es pot escriure a " + resolvePath(folder));
         file.setFileName(stem + QString(" (%1).pdf").arg(number));
     }

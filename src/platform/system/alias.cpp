@@ -29,8 +29,7 @@ void Alias::writeNew(const QString& path) const {
     makeFolder(QFileInfo(path).absolutePath());
     QFile file(path);
     const QByteArray content = (lines_.join('\n') + '\n').toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(content) != content.size() || !file.flush())
+    if (!createOwnFile(file) || file.write(content) != content.size() || !file.flush())
         throw Error("No es pot crear l'arxiu " + path);
 }
 

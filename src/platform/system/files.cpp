@@ -69,6 +69,18 @@ void makeFolder(const QString& path) {
     if (!QDir().mkpath(resolvePath(path))) throw Error("No es pot crear la carpeta " + resolvePath(path));
 }
 
+void makeOwnFolder(const QString& path) {
+    const QString folder = resolvePath(path);
+    if (QFileInfo(folder).isDir()) return;
+    makeFolder(QFileInfo(folder).path());
+    if (!QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) && !QFileInfo(folder).isDir())
+        throw Error("No es pot crear la carpeta " + folder);
+}
+
+bool createOwnFile(QFile& file) {
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 void copyFolder(const QString& from, const QString& to) {
     const QDir source(resolvePath(from)), target(resolvePath(to));
     if (!source.exists()) throw Error("No es troba la carpeta " + source.path());

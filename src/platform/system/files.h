@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <optional>
 
@@ -21,6 +22,11 @@ void writeFile(const QString& path, const QByteArray& content);
 /// Puts a file in another's place in one step, and makes sure that it is on the disk.
 void replaceFile(const QString& path, const QString& replacement);
 void makeFolder(const QString& path);
+/// As makeFolder, but the folder itself, when it is new, is its owner's alone.
+void makeOwnFolder(const QString& path);
+/// Creates the file that is not there yet, for its owner alone to read and write. False when it exists or cannot be
+/// made; the file is open for writing when true.
+bool createOwnFile(QFile& file);
 /// Copies a folder's contents into another, permissions included, and keeps the files that are already there.
 void copyFolder(const QString& from, const QString& to);
 

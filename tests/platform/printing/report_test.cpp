@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QProgressBar>
 #include <QStatusBar>
 
@@ -153,6 +155,23 @@ TEST_F(Reports, APrintNeverReplacesAnotherAndOneThatFailsThrows) {
     QDir(applicationFolder() + "/Impressions").removeRecursively();
     writeFile(applicationFolder() + "/Impressions", "a file in the folder's place");
     EXPECT_THROW(previewOrPrint(report, false), Error);
+}
+
+TEST_F(Reports, APrintLeftAsAPdfIsItsOwnersAloneAsIsTheFolderMadeForIt) {
+    // As permissive a mask as a desk's account usually has: the modes are the program's doing, not the mask's.
+    const mode_t mask = ::umask(022);
+    const auto restoreMask = qScopeGuard([mask] { ::umask(mask); });
+    const QString folder = applicationFolder() + "/Impressions";
+    QDir(folder).removeRecursively();
+    Report report = listing(1);
+    previewOrPrint(report, false);
+    previewOrPrint(report, false);
+
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    EXPECT_EQ(QFileInfo(folder).permissions(), ownerOnly | QFile::ExeOwner | QFile::ExeUser);
+    ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+    for (const QFileInfo& pdf : QDir(folder).entryInfoList(QDir::Files))
+        EXPECT_EQ(pdf.permissions(), ownerOnly) << pdf.fileName().toStdString();
 }
 
 TEST_F(Reports, ALongPrintShowsHowFarItHasGot) {
