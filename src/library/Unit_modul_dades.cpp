@@ -36,6 +36,11 @@ Tmodul_dades::Tmodul_dades(const QString& file) : Tmodul_dades(file, withSealing
 Tmodul_dades::Tmodul_dades(const QString& file, const std::pair<Alias, bool>& keyed)
     : aliasFile(QFileInfo(file).absoluteFilePath()), alias(keyed.first) {
     db::open(libraryPlace(alias));
+    try {
+        createMissingTables();
+    } catch (const Error&) {
+        // A library that may only be read opens without them; another desk may have made them meanwhile.
+    }
     createMissingIndexes();
     // Only a library worked on without the key keeps secrets in the clear: every other way in seals them as it writes
     // (a new library, a copy, a restore, the upgrade). So they are sealed once, when the alias file takes the key, and

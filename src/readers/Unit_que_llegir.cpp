@@ -97,8 +97,7 @@ void Tform_que_llegir::BtnSeguentClick() {
         case Step::Card: {
             const QString card = Edit1->text().trimmed();
             const KeywordCheck check = card.isEmpty() ? KeywordCheck::Right : unlocksOwnRecord(card, Edit2->text());
-            if (check != KeywordCheck::Right)
-                return warn(check == KeywordCheck::Refused ? refusedKeyword : "Aquest numero de carnet no existeix!");
+            if (check != KeywordCheck::Right) return warn(toldOf(check, "Aquest numero de carnet no existeix!"));
             break;
         }
         case Step::Theme:

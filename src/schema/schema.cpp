@@ -242,6 +242,10 @@ const std::vector<TableDefinition> tables = {
     }, "Nom"},
     {"Relacionsllibreta.db", {{"nom", text(60)}, {"relacionat", text(60)}, {"categoria", text(30)}}},
     {"Tipustelefons.db", {{"telefons", text(20)}}},
+
+    // The wrong keywords typed in the reader mode, each card's and each terminal's, in seconds since 1970.
+    {"Paraules_clau_errades.db", {{"dni", text(40)}, {"terminal", text(100)}, {"moment", integer}},
+     {}, {"dni, moment", "terminal, moment"}},
 };
 // clang-format on
 
@@ -278,6 +282,16 @@ std::vector<std::pair<QString, QString>> missingIndexes() {
             if (present.hasTable(table.name) && !present.has(table.name, columns.split(',')))
                 missing.emplace_back(table.name, columns);
     return missing;
+}
+
+void createMissingTables() {
+    for (const TableDefinition& table : schema()) {
+        if (db::hasTable(table.name)) continue;
+        db::transaction([&] {
+            createTable(table);
+            createIndexes(table);
+        });
+    }
 }
 
 void createMissingIndexes() {

@@ -19,6 +19,8 @@ struct TableDefinition {
 const std::vector<TableDefinition>& schema();
 void createTable(const TableDefinition& table);
 void createIndexes(const TableDefinition& table);
+/// Gives the open database each table that a later build added to the schema, as an earlier build made it without.
+void createMissingTables();
 /// Of the indexes that the schema declares, each one that the open database lacks: its table and its columns. A
 /// library made by an earlier build, or copied from a file onto a server, may lack some.
 std::vector<std::pair<QString, QString>> missingIndexes();

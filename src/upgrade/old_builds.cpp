@@ -27,7 +27,9 @@ const std::map<QString, int> created{
     {"Ciutat.db", 3567}, {"Editorial.db", 3567}, {"Idioma.db", 3567}, {"Collecciofilm.db", 3567},
     {"Colleccio.db", 3567}, {"Descriptors.db", 3585}, {"Ranquing_llibres.db", 3586}, {"Serveis.db", 3600},
     {"Esporga.db", 3622}, {"Festius.db", 3630}, {"Etiquetes.db", 3630}, {"Historial_serveis.db", 3630},
-    {"Publicacions_periodiques.db", 3647}};
+    {"Publicacions_periodiques.db", 3647},
+    // Made by today's build on opening, and by the upgrade at its end: no old installation had it.
+    {"Paraules_clau_errades.db", currentBuild + 1}};
 
 /// The build whose steps added each column of today's schema to a table that existed before.
 const std::vector<std::tuple<QString, QStringList, int>> added{

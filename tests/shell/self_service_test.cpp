@@ -89,6 +89,74 @@ TEST_F(SelfService, FiveWrongKeywordsWithinTenMinutesShutTheCardsKeywordOutForTe
     screen = open("menu2_la_meva_fitxa");
     EXPECT_EQ(tryKeyword("BCDE"), "Puig, Marta");
 }
+/// The count is the library's: starting the program again gives a shut card no more tries, and a library that an
+/// earlier build made without the count's table gets it when it opens.
+TEST_F(SelfService, AShutCardStaysShutWhenTheProgramStartsAgainUntilItsTenMinutesEnd) {
+    db::execute("DROP TABLE 'Paraules_clau_errades.db'");
+    stop();
+    start(aliasFile());
+    const auto tryKeyword = [&](const QString& keyword, const QString& box = {}) {
+        enterReaderMode();
+        auto screen = open("menu2_la_meva_fitxa");
+        if (!box.isEmpty()) expectBox(box);
+        return screen.scan("Edit1", marta).scan("Edit2", keyword).text("nom");
+    };
+    for (int tries = 0; tries < 4; ++tries) tryKeyword("ZZZZ", "no coresponen a cap lector");
+    tryKeyword("ZZZZ", refusedKeyword);
+
+    for (const char* moment : {"10/03/2025 10:03", "10/03/2025 10:09"}) {
+        stop();
+        setClock(moment);
+        start(aliasFile());
+        EXPECT_EQ(tryKeyword("BCDE", refusedKeyword), "") << moment;
+    }
+    stop();
+    setClock("10/03/2025 10:10");
+    start(aliasFile());
+    EXPECT_EQ(tryKeyword("BCDE"), "Puig, Marta");
+    // The right keyword started the card's count again.
+    for (int tries = 0; tries < 4; ++tries) tryKeyword("ZZZZ", "no coresponen a cap lector");
+    EXPECT_EQ(tryKeyword("BCDE"), "Puig, Marta");
+}
+
+/// Four guesses on each of many cards shut no card, but twenty wrong keywords at one terminal within ten minutes shut
+/// its keyword entry for every card for the next ten, across a start of the program too.
+TEST_F(SelfService, TwentyWrongKeywordsAtATerminalShutItsKeywordEntryForTenMinutes) {
+    const QString wrong = "no coresponen a cap lector";
+    QStringList cards;
+    for (int card = 0; card < 5; ++card)
+        cards << library.addReader("Lector", QString::number(card), {{"paraula_clau", "FGHI"}});
+    enterReaderMode();
+    auto screen = open("menu2_la_meva_fitxa");
+    const auto tryKeyword = [&](const QString& card, const QString& keyword, const QString& box = {}) {
+        if (!box.isEmpty()) expectBox(box);
+        return screen.scan("Edit1", card).scan("Edit2", keyword).text("nom");
+    };
+    for (int round = 0; round < 4; ++round) {
+        setClock(QString("10/03/2025 10:0%1").arg(2 * round));
+        for (const QString& card : cards)
+            tryKeyword(card, "ZZZZ", round == 3 && card == cards.last() ? refusedAtTerminal : wrong);
+    }
+    EXPECT_EQ(tryKeyword(marta, "BCDE", refusedAtTerminal), "");
+    screen.press("Esc");
+    auto wizard = open("menu2_que_llegir").click("BtnSeguent");
+    expectBox(refusedAtTerminal);
+    wizard.type("Edit1", marta).type("Edit2", "BCDE").click("BtnSeguent");
+    EXPECT_EQ(wizard.text("Edit1"), marta);
+    wizard.click("BtnSortir");
+
+    stop();
+    setClock("10/03/2025 10:15");
+    start(aliasFile());
+    enterReaderMode();
+    screen = open("menu2_la_meva_fitxa");
+    EXPECT_EQ(tryKeyword(cards.first(), "FGHI", refusedAtTerminal), "");
+    setClock("10/03/2025 10:16");
+    EXPECT_EQ(tryKeyword(marta, "BCDE"), "Puig, Marta");
+    // No card was shut: each had four wrong keywords.
+    EXPECT_EQ(tryKeyword(cards.first(), "FGHI"), "Lector, 0");
+}
+
 /// A keyword that the database keeps in the clear, as an earlier build kept it under an alias file without a key, is
 /// sealed once the program opens the library and gives the file its key, and still opens the card.
 TEST_F(SelfService, AClearKeywordIsSealedWhenTheLibraryOpensAndStillOpensTheCard) {

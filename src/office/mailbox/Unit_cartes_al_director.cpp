@@ -56,7 +56,7 @@ void Tform_cartes_al_director::send() {
         return;
     }
     // The letter stays, to be sent without asking for an answer.
-    if (check == KeywordCheck::Refused) return warn(refusedKeyword);
+    if (check != KeywordCheck::Wrong) return warn(toldOf(check, {}));
     if (!confirm("El nº del carnet no és correcta i per tant la vostra carta no podrà ser contestada Voleu enviar "
                  "la carta de totes maneres?",
                  No))

@@ -68,7 +68,7 @@ void Tform_historial_lectura::CarregarFitxaLectura() {
     Query1.close();
     for (Label* label : {Label2, Label15, Label17}) label->clear();
     if (const KeywordCheck check = findReader(card, keyword); check != KeywordCheck::Right)
-        return warn(check == KeywordCheck::Refused ? refusedKeyword : noSuchReader);
+        return warn(toldOf(check, noSuchReader));
 
     const BusyCursor busy;
     Query1.open({{"dni", card}});
