@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     }
 
     std::optional<Program> program;
-    if (!guarded([&] { program.emplace(Alias::defaultFile()); })) return 1;
+    if (!Application::starts([&] { program.emplace(Alias::defaultFile()); })) return 1;
     QWidget& window = program->window;
     instance.onSummons([&window] {
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);

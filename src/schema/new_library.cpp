@@ -127,6 +127,11 @@ const db::Params& starterTemplates() {
 }
 
 db::Place libraryPlace(const Alias& alias) {
+    // Without it the data would be looked for, or made, wherever the program was started.
+    if (alias["data_folder"].isEmpty())
+        throw Error(QString("L'arxiu %1 no diu on són les dades de la biblioteca: li falta la línia «data_folder = », "
+                            "amb la carpeta de les dades.")
+                        .arg(alias.file()));
     return {resolvePath(alias["data_folder"]), alias["data_password"], alias["data_server"],
             alias["data_server_password"], alias["data_server_account"]};
 }

@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QWheelEvent>
+#include <cstdio>
 
 #include "platform/base/error.h"
 #include "platform/forms/dialogs.h"
@@ -17,6 +18,19 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     if (catalan->load("qtbase_ca", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) installTranslator(catalan);
     theme::apply();
     actionSignals().failed.connect(this, [](const QString& error) { showError(error); });
+}
+
+bool Application::starts(const Handler& opening) {
+    try {
+        opening();
+        return true;
+    } catch (const Cancelled&) {
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        std::fflush(stderr);
+        showError(QString::fromUtf8(error.what()));
+    }
+    return false;
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -11,6 +11,9 @@ namespace kelpo {
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    /// Runs what a program does before its first window. When that fails, the user is told why, in a box and on the
+    /// standard error for whoever started it from a terminal, and it is false.
+    static bool starts(const Handler& opening);
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:

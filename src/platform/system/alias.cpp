@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "platform/base/error.h"
+#include "platform/base/text.h"
 #include "platform/system/files.h"
 
 namespace kelpo {
@@ -16,12 +17,18 @@ QString Alias::defaultFile() {
 }
 
 Alias Alias::read(const QString& file) {
-    if (!QFileInfo::exists(file))
-        throw Error(QString("No es troba l'arxiu %1, que diu on són les dades de la biblioteca. "
-                            "Per crear una biblioteca nova, feu servir «kelpo-setup new».")
-                        .arg(file));
+    const QString what = QString("l'arxiu %1, que diu on són les dades de la biblioteca").arg(file);
+    const QFileInfo info(file);
+    if (!info.exists())
+        throw Error("No es troba " + what + ". Per crear una biblioteca nova, feu servir «kelpo-setup new».");
+    if (info.isDir()) throw Error(QString("%1 és una carpeta, i hauria de ser ").arg(file) + what + '.');
+    if (!info.isFile()) throw Error(QString("%1 no és un arxiu normal, i hauria de ser ").arg(file) + what + '.');
+    QFile opened(file);
+    if (!opened.open(QIODevice::ReadOnly))
+        throw Error("No es pot llegir " + what + ": aquest usuari no té permís per llegir-lo.");
     Alias alias;
-    alias.lines_ = readTextFile(file).trimmed().split('\n');
+    alias.lines_ = decodeText(opened.readAll()).trimmed().split('\n');
+    alias.file_ = file;
     return alias;
 }
 

@@ -10,6 +10,7 @@ class Alias {
 public:
     /// The file that KELPO_ALIAS names, else kelpo/alias.conf in the user's configuration folder.
     static QString defaultFile();
+    /// Throws, saying what is wrong, when the file is missing, is no file or cannot be read.
     static Alias read(const QString& file = defaultFile());
     /// Never overwrites a file.
     void writeNew(const QString& file) const;
@@ -18,6 +19,8 @@ public:
 
     /// Empty when the file does not set it.
     QString operator[](const QString& name) const;
+    /// The file that it was read from.
+    const QString& file() const { return file_; }
     /// Keeps the comments and the order of the other lines.
     void set(const QString& name, const QString& value);
 
@@ -25,6 +28,7 @@ private:
     qsizetype lineOf(const QString& name) const;
 
     QStringList lines_;
+    QString file_;
 };
 
 }  // namespace kelpo

@@ -1,5 +1,9 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QTest>
 
+#include "platform/system/alias.h"
 #include "platform/system/files.h"
 #include "platform/system/launcher.h"
 #include "platform/system/secrets.h"
@@ -20,6 +24,37 @@ TEST(StoredPaths, IgnoreCaseAndEitherSlashAndTextsMayBeWindows1252) {
               "\\Documents\\Català\\Nova.txt");
     EXPECT_FALSE(relativePath(folder.path(), folder.path() + "2/Nova.txt"));
     EXPECT_FALSE(relativePath(folder.path(), folder.filePath("Documents/../../Nova.txt")));
+}
+
+/// An alias file that cannot be read says which it is and what is wrong with it; the one of another account too.
+TEST(AliasFile, OneThatCannotBeReadIsNamedWithWhatIsWrong) {
+    const QTemporaryDir folder;
+    const auto everybody = QFile::Permissions(0x7755);
+    QFile::setPermissions(folder.path(), everybody);
+    const QString missing = folder.filePath("cap.conf"), aFolder = folder.filePath("carpeta.conf"),
+                  pipe = folder.filePath("canonada.conf"), closed = folder.filePath("tancat.conf"),
+                  good = folder.filePath("alias.conf");
+    makeFolder(aFolder);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    writeFile(closed, "data_folder = /tmp\n");
+    QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner);
+    writeFile(good, "data_folder = /tmp\n");
+    QFile::setPermissions(good, QFile::Permissions(0x6644));
+
+    // Permissions do not bind root.
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    const auto restore = qScopeGuard([user] { EXPECT_EQ(seteuid(user), 0); });
+    for (const auto& [file, said] : std::vector<std::pair<QString, QString>>{
+             {missing, "No es troba l'arxiu " + missing + ", que diu on són les dades de la biblioteca"},
+             {aFolder, aFolder + " és una carpeta, i hauria de ser l'arxiu"},
+             {pipe, pipe + " no és un arxiu normal"},
+             {closed, "No es pot llegir l'arxiu " + closed +
+                          ", que diu on són les dades de la biblioteca: aquest "
+                          "usuari no té permís per llegir-lo."}})
+        EXPECT_THAT([&] { Alias::read(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr(said.toStdString())))
+            << file.toStdString();
+    EXPECT_EQ(Alias::read(good)["data_folder"], "/tmp");
 }
 
 TEST(Launcher, HandsTheFileOverAsOneArgumentOrSaysThatNothingOpensIt) {
