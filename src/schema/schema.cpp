@@ -1,6 +1,7 @@
 #include "schema/schema.h"
 
 #include "platform/database/database.h"
+#include "schema/build.h"
 
 namespace kelpo {
 namespace {
@@ -285,6 +286,10 @@ std::vector<std::pair<QString, QString>> missingIndexes() {
 }
 
 void createMissingTables() {
+    // A library that the upgrade has yet to bring to today's build gets them at the upgrade's end; an empty database
+    // on a server is no library yet, and must stay empty for the upgrade to bring the old tables in.
+    if (!db::hasTable("Installacio.db") || db::scalar("SELECT MAX(c) FROM 'Installacio.db'").integer() != currentBuild)
+        return;
     for (const TableDefinition& table : schema()) {
         if (db::hasTable(table.name)) continue;
         db::transaction([&] {

@@ -19,7 +19,7 @@ struct TableDefinition {
 const std::vector<TableDefinition>& schema();
 void createTable(const TableDefinition& table);
 void createIndexes(const TableDefinition& table);
-/// Gives the open database each table that a later build added to the schema, as an earlier build made it without.
+/// Gives the open library of today's build each table of the schema that it lacks: one that a later build added.
 void createMissingTables();
 /// Of the indexes that the schema declares, each one that the open database lacks: its table and its columns. A
 /// library made by an earlier build, or copied from a file onto a server, may lack some.

@@ -1,6 +1,7 @@
 #include "library/keywords.h"
 #include "platform/system/alias.h"
 #include "platform/system/secrets.h"
+#include "schema/build.h"
 #include "schema/new_library.h"
 #include "schema/sealed_settings.h"
 #include "support/program_test.h"
@@ -89,12 +90,17 @@ TEST_F(SelfService, FiveWrongKeywordsWithinTenMinutesShutTheCardsKeywordOutForTe
     screen = open("menu2_la_meva_fitxa");
     EXPECT_EQ(tryKeyword("BCDE"), "Puig, Marta");
 }
-/// The count is the library's: starting the program again gives a shut card no more tries, and a library that an
-/// earlier build made without the count's table gets it when it opens.
+/// The count is the library's: starting the program again gives a shut card no more tries. A library of today's build
+/// made without the count's table gets it when it opens; one that the upgrade has yet to bring here is left to it.
 TEST_F(SelfService, AShutCardStaysShutWhenTheProgramStartsAgainUntilItsTenMinutesEnd) {
-    db::execute("DROP TABLE 'Paraules_clau_errades.db'");
-    stop();
-    start(aliasFile());
+    const QString count = "Paraules_clau_errades.db";
+    db::execute("DROP TABLE '" + count + "'");
+    for (const int build : {3647, currentBuild}) {
+        db::execute("UPDATE 'Installacio.db' SET c=:build", {{"build", build}});
+        stop();
+        start(aliasFile());
+        EXPECT_EQ(db::hasTable(count), build == currentBuild) << build;
+    }
     const auto tryKeyword = [&](const QString& keyword, const QString& box = {}) {
         enterReaderMode();
         auto screen = open("menu2_la_meva_fitxa");

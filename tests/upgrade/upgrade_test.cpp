@@ -129,6 +129,9 @@ void OldInstallation::forgetLibrary() {
     for (int build : oldBuilds())
         for (const OldTableAt& table : tablesAt(build))
             if (db::hasTable(table.name)) db::execute("DROP TABLE " + db::quoted(table.name));
+    // And those that only the upgrade's end makes.
+    for (const TableDefinition& table : schema())
+        if (db::hasTable(table.name)) db::execute("DROP TABLE " + db::quoted(table.name));
     db::close();
 }
 
