@@ -38,7 +38,8 @@ struct Ending {
     QString errors;
 };
 
-/// Starts the program on the alias file, waits for it to say what stops it, answers its box, and lets it end.
+/// Starts the program on the alias file, waits for it to say what stops it, answers its box, and lets it end. The
+/// program that does not end by itself is ended, which fails the status.
 Ending runOn(const OwnDisplay& display, const QString& program, const QString& aliasFile, const QString& folder,
              const QString& said) {
     QProcess process;
@@ -53,8 +54,8 @@ Ending runOn(const OwnDisplay& display, const QString& program, const QString& a
     QString errors;
     while (!errors.contains(said) && process.waitForReadyRead(30'000)) errors += process.readAllStandardError();
     if (process.state() == QProcess::Running) {
-        const ToolResult box =
-            runTool("xdotool", {"search", "--sync", "--onlyvisible", "--pid", QString::number(process.processId())});
+        const ToolResult box = runTool("timeout", {"30", "xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                                   QString::number(process.processId())});
         const QString window = box.output.section('\n', 0, 0);
         runTool("xdotool", {"windowfocus", "--sync", window, "key", "Escape"});
     }
