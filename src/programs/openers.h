@@ -25,14 +25,12 @@ Opener eachClickUnder(const QString& submenu, QPointer<Window>& global) {
     return {[&global, submenu]() -> Form* { return menuEnabled(submenu) ? open(global) : nullptr; }};
 }
 
-/// Brings the open window forward, and calls its `broughtForward` if it has one. Its items stay enabled.
+/// Brings the open window forward, where a window that follows tables reads them again. Its items stay enabled.
 template <class Window>
 Opener findOrCreate(QPointer<Window>& global) {
     const auto opener = [&global]() -> Form* {
         if (!global) return open(global);
         global->activate();
-        if constexpr (requires { global->broughtForward(); })
-            if (!global->isHeld()) global->broughtForward();
         return nullptr;
     };
     return {opener, false};

@@ -379,5 +379,34 @@ TEST_F(LoanDesk, HistoryKeepsTheChosenOrderAndIsPrinted) {
     EXPECT_THAT(barcodesIn(printed.last()), ElementsAre(marta));
 }
 
+TEST_F(LoanDesk, ShowsWhatAnotherWindowChangedAndTheQuickReturnsWhatTheDeskChanged) {
+    const QString atlas = library.addDocument("Atles de Catalunya");
+    for (const QString& document : {novel, poems, atlas}) library.lend(document, marta);
+    auto desk = deskFor(marta).row("DBGrid1", atlas);
+    const auto cursor = [&desk] {
+        return desk.column("DBGrid1", "Nº Registre:").value(desk.control<Grid>("DBGrid1").currentIndex().row());
+    };
+
+    // Returned and renewed at the quick returns, with the desk behind and after it is in front again.
+    auto returns = open("menu_devolucio").scan("Edit1", novel);
+    EXPECT_THAT(listed(desk), ElementsAre(poems, atlas));
+    returns.row("DBGrid1", atlas).press("Ctrl+P");
+    EXPECT_THAT(desk.column("DBGrid1", "Pgat.:"), ElementsAre("0/2", "1/2"));
+    EXPECT_EQ(cursor(), atlas);
+    library.update("Prestecs.db", {{"retornat", "Si"}}, "nregistre=" + db::quoted(poems));
+    returns.click("BtnSortir");
+    EXPECT_TRUE(desk.form().isActive());
+    EXPECT_THAT(listed(desk), ElementsAre(atlas));
+    EXPECT_EQ(cursor(), atlas);
+
+    // The desk's own return leaves the list of the quick returns, which stay open behind it.
+    returns = open("menu_devolucio");
+    desk.form().activate();
+    const QString other = library.addDocument("Solitud");
+    library.lend(other, pere);
+    desk.row("DBGrid1", atlas).press("Ctrl+D");
+    EXPECT_THAT(returns.column("DBGrid1", "N Registre:"), ElementsAre(other));
+}
+
 }  // namespace
 }  // namespace kelpo::test

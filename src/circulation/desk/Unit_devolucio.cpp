@@ -43,6 +43,8 @@ Tform_devolucio::Tform_devolucio() : Form("form_devolucio", "Devolució ràpida 
     });
     Label3->look(Look::Strong).shows([this] { return QString("Total documents: %1").arg(Query1.count()); });
     Query1.open();
+    // The loan desk and the controls return and renew too.
+    followTables({"Prestecs.db"}, [this] { rereadList(); });
 
     setLeastSize(880, 540);
     setContent(Column{
@@ -93,8 +95,19 @@ void Tform_devolucio::renewRow() {
 }
 
 void Tform_devolucio::reopenList() {
-    Query1.open();
+    rereadTables();
+    Query1.first();
     awaitNextScan();
+}
+
+void Tform_devolucio::rereadList() {
+    const db::Value row = Query1["autoindex"];
+    Query1.refresh();
+    if (!row.isBlank()) Query1.locate("autoindex", row);
+    if (!hasLoans())
+        focus(BtnSortir);
+    else if (focusedControl() == BtnSortir)
+        focus(Edit1);
 }
 
 void Tform_devolucio::awaitNextScan() {

@@ -9,13 +9,14 @@ namespace kelpo {
 class Tform_devolucio : public Form {
 public:
     Tform_devolucio();
-    void broughtForward() { reopenList(); }
 
 private:
     void takeBack(const QString& number);
     Handler RetornarDocument(const Loan& loan);
     void renewRow();
     void reopenList();
+    /// The list as the database holds it, on the same row while it is there.
+    void rereadList();
     void awaitNextScan();
     bool hasLoans() const { return !Query1.isEmpty(); }
 

@@ -43,6 +43,8 @@ Tform_prestec2::Tform_prestec2()
     declareButtons();
     declareBoxes();
     declareGrid();
+    // Another window may return, renew or reserve for the reader who is being served, or change the reader.
+    followTables({"Prestecs.db", "Lectors.db"}, [this] { refresh(); });
     // The first ranking of the day is the slow one: let it be counted before any reader is waiting.
     rankingTimer.start();
 
@@ -170,10 +172,6 @@ void Tform_prestec2::showReader(const QString& card) {
     attend([this] { loadReader(); });
 }
 
-void Tform_prestec2::broughtForward() {
-    if (!attending_) refresh();
-}
-
 bool Tform_prestec2::previewKey(const QKeyEvent& event) {
     Timer1.start();
     return passScanOn(event, *DBGrid1, *scanBox());
@@ -192,7 +190,8 @@ void Tform_prestec2::attend(const Handler& action) {
 void Tform_prestec2::serve(const Handler& action) {
     attend([&] {
         attend(action);
-        refresh();
+        rereadTables();
+        if (lastAction_) Query1.locate("autoindex", lastAction_->row());
         focus(scanBox());
     });
 }
@@ -247,8 +246,9 @@ void Tform_prestec2::refresh() {
     if (!reader_) return;
     EstatLector();
     if (!reader_) return clear();
-    Query1.open();
-    if (lastAction_) Query1.locate("autoindex", lastAction_->row());
+    const db::Value row = Query1["autoindex"];
+    Query1.refresh();
+    if (!row.isBlank()) Query1.locate("autoindex", row);
     rankingTimer.start();
 }
 

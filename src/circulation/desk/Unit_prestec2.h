@@ -12,7 +12,6 @@ public:
 
     /// As if that card had been scanned. Does nothing while a window of its own is open over the desk.
     void showReader(const QString& card);
-    void broughtForward();
 
 private:
     void declareButtons();
@@ -26,6 +25,7 @@ private:
     void ComprovarLector();
     void refuseUnknownCard(const QString& card);
     void EstatLector();
+    /// The reader and the list as the database holds them, on the same row while it is there.
     void refresh();
     void forgetReader();
     void clear();

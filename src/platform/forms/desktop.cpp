@@ -94,6 +94,8 @@ void Desktop::add(Form* form, bool modal) {
     form->shadow_->show();
     form->show();
     activate(*form);
+    // It has just read what it shows.
+    form->stale_ = false;
     form->opened();
 }
 
@@ -116,8 +118,16 @@ void Desktop::freeClosedForms() {
 }
 
 void Desktop::afterHandler() {
+    catchUp();
     updateStates();
     if (!closedForms_.isEmpty()) freeing_.start();
+}
+
+/// Only once the last handler has ended: one that waits in a box may be using the rows that a reread would replace.
+void Desktop::catchUp() {
+    if (catchingUp_ || handlerIsRunning()) return;
+    const QScopedValueRollback catchingUp(catchingUp_, true);
+    for (Form* form : QList(forms_)) form->catchUp();
 }
 
 void Desktop::updateStates() {
@@ -163,6 +173,7 @@ void Desktop::restack() {
         guarded([former] { former->deactivated(); });
     }
     if (front) {
+        front->stale_ = true;
         front->showAsActive(true);
         front->restoreFocus();
         guarded([front] { front->activated(); });

@@ -34,6 +34,7 @@ private:
     void sendToBack(Form& form) override;
     void place(Form& form) override;
     void afterHandler();
+    void catchUp();
     void raiseWithSubordinates(Form& form);
     void restack();
     void freeClosedForms();
@@ -42,7 +43,7 @@ private:
     QList<Form*> closedForms_;
     QPointer<Form> shownAsActive_;
     QTimer freeing_;
-    bool updating_ = false, placing_ = false;
+    bool updating_ = false, placing_ = false, catchingUp_ = false;
 };
 
 }  // namespace kelpo

@@ -180,6 +180,29 @@ bool Form::isActive() const {
     return Surface::instance()->active() == this;
 }
 
+void Form::followTables(const QStringList& tables, Handler reread) {
+    followed_ = tables;
+    reread_ = std::move(reread);
+    seen_ = revisions();
+}
+
+void Form::rereadTables() {
+    seen_ = revisions();
+    stale_ = false;
+    if (reread_) reread_();
+}
+
+void Form::catchUp() {
+    if (!reread_ || closed_ || isHeld() || (!stale_ && revisions() == seen_)) return;
+    guarded([this] { rereadTables(); });
+}
+
+std::vector<qint64> Form::revisions() const {
+    std::vector<qint64> revisions;
+    for (const QString& table : followed_) revisions.push_back(db::revision(table));
+    return revisions;
+}
+
 void Form::showAsActive(bool active) {
     for (QWidget* part : std::initializer_list<QWidget*>{titleBar_, titleBar_->title}) {
         part->setProperty("active", active);

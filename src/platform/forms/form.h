@@ -60,6 +60,13 @@ public:
     QWidget* focusedControl() const { return focused_; }
     void updateStates();
 
+    /// Keeps what it shows of these tables as the database holds them: `reread` runs when the window comes to the
+    /// front again, and after any action of the program that wrote one of them, once no handler is running and while
+    /// the window is not held.
+    void followTables(const QStringList& tables, Handler reread);
+    /// Reads them again now, as after an action of its own.
+    void rereadTables();
+
     /// Work that the user waits for: the hourglass shows, the window keeps painting, and `notWorking` is false until
     /// the work ends, however it ends.
     void work(const Handler& task);
@@ -127,6 +134,9 @@ private:
     void finishClosing();
     QList<QWidget*> tabStops() const;
     QSize wantedSize();
+    /// Rereads the followed tables if they changed, or if it came to the front since it last read them.
+    void catchUp();
+    std::vector<qint64> revisions() const;
 
     TitleBar* titleBar_;
     QWidget* body_ = new QWidget(this);
@@ -137,6 +147,10 @@ private:
     QPointer<Form> opener_;
     QList<QPointer<Form>> subordinates_;
     QSize leastSize_;
+    QStringList followed_;
+    Handler reread_;
+    std::vector<qint64> seen_;
+    bool stale_ = false;
     int holds_ = 0;
     bool modal_ = false, onTop_ = false, placedByUser_ = false, maximised_ = false;
     bool isClosing_ = false, closed_ = false, forced_ = false, working_ = false;
