@@ -279,7 +279,7 @@ TEST_F(Agenda, AnAlarmRingsUpToTheEndOfItsDayAndDoneGoesOnToTheNextMonth) {
     setClock("31/01/2025 23:57:30");
     wait(30'000);
     window("form_agenda_alarma").shot().press("Ctrl+T");
-    EXPECT_EQ(stored("Tancar la sala")["hora_alarma"].time(), QTime(23, 59, 59));
+    EXPECT_EQ(stored("Tancar la sala")["hora_alarma"].time(), QTime(23, 57)) << "its own time stays";
     wait(60'000);
     EXPECT_FALSE(window("form_agenda_alarma").isOpen());
 
@@ -300,13 +300,50 @@ TEST_F(Agenda, AnAlarmRingsUpToTheEndOfItsDayAndDoneGoesOnToTheNextMonth) {
     EXPECT_EQ(next["fet"], "No");
 }
 
+TEST_F(Agenda, AnAlarmPutOffRingsAgainWithoutHoldingBackOthersAndNextWeekAtItsOwnTime) {
+    entry("Reunió", {{"programacio", Weekly},
+                     {"d1", true},
+                     {"hora", QTime(10, 0)},
+                     {"hora_activa", true},
+                     {"alarma_activa", true},
+                     {"hora_alarma", QTime(10, 0)}});
+    wait(30'000);
+    window("form_agenda_alarma").press("Ctrl+T");
+    entry("Trucar a la impremta", {{"alarma_activa", true}, {"hora_alarma", QTime(10, 1)}});
+    setClock("10/03/2025 10:01");
+    wait(30'000);
+    auto other = window("form_agenda_alarma");
+    ASSERT_TRUE(other.isOpen());
+    EXPECT_EQ(other.text("DBMemo1"), "Trucar a la impremta");
+    other.press("Esc");
+    wait(60'000);
+    EXPECT_FALSE(window("form_agenda_alarma").isOpen()) << "put off until 10:05";
+
+    setClock("10/03/2025 10:05:30");
+    wait(30'000);
+    auto again = window("form_agenda_alarma");
+    EXPECT_EQ(again.text("DBMemo1"), "Reunió");
+    again.press("Ctrl+T");
+    setClock("10/03/2025 10:11");
+    wait(30'000);
+    window("form_agenda_alarma").press("Ctrl+G");
+    const db::Record next = db::first("SELECT * FROM 'Agenda.db' WHERE data=:d", {{"d", date("17/03/2025")}});
+    EXPECT_EQ(next["hora_alarma"].time(), QTime(10, 0));
+    EXPECT_EQ(next["hora"].time(), QTime(10, 0));
+    EXPECT_TRUE(next["alarma_activa"].flag() && next["hora_activa"].flag());
+
+    setClock("17/03/2025 10:00");
+    wait(30'000);
+    EXPECT_EQ(window("form_agenda_alarma").text("DBMemo1"), "Reunió");
+}
+
 TEST_F(Agenda, TheDayViewFollowsWhatItsAlarmDid) {
     entry("Hora del conte", {{"programacio", Daily}, {"alarma_activa", true}, {"hora_alarma", QTime(10, 0)}});
     auto agenda = open("menu_agenda");
     EXPECT_THAT(agenda.column("DBGrid1", "Activitat"), ElementsAre("Hora del conte"));
     wait(30'000);
     window("form_agenda_alarma").press("Ctrl+T");
-    EXPECT_THAT(agenda.column("DBGrid1", "Hora avís"), ElementsAre("10:05:00"));
+    EXPECT_THAT(agenda.column("DBGrid1", "Hora avís"), ElementsAre("10:00:00"));
 
     agenda.click("BtnSeguent");
     EXPECT_THAT(agenda.column("DBGrid1", "Activitat"), IsEmpty());

@@ -13,8 +13,10 @@ Tform_agenda_alarma::Tform_agenda_alarma(const db::Record& entry)
     BtnCancellar->hint("Desactivar l'alarma [Esc]").onClick([this] {
         settle("alarma_activa=false, hora_alarma=NULL");
     });
+    // The entry keeps its own alarm time, which its next occurrence copies.
     BtnRellotge->hint("Tornar a avisar d'aquí a 5 minuts [Ctrl+T]").onClick([this] {
-        settle("hora_alarma=:time", {{"time", snoozedUntil(now().time())}});
+        const auto leave = qScopeGuard([this] { close(); });
+        putOffAgendaAlarm(entry_, {today(), snoozedUntil(now().time())});
     });
     // A recurring entry goes on to its next occurrence, as from the day view.
     BtnVist->primary().hint("Marquem l'activitat com a feta [Ctrl+G]").onClick([this] {

@@ -26,10 +26,14 @@ public:
 
 private:
     friend void showInventoryMode(bool running);
+    friend void pollAgendaAlarms();
+    friend void putOffAgendaAlarm(const db::Value& entry, const QDateTime& until);
 
     void blinkInventoryCaption();
 
     QWidget* mainWindow_;
+    /// Agenda entries whose alarm rings again only then; their own alarm time stays for their next occurrences.
+    std::map<qint64, QDateTime> alarmsPutOff_;
 };
 
 /// Those of the main window that is open.
@@ -68,6 +72,8 @@ void remindOfPendingTasksEvery(int minutes);
 
 /// The periodic work of the agenda's and the services' watchers.
 void pollAgendaAlarms();
+/// The entry's alarm rings again at that moment rather than at once, while this program runs.
+void putOffAgendaAlarm(const db::Value& entry, const QDateTime& until);
 void warnOfEndingServices();
 /// While an inventory runs the caption blinks, and its scan and finish may be opened.
 void showInventoryMode(bool running);
