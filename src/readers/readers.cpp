@@ -123,7 +123,7 @@ void removeReaderHistory(const QString& card) {
 /// among equals.
 int appendNotice(const QString& notice, const NoticeReaders& readers) {
     QString condition = "WHERE dni<>'0000000000'";
-    db::Params params{{"separator", "\n"}, {"notice", notice}};
+    db::Params params{{"notice", notice}};
     if (const QString from = readers.fromSurnames.trimmed(); !from.isEmpty()) {
         condition += " AND cognoms>=:from";
         params.emplace_back("from", from);
@@ -139,7 +139,16 @@ int appendNotice(const QString& notice, const NoticeReaders& readers) {
         condition += " AND cognoms<:after";
         params.emplace_back("after", after);
     }
-    return db::execute("UPDATE 'Lectors.db' SET avisos=avisos+:separator+:notice " + condition, params);
+    // A line goes only between two notices. Those who had some are written first, so that a first notice, once
+    // written, is not followed by itself.
+    const QString hasNone = "(avisos IS NULL OR avisos='')";
+    return db::transaction([&] {
+        db::Params following = params;
+        following.emplace_back("separator", "\n");
+        const int added = db::execute(
+            "UPDATE 'Lectors.db' SET avisos=avisos+:separator+:notice " + condition + " AND NOT " + hasNone, following);
+        return added + db::execute("UPDATE 'Lectors.db' SET avisos=:notice " + condition + " AND " + hasNone, params);
+    });
 }
 
 }  // namespace kelpo

@@ -23,7 +23,7 @@ TEST_F(BulkNotices, TheDefaultsReachEveryoneWhoTakesPublicityWhateverTheCaseOrAc
     window.type("Memo1", "Tancat el dia 24.").shot().press("Ctrl+G");
     EXPECT_THAT(noticed(), ElementsAre("Àlvarez Puig", "de la Torre", "Martí Roca", "Múrcia Soler", "Roca Vila"));
     EXPECT_EQ(notices(alvarez), "Porta el carnet.\nTancat el dia 24.");
-    EXPECT_EQ(notices(torre), "\nTancat el dia 24.");
+    EXPECT_EQ(notices(torre), "Tancat el dia 24.");
     EXPECT_EQ(library.reader("0000000000")["avisos"].text(), "");
     EXPECT_TRUE(window.isEnabled("BtnSortir") && window.isEnabled("BtnVist"));
 }
@@ -34,14 +34,14 @@ TEST_F(BulkNotices, GravarSaysHowManyItReachedAndAddsNothingAgainUntilSomethingC
     EXPECT_EQ(window.text("Label1"), "L'avís s'ha afegit a 5 lectors.");
     expectBox("Aquest avís ja s'ha afegit a aquests lectors.");
     window.shot().click("BtnVist");
-    EXPECT_EQ(notices(torre), "\nTancat el dia 24.");
+    EXPECT_EQ(notices(torre), "Tancat el dia 24.");
 
     window.type("ComboBox3", "N").type("ComboBox4", "N");
     EXPECT_EQ(window.text("Label1"), "L'últim avís es va afegir a 5 lectors.");
     window.click("CheckBox1").press("Ctrl+G");
     EXPECT_EQ(window.text("Label1"), "L'avís s'ha afegit a 1 lector.");
-    EXPECT_EQ(notices(nadal), "\nTancat el dia 24.");
-    EXPECT_EQ(notices(torre), "\nTancat el dia 24.");
+    EXPECT_EQ(notices(nadal), "Tancat el dia 24.");
+    EXPECT_EQ(notices(torre), "Tancat el dia 24.");
 }
 
 TEST_F(BulkNotices, EachFilterNarrowsTheReaders) {
