@@ -303,6 +303,7 @@ private:
                                            {"dataavisre", deadline},
                                            {"retornat", "No"},
                                            {"prorrogat", "0"},
+                                           {"max_prorrogues", "0"},
                                            {"avismoros", false},
                                            {"n_avis", "0"},
                                            {"data_darrer_avis", made}});

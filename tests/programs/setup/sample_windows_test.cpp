@@ -1,3 +1,4 @@
+#include "circulation/rules/borrower.h"
 #include "platform/printing/chart.h"
 #include "shell/cover/Unit_caratula.h"
 #include "shell/cover/pending_tasks.h"
@@ -67,6 +68,27 @@ TEST_F(SampleAtWork, ShowsItsPastFiguresItsLatePeriodicalItsContactsAndItsMail) 
     EXPECT_EQ(mailbox.text("Label2"), "Total Cartes: 2");
     EXPECT_EQ(mailbox.column("DBGrid1", "Títol").value(0), "Horari d'estiu");
     EXPECT_TRUE(mailbox.isEnabled("BtnAvisos"));
+}
+
+TEST_F(SampleAtWork, ItsReservationsHoldWhatOneMadeAtTheDeskHolds) {
+    const QString reservations = "FROM 'Prestecs.db' WHERE retornat='No' AND datapreste IS NULL";
+    for (const char* column :
+         {"nregistre", "dni", "datareserv", "prorrogat", "max_prorrogues", "n_avis", "avismoros", "data_darrer_avis"})
+        EXPECT_EQ(db::scalar(QString("SELECT COUNT(*) %1 AND %2 IS NULL").arg(reservations, column)).integer(), 0)
+            << column;
+
+    std::optional<Borrower> reader;
+    QString number;
+    for (const db::Record& row : db::all("SELECT dni, nregistre " + reservations + " ORDER BY autoindex")) {
+        reader = findBorrower(row["dni"].text());
+        number = row["nregistre"].text();
+        if (reader && reader->mayBorrow()) break;
+    }
+    ASSERT_TRUE(reader && reader->mayBorrow());
+    auto desk = open("menu_prestec2").scan("Edit1", reader->card).shot("reservation");
+    const QStringList numbers = desk.column("DBGrid1", "Nº Registre:");
+    ASSERT_TRUE(numbers.contains(number));
+    EXPECT_EQ(desk.column("DBGrid1", "Pgat.:").value(numbers.indexOf(number)), "0/0");
 }
 
 }  // namespace
