@@ -43,8 +43,9 @@ Tform_prestec2::Tform_prestec2()
     declareButtons();
     declareBoxes();
     declareGrid();
-    // Another window may return, renew or reserve for the reader who is being served, or change the reader.
-    followTables({"Prestecs.db", "Lectors.db"}, [this] { refresh(); });
+    // Another window may return, renew or reserve for the reader who is being served, and with that change the
+    // reader's state.
+    followTables({"Prestecs.db"}, [this] { refresh(); });
     // The first ranking of the day is the slow one: let it be counted before any reader is waiting.
     rankingTimer.start();
 

@@ -188,13 +188,21 @@ void Form::followTables(const QStringList& tables, Handler reread) {
 
 void Form::rereadTables() {
     seen_ = revisions();
-    stale_ = false;
+    stale_ = faulted_ = false;
     if (reread_) reread_();
 }
 
 void Form::catchUp() {
-    if (!reread_ || closed_ || isHeld() || (!stale_ && revisions() == seen_)) return;
-    guarded([this] { rereadTables(); });
+    if (!reread_ || closed_ || isHeld() || (faulted_ && !stale_)) return;
+    // A check or a reread that fails tells nothing: the action that met the fault has told it, and the next one will.
+    // The window shows what it showed, and only its own actions, or coming to the front again, try again, so that a
+    // lost server is not sought at every key.
+    try {
+        if (stale_ || revisions() != seen_) rereadTables();
+    } catch (const std::exception&) {
+        stale_ = false;
+        faulted_ = true;
+    }
 }
 
 std::vector<qint64> Form::revisions() const {

@@ -150,7 +150,7 @@ private:
     QStringList followed_;
     Handler reread_;
     std::vector<qint64> seen_;
-    bool stale_ = false;
+    bool stale_ = false, faulted_ = false;
     int holds_ = 0;
     bool modal_ = false, onTop_ = false, placedByUser_ = false, maximised_ = false;
     bool isClosing_ = false, closed_ = false, forced_ = false, working_ = false;
