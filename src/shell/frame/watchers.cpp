@@ -89,14 +89,14 @@ void remindOfPendingTasksEvery(int minutes) {
 }
 
 void pollAgendaAlarms() {
+    static const QString dueEntries =
+        "SELECT * FROM 'Agenda.db' WHERE data=:data AND alarma_activa='True' AND hora_alarma<=:hora AND fet='No' "
+        "AND codi=:codi ORDER BY hora_alarma, autoindex";
     std::map<qint64, QDateTime>& putOff = watchers().alarmsPutOff_;
     std::erase_if(putOff, [](const auto& entry) { return entry.second <= now(); });
-    for (
-        const db::Record& due : db::all(
-            "SELECT * FROM 'Agenda.db' WHERE data=:data AND alarma_activa='True' AND hora_alarma<=:hora AND fet='No' AND codi=:codi ORDER BY hora_alarma, autoindex",
-            {{"data", today()}, {"hora", now().time()}, {"codi", session.codi_usuari}})) {
+    for (const db::Record& due :
+         db::all(dueEntries, {{"data", today()}, {"hora", now().time()}, {"codi", session.codi_usuari}}))
         if (!putOff.contains(due["autoindex"].integer())) return jumps::agendaAlarm(due);
-    }
 }
 
 void putOffAgendaAlarm(const db::Value& entry, const QDateTime& until) {

@@ -72,9 +72,9 @@ void remindOfPendingTasksEvery(int minutes);
 
 /// The periodic work of the agenda's and the services' watchers.
 void pollAgendaAlarms();
+void warnOfEndingServices();
 /// The entry's alarm rings again at that moment rather than at once, while this program runs.
 void putOffAgendaAlarm(const db::Value& entry, const QDateTime& until);
-void warnOfEndingServices();
 /// While an inventory runs the caption blinks, and its scan and finish may be opened.
 void showInventoryMode(bool running);
 /// The services' watcher runs for those who may manage the services.
