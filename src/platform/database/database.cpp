@@ -13,7 +13,8 @@ namespace {
 
 std::unique_ptr<Connection> current;
 
-/// The table of a move's copy until the alias file points at it, whose one row says whose copy it is.
+/// The table of a move's copy until the alias file points at it, whose one row says whose copy it is, and whether the
+/// copy was whole and checked when the move came to point its alias file at it.
 const QString unfinishedMoveTable = "_kelpo_unfinished_move";
 
 /// A server's database that a library's alias file names holds the moved library itself, whatever mark of its copy a
@@ -299,7 +300,8 @@ std::map<QString, qint64> copyOntoServer(Driver& source, bool replacing, const s
         makeIndexes();
         if (moveMark.isEmpty()) return;
         target.run("DROP TABLE IF EXISTS " + quotedName(unfinishedMoveTable));
-        target.run("CREATE TABLE " + quotedName(unfinishedMoveTable) + " (mark text NOT NULL)");
+        target.run("CREATE TABLE " + quotedName(unfinishedMoveTable) +
+                   " (mark text NOT NULL, copied integer NOT NULL DEFAULT 0)");
         const auto mark = target.prepare("INSERT INTO " + quotedName(unfinishedMoveTable) + " VALUES (" +
                                          target.rowParameter(1) + ')');
         mark->bind(1, moveMark);
@@ -319,7 +321,7 @@ void restoreOnServer(const QString& file, const Place& server, const std::functi
     dropMoveMark(connection().driver());
 }
 
-std::optional<QString> unfinishedMove(const Place& server) {
+std::optional<UnfinishedMove> unfinishedMove(const Place& server) {
     std::unique_ptr<Driver> driver;
     try {
         driver = Driver::open(server, Driver::OpenExisting);
@@ -328,31 +330,46 @@ std::optional<QString> unfinishedMove(const Place& server) {
         if (error.kind == Error::Unreadable) return std::nullopt;
         throw;
     }
-    if (driver->storedTable(unfinishedMoveTable).columns.size() == 0) return std::nullopt;
-    return driver->run("SELECT mark FROM " + quotedName(unfinishedMoveTable)).text();
+    const StoredTable table = driver->storedTable(unfinishedMoveTable);
+    if (table.columns.size() == 0) return std::nullopt;
+    const QString mark = driver->run("SELECT mark FROM " + quotedName(unfinishedMoveTable)).text();
+    // The mark of an earlier build tells no stage: it is taken, as that build took it, for a copy under way.
+    const bool staged =
+        std::ranges::any_of(table.columns, [](const ColumnDef& column) { return column.name == "copied"; });
+    return UnfinishedMove{
+        mark, staged && driver->run("SELECT copied FROM " + quotedName(unfinishedMoveTable)).integer() != 0};
 }
 
 void finishMove(const Place& server, const QString& mark) {
-    if (unfinishedMove(server) != mark) return;
+    if (const std::optional<UnfinishedMove> found = unfinishedMove(server); !found || found->mark != mark) return;
     Driver::open(server, Driver::OpenExisting)->run("DROP TABLE IF EXISTS " + quotedName(unfinishedMoveTable));
 }
 
 qint64 moveToServer(const Place& file, const Place& server, const std::function<void()>& makeIndexes,
                     const RewrittenColumns& rewritten, const QString& mark) {
     const auto source = Driver::open(file, Driver::OpenExisting);
-    const std::optional<QString> found = unfinishedMove(server);
-    if (found && found != mark)
+    const std::optional<UnfinishedMove> found = unfinishedMove(server);
+    if (found && found->mark != mark)
         throw Error(Error::Statement,
                     "La base de dades del servidor té la còpia inacabada del trasllat d'una altra biblioteca, i aquest "
                     "trasllat no hi ha escrit res.");
-    const bool again = found.has_value();
+    // A whole copy may be the library itself, which an alias file already names: it is never replaced, and the
+    // creation of a new copy refuses a database with tables.
+    const bool again = found && !found->copied;
     const OpenInstead target(server, again ? Driver::OpenExisting : Driver::CreateNew);
     const std::map<QString, qint64> copied = copyOntoServer(*source, again, makeIndexes, rewritten, mark);
     if (rowCounts(connection().driver()) != copied || rowCounts(*source) != copied)
         throw Error(Error::Damaged, "Les taules del servidor no tenen les mateixes files que l'arxiu.");
+    // From here on, whichever alias file names the server, the copy stays.
+    if (!mark.isEmpty()) connection().driver().run("UPDATE " + quotedName(unfinishedMoveTable) + " SET copied = 1");
     qint64 rows = 0;
     for (const auto& [table, count] : copied) rows += count;
     return rows;
+}
+
+bool holdsTheSameRows(const Place& file, const Place& server) {
+    return rowCounts(*Driver::open(file, Driver::OpenExisting)) ==
+           rowCounts(*Driver::open(server, Driver::OpenExisting));
 }
 
 void copy(const QString& file, const QString& newFile, const QString& password) {

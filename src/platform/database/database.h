@@ -136,12 +136,19 @@ void restoreOnServer(const QString& file, const Place& server, const std::functi
 /// Copies a library onto an empty database on a server, with its indexes and rewritten columns as in a restore, and
 /// checks that every table holds the same rows there. Gives the number of rows copied. The copy bears `mark` as that
 /// of an unfinished move, in its own transaction, until `finishMove`; a database that bears the same mark, which a
-/// move cut off has left, is taken as empty, and its copy is replaced.
+/// move cut off during its copy has left, is taken as empty, and its copy is replaced. Once checked, the copy's mark
+/// says that it is whole: from then on an alias file may name it, and no move replaces it.
 qint64 moveToServer(const Place& file, const Place& server, const std::function<void()>& makeIndexes,
                     const RewrittenColumns& rewritten, const QString& mark);
-/// The mark of the unfinished move that the server's database bears, if it bears one.
-std::optional<QString> unfinishedMove(const Place& server);
+/// The unfinished move whose mark a server's database bears: whose copy it is, and whether the copy is whole.
+struct UnfinishedMove {
+    QString mark;
+    bool copied = false;
+};
+std::optional<UnfinishedMove> unfinishedMove(const Place& server);
 /// Takes the mark of an unfinished move from the server's database, when it is `mark`: the move is done.
 void finishMove(const Place& server, const QString& mark);
+/// Whether every table holds as many rows on the server as in the file.
+bool holdsTheSameRows(const Place& file, const Place& server);
 
 }  // namespace kelpo::db

@@ -116,16 +116,31 @@ QString moveLibrary(const QString& aliasFile, const QString& server, const QStri
     // A clear password reaches the server sealed, under a key that the alias file keeps before anything is sealed.
     giveSealingKey(alias, aliasFile);
     const QString mark = moveMark(alias, file);
-    if (db::unfinishedMove(onServer) == mark)
+    const std::optional<db::UnfinishedMove> left = db::unfinishedMove(onServer);
+    const bool whole = left && left->mark == mark && left->copied;
+    if (whole) {
+        // A move cut off once its copy was whole: an alias file may name the server already, and the desks work
+        // there. The copy stays; this alias file only comes to name it too, while it holds what the file holds.
+        if (!db::holdsTheSameRows(file, onServer))
+            throw Error(
+                "La base de dades del servidor té la còpia sencera d'aquesta biblioteca que un trasllat anterior va "
+                "deixar, però les seves taules ja no tenen les mateixes files que l'arxiu: potser s'hi treballa des "
+                "d'un lloc de treball que ja hi apunta. No s'ha tocat res.");
+        std::cout << "La base de dades del servidor ja té la còpia sencera d'aquesta biblioteca, que un trasllat "
+                     "anterior va fer i comprovar. No es torna a copiar."
+                  << std::endl;
+    } else if (left && left->mark == mark) {
         std::cout
             << "La base de dades del servidor té la còpia d'aquesta biblioteca que un trasllat anterior va deixar a "
                "mitges. Se substitueix per una de nova."
             << std::endl;
+    }
     const qint64 rows =
-        db::moveToServer(file, onServer, createMissingIndexes, sealedOnTheWay(alias[sealingKeyLine]), mark);
+        whole ? 0 : db::moveToServer(file, onServer, createMissingIndexes, sealedOnTheWay(alias[sealingKeyLine]), mark);
     alias.set("data_server", server);
     alias.replace(aliasFile);
     db::finishMove(onServer, mark);
+    if (whole) return QString("%1 ja hi apunta. L'arxiu de dades queda com era.").arg(aliasFile);
     return QString("S'han copiat %1 files al servidor, i %2 ja hi apunta. L'arxiu de dades queda com era.")
         .arg(rows)
         .arg(aliasFile);

@@ -349,7 +349,8 @@ TEST(SetupMove, AMoveKilledAtAnyMomentIsEndedByTheNextOne) {
     };
 
     // An alias file that cannot take the server's line leaves a whole copy, which is this move's own: another
-    // library's move refuses it, and the next move of this one replaces it.
+    // library's move refuses it, and the next move of this one comes to name it, without copying it again. A row that
+    // a desk changed there meanwhile stays.
     const QString unfinished = newPlace(library, {}, Engine::Server).server;
     Alias withKey = old;
     withKey.set(sealingKeyLine, newSealingKey());
@@ -366,9 +367,15 @@ TEST(SetupMove, AMoveKilledAtAnyMomentIsEndedByTheNextOne) {
     EXPECT_THAT(refused.errors.toStdString(), testing::HasSubstr("d'una altra biblioteca"));
     EXPECT_THAT(refused.errors.toStdString(), Not(testing::HasSubstr("no s'ha tocat")));
     EXPECT_EQ(Alias::read(aliasFile)["data_server"], "");
+    const QString changed = "SELECT COUNT(*) FROM autor WHERE nom = 'Canviat al servidor';";
+    runTool("psql", {"-X", "-A", "-t", unfinished},
+            "UPDATE autor SET nom = 'Canviat al servidor' WHERE nom = (SELECT min(nom) FROM autor);");
+    ASSERT_EQ(runTool("psql", {"-X", "-A", "-t", unfinished}, changed.toUtf8()).output.trimmed(), "1");
     const ToolResult resumed = setUp({"move", library, unfinished});
     ASSERT_EQ(resumed.exitCode, 0) << resumed.errors.toStdString();
-    EXPECT_THAT(resumed.output.toStdString(), testing::HasSubstr("va deixar a mitges"));
+    EXPECT_THAT(resumed.output.toStdString(), testing::AllOf(testing::HasSubstr("No es torna a copiar"),
+                                                             Not(testing::HasSubstr("va deixar a mitges"))));
+    EXPECT_EQ(runTool("psql", {"-X", "-A", "-t", unfinished}, changed.toUtf8()).output.trimmed(), "1");
     expectWholeCopy(unfinished);
 
     // The length of a whole move, when the key is there already.
@@ -609,6 +616,81 @@ TEST_F(FileLibrary, ARestoreKilledAtAnyMomentLeavesTheOldDatabaseOrTheRestoredOn
                      .arg(seed)
                      .arg(old)
                      .toStdString();
+}
+
+/// What the server's own shell gives for a statement.
+QString onServer(const QString& server, const QString& sql) {
+    return runTool("psql", {"-X", "-A", "-t", "-v", "ON_ERROR_STOP=1", server}, sql.toUtf8()).output.trimmed();
+}
+
+/// Once a move's copy is whole and checked, an alias file may come to name it at any moment, and the desks work there:
+/// a move cut off then leaves a copy that no later move replaces, not even one run with an alias file of before the
+/// move while no desk has opened the library there yet. Such a move comes to name the copy too while it holds as many
+/// rows as the file, and otherwise refuses and touches nothing.
+TEST(SetupMove, OnceItsCopyIsWholeNoMoveReplacesIt) {
+    const QTemporaryDir folder;
+    const QString library = folder.filePath("biblioteca"), aliasFile = library + "/alias.conf",
+                  before = folder.filePath("abans.conf");
+    ASSERT_EQ(setUp({"new", library, "--sample", "small"}).exitCode, 0);
+    const QByteArray unmoved = readFile(aliasFile), file = readFile(db::fileIn(library + "/Dades"));
+    ASSERT_FALSE(Alias::read(aliasFile)[sealingKeyLine].isEmpty());
+    const QString written = "SELECT COUNT(*) FROM autor WHERE nom = 'Escrit al servidor';";
+
+    // Killed the moment its alias file came to name the server; then a desk writes there, straight away, a row that
+    // changes the count of a table or one that does not.
+    for (const bool added : {true, false}) {
+        SCOPED_TRACE(added ? "a row added on the server" : "a row changed on the server");
+        writeFile(aliasFile, unmoved);
+        const QString server = newPlace(library, {}, Engine::Server).server;
+        QProcess move;
+        move.start(siblingProgram("kelpo-setup"), {"move", library, server});
+        ASSERT_TRUE(move.waitForStarted());
+        while (move.state() == QProcess::Running && Alias::read(aliasFile)["data_server"].isEmpty()) {
+        }
+        move.kill();
+        ASSERT_TRUE(move.waitForFinished());
+        ASSERT_EQ(Alias::read(aliasFile)["data_server"], server);
+        ASSERT_TRUE(bearsMoveMark(server));
+        onServer(server, added
+                             ? "INSERT INTO autor (nom) VALUES ('Escrit al servidor');"
+                             : "UPDATE autor SET nom = 'Escrit al servidor' WHERE nom = (SELECT min(nom) FROM autor);");
+        ASSERT_EQ(onServer(server, written), "1");
+
+        writeFile(before, unmoved);
+        const ToolResult late = setUp({"move", library, server, "--alias", before});
+        EXPECT_THAT(late.output.toStdString(), Not(testing::HasSubstr("va deixar a mitges")));
+        if (added) {
+            EXPECT_EQ(late.exitCode, 1);
+            EXPECT_THAT(late.errors.toStdString(), testing::HasSubstr("No s'ha tocat res"));
+            EXPECT_TRUE(readFile(before) == unmoved);
+        } else {
+            EXPECT_EQ(late.exitCode, 0) << late.errors.toStdString();
+            EXPECT_THAT(late.output.toStdString(), testing::HasSubstr("No es torna a copiar"));
+            EXPECT_EQ(Alias::read(before)["data_server"], server);
+            EXPECT_FALSE(bearsMoveMark(server));
+        }
+        EXPECT_EQ(onServer(server, written), "1");
+        EXPECT_TRUE(readFile(db::fileIn(library + "/Dades")) == file);
+    }
+
+    // Cut off once the copy was whole, before its alias file could name the server; the desks go on in the file, and
+    // the copy no longer holds what the file holds.
+    writeFile(aliasFile, unmoved);
+    const QString server = newPlace(library, {}, Engine::Server).server;
+    ASSERT_TRUE(QDir().mkpath(aliasFile + ".nou/tapat"));
+    ASSERT_EQ(setUp({"move", library, server}).exitCode, 1);
+    ASSERT_TRUE(QDir(aliasFile + ".nou").removeRecursively());
+    ASSERT_TRUE(bearsMoveMark(server));
+    const QString authors = onServer(server, "SELECT COUNT(*) FROM autor;");
+    db::open(libraryPlace(Alias::read(aliasFile)));
+    db::insert("Autor.db", {{"nom", "Escrit a l'arxiu"}});
+    db::close();
+    const ToolResult late = setUp({"move", library, server});
+    EXPECT_EQ(late.exitCode, 1);
+    EXPECT_THAT(late.errors.toStdString(), testing::HasSubstr("ja no tenen les mateixes files que l'arxiu"));
+    EXPECT_EQ(Alias::read(aliasFile)["data_server"], "");
+    EXPECT_EQ(onServer(server, "SELECT COUNT(*) FROM autor;"), authors);
+    EXPECT_TRUE(bearsMoveMark(server));
 }
 
 /// Whatever sorts them, the engine or the program, and whichever the engine, texts come in one order.
