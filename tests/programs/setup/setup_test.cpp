@@ -623,10 +623,10 @@ QString onServer(const QString& server, const QString& sql) {
     return runTool("psql", {"-X", "-A", "-t", "-v", "ON_ERROR_STOP=1", server}, sql.toUtf8()).output.trimmed();
 }
 
-/// Once a move's copy is whole and checked, an alias file may come to name it at any moment, and the desks work there:
-/// a move cut off then leaves a copy that no later move replaces, not even one run with an alias file of before the
-/// move while no desk has opened the library there yet. Such a move comes to name the copy too while it holds as many
-/// rows as the file, and otherwise refuses and touches nothing.
+/// A move's copy still under way is the next move's to replace. Once whole and checked, an alias file may come to name
+/// it at any moment, and the desks work there: a move cut off then leaves a copy that no later move replaces, not even
+/// one run with an alias file of before the move while no desk has opened the library there yet. Such a move comes to
+/// name the copy too while it holds as many rows as the file, and otherwise refuses and touches nothing.
 TEST(SetupMove, OnceItsCopyIsWholeNoMoveReplacesIt) {
     const QTemporaryDir folder;
     const QString library = folder.filePath("biblioteca"), aliasFile = library + "/alias.conf",
@@ -635,6 +635,26 @@ TEST(SetupMove, OnceItsCopyIsWholeNoMoveReplacesIt) {
     const QByteArray unmoved = readFile(aliasFile), file = readFile(db::fileIn(library + "/Dades"));
     ASSERT_FALSE(Alias::read(aliasFile)[sealingKeyLine].isEmpty());
     const QString written = "SELECT COUNT(*) FROM autor WHERE nom = 'Escrit al servidor';";
+
+    // Killed while its copy was under way, before it was checked: the next move replaces it, as its own.
+    {
+        const QString server = newPlace(library, {}, Engine::Server).server;
+        const QString stage = "SELECT copied FROM _kelpo_unfinished_move;";
+        QProcess move;
+        move.start(siblingProgram("kelpo-setup"), {"move", library, server});
+        ASSERT_TRUE(move.waitForStarted());
+        while (move.state() == QProcess::Running && onServer(server, stage) != "0") {
+        }
+        move.kill();
+        ASSERT_TRUE(move.waitForFinished());
+        ASSERT_EQ(onServer(server, stage), "0");
+        ASSERT_EQ(Alias::read(aliasFile)["data_server"], "");
+        const ToolResult again = setUp({"move", library, server});
+        EXPECT_EQ(again.exitCode, 0) << again.errors.toStdString();
+        EXPECT_THAT(again.output.toStdString(), testing::HasSubstr("va deixar a mitges"));
+        EXPECT_EQ(Alias::read(aliasFile)["data_server"], server);
+        EXPECT_FALSE(bearsMoveMark(server));
+    }
 
     // Killed the moment its alias file came to name the server; then a desk writes there, straight away, a row that
     // changes the count of a table or one that does not.
