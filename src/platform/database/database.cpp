@@ -1,6 +1,8 @@
 #include "platform/database/database.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <utility>
 
@@ -13,8 +15,8 @@ namespace {
 
 std::unique_ptr<Connection> current;
 
-/// The table of a move's copy until the alias file points at it, whose one row says whose copy it is, and whether the
-/// copy was whole and checked when the move came to point its alias file at it.
+/// The table of a move's copy until the alias file points at it, whose one row says whose copy it is, and, once the
+/// copy is whole and checked, the fingerprint of the file that it was made from.
 const QString unfinishedMoveTable = "_kelpo_unfinished_move";
 
 /// A server's database that a library's alias file names holds the moved library itself, whatever mark of its copy a
@@ -300,8 +302,7 @@ std::map<QString, qint64> copyOntoServer(Driver& source, bool replacing, const s
         makeIndexes();
         if (moveMark.isEmpty()) return;
         target.run("DROP TABLE IF EXISTS " + quotedName(unfinishedMoveTable));
-        target.run("CREATE TABLE " + quotedName(unfinishedMoveTable) +
-                   " (mark text NOT NULL, copied integer NOT NULL DEFAULT 0)");
+        target.run("CREATE TABLE " + quotedName(unfinishedMoveTable) + " (mark text NOT NULL, copied text)");
         const auto mark = target.prepare("INSERT INTO " + quotedName(unfinishedMoveTable) + " VALUES (" +
                                          target.rowParameter(1) + ')');
         mark->bind(1, moveMark);
@@ -337,7 +338,7 @@ std::optional<UnfinishedMove> unfinishedMove(const Place& server) {
     const bool staged =
         std::ranges::any_of(table.columns, [](const ColumnDef& column) { return column.name == "copied"; });
     return UnfinishedMove{
-        mark, staged && driver->run("SELECT copied FROM " + quotedName(unfinishedMoveTable)).integer() != 0};
+        mark, staged ? driver->run("SELECT copied FROM " + quotedName(unfinishedMoveTable)).text() : QString()};
 }
 
 void finishMove(const Place& server, const QString& mark) {
@@ -345,8 +346,13 @@ void finishMove(const Place& server, const QString& mark) {
     Driver::open(server, Driver::OpenExisting)->run("DROP TABLE IF EXISTS " + quotedName(unfinishedMoveTable));
 }
 
+void reopenMove(const Place& server, const QString& mark) {
+    if (const std::optional<UnfinishedMove> found = unfinishedMove(server); !found || found->mark != mark) return;
+    Driver::open(server, Driver::OpenExisting)->run("UPDATE " + quotedName(unfinishedMoveTable) + " SET copied = NULL");
+}
+
 qint64 moveToServer(const Place& file, const Place& server, const std::function<void()>& makeIndexes,
-                    const RewrittenColumns& rewritten, const QString& mark) {
+                    const RewrittenColumns& rewritten, const QString& mark, const QString& copiedFrom) {
     const auto source = Driver::open(file, Driver::OpenExisting);
     const std::optional<UnfinishedMove> found = unfinishedMove(server);
     if (found && found->mark != mark)
@@ -355,21 +361,34 @@ qint64 moveToServer(const Place& file, const Place& server, const std::function<
                     "trasllat no hi ha escrit res.");
     // A whole copy may be the library itself, which an alias file already names: it is never replaced, and the
     // creation of a new copy refuses a database with tables.
-    const bool again = found && !found->copied;
+    const bool again = found && !found->isWhole();
     const OpenInstead target(server, again ? Driver::OpenExisting : Driver::CreateNew);
     const std::map<QString, qint64> copied = copyOntoServer(*source, again, makeIndexes, rewritten, mark);
     if (rowCounts(connection().driver()) != copied || rowCounts(*source) != copied)
         throw Error(Error::Damaged, "Les taules del servidor no tenen les mateixes files que l'arxiu.");
     // From here on, whichever alias file names the server, the copy stays.
-    if (!mark.isEmpty()) connection().driver().run("UPDATE " + quotedName(unfinishedMoveTable) + " SET copied = 1");
+    if (!mark.isEmpty()) {
+        const auto whole = connection().driver().prepare("UPDATE " + quotedName(unfinishedMoveTable) +
+                                                         " SET copied = " + connection().driver().rowParameter(1));
+        whole->bind(1, copiedFrom);
+        whole->run();
+    }
     qint64 rows = 0;
     for (const auto& [table, count] : copied) rows += count;
     return rows;
 }
 
-bool holdsTheSameRows(const Place& file, const Place& server) {
-    return rowCounts(*Driver::open(file, Driver::OpenExisting)) ==
-           rowCounts(*Driver::open(server, Driver::OpenExisting));
+QString fingerprint(const Place& file) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QString database = fileIn(file.folder);
+    for (const QString& part : {database, database + "-wal"}) {
+        QFile bytes(part);
+        // A log that is not there, or holds nothing, is no write.
+        if (!bytes.exists() && part != database) continue;
+        if (!bytes.open(QIODevice::ReadOnly) || !hash.addData(&bytes))
+            throw Error(Error::Unreadable, "No es pot llegir " + part + ": " + bytes.errorString());
+    }
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 void copy(const QString& file, const QString& newFile, const QString& password) {

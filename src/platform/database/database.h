@@ -137,18 +137,22 @@ void restoreOnServer(const QString& file, const Place& server, const std::functi
 /// checks that every table holds the same rows there. Gives the number of rows copied. The copy bears `mark` as that
 /// of an unfinished move, in its own transaction, until `finishMove`; a database that bears the same mark, which a
 /// move cut off during its copy has left, is taken as empty, and its copy is replaced. Once checked, the copy's mark
-/// says that it is whole: from then on an alias file may name it, and no move replaces it.
+/// says that it is whole, made from the file whose `fingerprint` is `copiedFrom`: from then on an alias file may name
+/// it, and no move replaces it.
 qint64 moveToServer(const Place& file, const Place& server, const std::function<void()>& makeIndexes,
-                    const RewrittenColumns& rewritten, const QString& mark);
-/// The unfinished move whose mark a server's database bears: whose copy it is, and whether the copy is whole.
+                    const RewrittenColumns& rewritten, const QString& mark, const QString& copiedFrom = {});
+/// The unfinished move whose mark a server's database bears: whose copy it is, and, once the copy is whole, the
+/// fingerprint of the file that it was made from.
 struct UnfinishedMove {
-    QString mark;
-    bool copied = false;
+    QString mark, copiedFrom;
+    bool isWhole() const { return !copiedFrom.isEmpty(); }
 };
 std::optional<UnfinishedMove> unfinishedMove(const Place& server);
 /// Takes the mark of an unfinished move from the server's database, when it is `mark`: the move is done.
 void finishMove(const Place& server, const QString& mark);
-/// Whether every table holds as many rows on the server as in the file.
-bool holdsTheSameRows(const Place& file, const Place& server);
+/// Takes a whole copy, of `mark`, for one under way again: no alias file could come to name it.
+void reopenMove(const Place& server, const QString& mark);
+/// What the bytes of a library's file, and of its log, say of it: the same until something writes there.
+QString fingerprint(const Place& file);
 
 }  // namespace kelpo::db

@@ -116,16 +116,17 @@ QString moveLibrary(const QString& aliasFile, const QString& server, const QStri
     // A clear password reaches the server sealed, under a key that the alias file keeps before anything is sealed.
     giveSealingKey(alias, aliasFile);
     const QString mark = moveMark(alias, file);
+    const QString copiedFrom = db::fingerprint(file);
     const std::optional<db::UnfinishedMove> left = db::unfinishedMove(onServer);
-    const bool whole = left && left->mark == mark && left->copied;
+    const bool whole = left && left->mark == mark && left->isWhole();
     if (whole) {
         // A move cut off once its copy was whole: an alias file may name the server already, and the desks work
-        // there. The copy stays; this alias file only comes to name it too, while it holds what the file holds.
-        if (!db::holdsTheSameRows(file, onServer))
+        // there. The copy stays; this alias file comes to name it too, while the file is as it was copied.
+        if (left->copiedFrom != copiedFrom)
             throw Error(
                 "La base de dades del servidor té la còpia sencera d'aquesta biblioteca que un trasllat anterior va "
-                "deixar, però les seves taules ja no tenen les mateixes files que l'arxiu: potser s'hi treballa des "
-                "d'un lloc de treball que ja hi apunta. No s'ha tocat res.");
+                "deixar, però des d'aleshores s'ha escrit a l'arxiu de dades, i potser un altre arxiu d'àlies ja "
+                "apunta a la còpia i s'hi treballa. No s'ha tocat res.");
         std::cout << "La base de dades del servidor ja té la còpia sencera d'aquesta biblioteca, que un trasllat "
                      "anterior va fer i comprovar. No es torna a copiar."
                   << std::endl;
@@ -135,10 +136,23 @@ QString moveLibrary(const QString& aliasFile, const QString& server, const QStri
                "mitges. Se substitueix per una de nova."
             << std::endl;
     }
-    const qint64 rows =
-        whole ? 0 : db::moveToServer(file, onServer, createMissingIndexes, sealedOnTheWay(alias[sealingKeyLine]), mark);
+    const qint64 rows = whole ? 0
+                              : db::moveToServer(file, onServer, createMissingIndexes,
+                                                 sealedOnTheWay(alias[sealingKeyLine]), mark, copiedFrom);
     alias.set("data_server", server);
-    alias.replace(aliasFile);
+    try {
+        alias.replace(aliasFile);
+    } catch (const Error&) {
+        // No alias file came to name the copy just made, and the desks go on in the file: the next move makes the
+        // copy again. One found whole may be named by another alias file already, and stays whole.
+        if (!whole) {
+            try {
+                db::reopenMove(onServer, mark);
+            } catch (const Error&) {
+            }
+        }
+        throw;
+    }
     db::finishMove(onServer, mark);
     if (whole) return QString("%1 ja hi apunta. L'arxiu de dades queda com era.").arg(aliasFile);
     return QString("S'han copiat %1 files al servidor, i %2 ja hi apunta. L'arxiu de dades queda com era.")

@@ -348,9 +348,8 @@ TEST(SetupMove, AMoveKilledAtAnyMomentIsEndedByTheNextOne) {
                   "");
     };
 
-    // An alias file that cannot take the server's line leaves a whole copy, which is this move's own: another
-    // library's move refuses it, and the next move of this one comes to name it, without copying it again. A row that
-    // a desk changed there meanwhile stays.
+    // An alias file that cannot take the server's line leaves a copy that nothing names, which is this move's own:
+    // another library's move refuses it, and the next move of this one makes it again.
     const QString unfinished = newPlace(library, {}, Engine::Server).server;
     Alias withKey = old;
     withKey.set(sealingKeyLine, newSealingKey());
@@ -367,15 +366,9 @@ TEST(SetupMove, AMoveKilledAtAnyMomentIsEndedByTheNextOne) {
     EXPECT_THAT(refused.errors.toStdString(), testing::HasSubstr("d'una altra biblioteca"));
     EXPECT_THAT(refused.errors.toStdString(), Not(testing::HasSubstr("no s'ha tocat")));
     EXPECT_EQ(Alias::read(aliasFile)["data_server"], "");
-    const QString changed = "SELECT COUNT(*) FROM autor WHERE nom = 'Canviat al servidor';";
-    runTool("psql", {"-X", "-A", "-t", unfinished},
-            "UPDATE autor SET nom = 'Canviat al servidor' WHERE nom = (SELECT min(nom) FROM autor);");
-    ASSERT_EQ(runTool("psql", {"-X", "-A", "-t", unfinished}, changed.toUtf8()).output.trimmed(), "1");
     const ToolResult resumed = setUp({"move", library, unfinished});
     ASSERT_EQ(resumed.exitCode, 0) << resumed.errors.toStdString();
-    EXPECT_THAT(resumed.output.toStdString(), testing::AllOf(testing::HasSubstr("No es torna a copiar"),
-                                                             Not(testing::HasSubstr("va deixar a mitges"))));
-    EXPECT_EQ(runTool("psql", {"-X", "-A", "-t", unfinished}, changed.toUtf8()).output.trimmed(), "1");
+    EXPECT_THAT(resumed.output.toStdString(), testing::HasSubstr("va deixar a mitges"));
     expectWholeCopy(unfinished);
 
     // The length of a whole move, when the key is there already.
@@ -626,28 +619,33 @@ QString onServer(const QString& server, const QString& sql) {
 /// A move's copy still under way is the next move's to replace. Once whole and checked, an alias file may come to name
 /// it at any moment, and the desks work there: a move cut off then leaves a copy that no later move replaces, not even
 /// one run with an alias file of before the move while no desk has opened the library there yet. Such a move comes to
-/// name the copy too while it holds as many rows as the file, and otherwise refuses and touches nothing.
+/// name the copy too while the file is as it was copied, and otherwise refuses and touches nothing.
 TEST(SetupMove, OnceItsCopyIsWholeNoMoveReplacesIt) {
     const QTemporaryDir folder;
     const QString library = folder.filePath("biblioteca"), aliasFile = library + "/alias.conf",
                   before = folder.filePath("abans.conf");
     ASSERT_EQ(setUp({"new", library, "--sample", "small"}).exitCode, 0);
-    const QByteArray unmoved = readFile(aliasFile), file = readFile(db::fileIn(library + "/Dades"));
+    const QByteArray unmoved = readFile(aliasFile);
     ASSERT_FALSE(Alias::read(aliasFile)[sealingKeyLine].isEmpty());
-    const QString written = "SELECT COUNT(*) FROM autor WHERE nom = 'Escrit al servidor';";
+    const QString onTheServer = "SELECT COUNT(*) FROM autor WHERE nom = 'Escrit al servidor';";
+    const auto writeInTheFile = [&] {
+        db::open(libraryPlace(Alias::read(before)));
+        db::insert("Autor.db", {{"nom", "Escrit a l'arxiu"}});
+        db::close();
+    };
 
     // Killed while its copy was under way, before it was checked: the next move replaces it, as its own.
     {
         const QString server = newPlace(library, {}, Engine::Server).server;
-        const QString stage = "SELECT copied FROM _kelpo_unfinished_move;";
+        const QString underWay = "SELECT COUNT(*) FROM _kelpo_unfinished_move WHERE copied IS NULL;";
         QProcess move;
         move.start(siblingProgram("kelpo-setup"), {"move", library, server});
         ASSERT_TRUE(move.waitForStarted());
-        while (move.state() == QProcess::Running && onServer(server, stage) != "0") {
+        while (move.state() == QProcess::Running && onServer(server, underWay) != "1") {
         }
         move.kill();
         ASSERT_TRUE(move.waitForFinished());
-        ASSERT_EQ(onServer(server, stage), "0");
+        ASSERT_EQ(onServer(server, underWay), "1");
         ASSERT_EQ(Alias::read(aliasFile)["data_server"], "");
         const ToolResult again = setUp({"move", library, server});
         EXPECT_EQ(again.exitCode, 0) << again.errors.toStdString();
@@ -656,11 +654,13 @@ TEST(SetupMove, OnceItsCopyIsWholeNoMoveReplacesIt) {
         EXPECT_FALSE(bearsMoveMark(server));
     }
 
-    // Killed the moment its alias file came to name the server; then a desk writes there, straight away, a row that
-    // changes the count of a table or one that does not.
-    for (const bool added : {true, false}) {
-        SCOPED_TRACE(added ? "a row added on the server" : "a row changed on the server");
+    // Killed the moment its alias file came to name the server; a desk writes there at once, and then a move runs
+    // with the alias file of before: while the file is as it was copied, that alias file comes to name the copy too;
+    // once a desk that still had it wrote in the file, the move refuses. Nothing written is lost.
+    for (const bool fileWritten : {false, true}) {
+        SCOPED_TRACE(fileWritten ? "the file written since" : "the file as it was copied");
         writeFile(aliasFile, unmoved);
+        writeFile(before, unmoved);
         const QString server = newPlace(library, {}, Engine::Server).server;
         QProcess move;
         move.start(siblingProgram("kelpo-setup"), {"move", library, server});
@@ -671,46 +671,31 @@ TEST(SetupMove, OnceItsCopyIsWholeNoMoveReplacesIt) {
         ASSERT_TRUE(move.waitForFinished());
         ASSERT_EQ(Alias::read(aliasFile)["data_server"], server);
         ASSERT_TRUE(bearsMoveMark(server));
-        onServer(server, added
-                             ? "INSERT INTO autor (nom) VALUES ('Escrit al servidor');"
-                             : "UPDATE autor SET nom = 'Escrit al servidor' WHERE nom = (SELECT min(nom) FROM autor);");
-        ASSERT_EQ(onServer(server, written), "1");
+        onServer(server, "INSERT INTO autor (nom) VALUES ('Escrit al servidor');");
+        if (fileWritten) writeInTheFile();
 
-        writeFile(before, unmoved);
         const ToolResult late = setUp({"move", library, server, "--alias", before});
         EXPECT_THAT(late.output.toStdString(), Not(testing::HasSubstr("va deixar a mitges")));
-        if (added) {
+        if (fileWritten) {
             EXPECT_EQ(late.exitCode, 1);
-            EXPECT_THAT(late.errors.toStdString(), testing::HasSubstr("No s'ha tocat res"));
+            EXPECT_THAT(late.errors.toStdString(), testing::AllOf(testing::HasSubstr("s'ha escrit a l'arxiu de dades"),
+                                                                  testing::HasSubstr("No s'ha tocat res")));
             EXPECT_TRUE(readFile(before) == unmoved);
+            EXPECT_TRUE(bearsMoveMark(server));
         } else {
             EXPECT_EQ(late.exitCode, 0) << late.errors.toStdString();
             EXPECT_THAT(late.output.toStdString(), testing::HasSubstr("No es torna a copiar"));
             EXPECT_EQ(Alias::read(before)["data_server"], server);
             EXPECT_FALSE(bearsMoveMark(server));
         }
-        EXPECT_EQ(onServer(server, written), "1");
-        EXPECT_TRUE(readFile(db::fileIn(library + "/Dades")) == file);
+        EXPECT_EQ(onServer(server, onTheServer), "1");
+        Alias onTheFile = Alias::read(aliasFile);
+        onTheFile.set("data_server", {});
+        db::open(libraryPlace(onTheFile));
+        EXPECT_EQ(db::count("SELECT COUNT(*) FROM 'Autor.db' WHERE nom=:nom", {{"nom", "Escrit a l'arxiu"}}),
+                  fileWritten ? 1 : 0);
+        db::close();
     }
-
-    // Cut off once the copy was whole, before its alias file could name the server; the desks go on in the file, and
-    // the copy no longer holds what the file holds.
-    writeFile(aliasFile, unmoved);
-    const QString server = newPlace(library, {}, Engine::Server).server;
-    ASSERT_TRUE(QDir().mkpath(aliasFile + ".nou/tapat"));
-    ASSERT_EQ(setUp({"move", library, server}).exitCode, 1);
-    ASSERT_TRUE(QDir(aliasFile + ".nou").removeRecursively());
-    ASSERT_TRUE(bearsMoveMark(server));
-    const QString authors = onServer(server, "SELECT COUNT(*) FROM autor;");
-    db::open(libraryPlace(Alias::read(aliasFile)));
-    db::insert("Autor.db", {{"nom", "Escrit a l'arxiu"}});
-    db::close();
-    const ToolResult late = setUp({"move", library, server});
-    EXPECT_EQ(late.exitCode, 1);
-    EXPECT_THAT(late.errors.toStdString(), testing::HasSubstr("ja no tenen les mateixes files que l'arxiu"));
-    EXPECT_EQ(Alias::read(aliasFile)["data_server"], "");
-    EXPECT_EQ(onServer(server, "SELECT COUNT(*) FROM autor;"), authors);
-    EXPECT_TRUE(bearsMoveMark(server));
 }
 
 /// Whatever sorts them, the engine or the program, and whichever the engine, texts come in one order.
