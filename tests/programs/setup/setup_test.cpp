@@ -641,10 +641,11 @@ TEST(SetupMove, OnceItsCopyIsWholeNoMoveReplacesIt) {
         QProcess move;
         move.start(siblingProgram("kelpo-setup"), {"move", library, server});
         ASSERT_TRUE(move.waitForStarted());
-        while (move.state() == QProcess::Running && onServer(server, underWay) != "1") {
+        // A move that ends before it was seen under way fails the test below rather than hang it.
+        while (onServer(server, underWay) != "1" && !move.waitForFinished(0)) {
         }
         move.kill();
-        ASSERT_TRUE(move.waitForFinished());
+        move.waitForFinished();
         ASSERT_EQ(onServer(server, underWay), "1");
         ASSERT_EQ(Alias::read(aliasFile)["data_server"], "");
         const ToolResult again = setUp({"move", library, server});
@@ -665,10 +666,10 @@ TEST(SetupMove, OnceItsCopyIsWholeNoMoveReplacesIt) {
         QProcess move;
         move.start(siblingProgram("kelpo-setup"), {"move", library, server});
         ASSERT_TRUE(move.waitForStarted());
-        while (move.state() == QProcess::Running && Alias::read(aliasFile)["data_server"].isEmpty()) {
+        while (Alias::read(aliasFile)["data_server"].isEmpty() && !move.waitForFinished(0)) {
         }
         move.kill();
-        ASSERT_TRUE(move.waitForFinished());
+        move.waitForFinished();
         ASSERT_EQ(Alias::read(aliasFile)["data_server"], server);
         ASSERT_TRUE(bearsMoveMark(server));
         onServer(server, "INSERT INTO autor (nom) VALUES ('Escrit al servidor');");
