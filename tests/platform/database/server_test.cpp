@@ -247,8 +247,9 @@ TEST(ServerRoute, ARouteToAnotherComputerIsRefusedWithoutConnecting) {
 /// account's own, on an abstract one, and on loopback ports of either family, with TLS turned down or not asked for.
 /// Named as the server's account, the same listener is given the password, as a server of that account would be.
 TEST(ServerRoute, ThePasswordGoesOnlyToAListenerOfTheServersAccount) {
-    if (PasswordListener::account() == db::route::defaultAccount)
-        GTEST_SKIP() << "the tests run as the server's account";
+    // Tests run by the server's own account name another as the server's, so that the listener is still a stranger.
+    const QString server =
+        PasswordListener::account() == db::route::defaultAccount ? "daemon" : db::route::defaultAccount;
     const QTemporaryDir folder;
     QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ExeOther | QFile::ReadOther);
     const QString sockets = folder.filePath("sockets");
@@ -270,14 +271,14 @@ TEST(ServerRoute, ThePasswordGoesOnlyToAListenerOfTheServersAccount) {
         SCOPED_TRACE(connection.toStdString());
         PasswordListener listener(listening);
         db::Place place{folder.path(), "clau", connection.arg(listener.port()) + " user=kelpo dbname=kelpo",
-                        "contrasenya-del-servidor"};
+                        "contrasenya-del-servidor", server};
         for (const auto& attempt :
              {+[](const db::Place& p) { db::open(p); }, +[](const db::Place& p) { db::create(p); }})
             EXPECT_THAT([&] { attempt(place); },
                         testing::ThrowsMessage<db::Error>(
                             testing::AllOf(testing::HasSubstr("No s'ha enviat la contrasenya"),
                                            testing::HasSubstr("«" + PasswordListener::account().toStdString() + "»"),
-                                           testing::HasSubstr("«postgres»"))));
+                                           testing::HasSubstr("«" + server.toStdString() + "»"))));
         EXPECT_THAT(listener.heard().toStdString(), testing::Not(testing::HasSubstr("password")));
 
         place.serverAccount = PasswordListener::account();
