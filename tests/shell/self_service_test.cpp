@@ -24,6 +24,13 @@ protected:
                                              {"telefon1", 938861234},
                                              {"datasancio", date("11/03/2025")}});
     const QString joan = library.addReader("Abad", "Joan", {{"publicitat", true}});
+
+    /// Types a card and its keyword on the reader's own card, with the box that they should raise; gives the name
+    /// shown.
+    QString tryKeywordOn(Window& screen, const QString& card, const QString& keyword, const QString& box = {}) {
+        if (!box.isEmpty()) expectBox(box);
+        return screen.scan("Edit1", card).scan("Edit2", keyword).text("nom");
+    }
 };
 
 TEST_F(SelfService, AReaderNeedsTheirOwnKeyword) {
@@ -59,9 +66,7 @@ TEST_F(SelfService, FiveWrongKeywordsWithinTenMinutesShutTheCardsKeywordOutForTe
     enterReaderMode();
     auto screen = open("menu2_la_meva_fitxa");
     const auto tryKeyword = [&](const QString& keyword, const QString& box = {}) {
-        if (!box.isEmpty()) expectBox(box);
-        screen.scan("Edit1", marta).scan("Edit2", keyword);
-        return screen.text("nom");
+        return tryKeywordOn(screen, marta, keyword, box);
     };
     for (int tries = 0; tries < 4; ++tries) tryKeyword("ZZZZ", wrong);
     EXPECT_EQ(tryKeyword("BCDE"), "Puig, Marta");
@@ -104,8 +109,7 @@ TEST_F(SelfService, AShutCardStaysShutWhenTheProgramStartsAgainUntilItsTenMinute
     const auto tryKeyword = [&](const QString& keyword, const QString& box = {}) {
         enterReaderMode();
         auto screen = open("menu2_la_meva_fitxa");
-        if (!box.isEmpty()) expectBox(box);
-        return screen.scan("Edit1", marta).scan("Edit2", keyword).text("nom");
+        return tryKeywordOn(screen, marta, keyword, box);
     };
     for (int tries = 0; tries < 4; ++tries) tryKeyword("ZZZZ", "no coresponen a cap lector");
     tryKeyword("ZZZZ", refusedKeyword);
@@ -135,8 +139,7 @@ TEST_F(SelfService, TwentyWrongKeywordsAtATerminalShutItsKeywordEntryForTenMinut
     enterReaderMode();
     auto screen = open("menu2_la_meva_fitxa");
     const auto tryKeyword = [&](const QString& card, const QString& keyword, const QString& box = {}) {
-        if (!box.isEmpty()) expectBox(box);
-        return screen.scan("Edit1", card).scan("Edit2", keyword).text("nom");
+        return tryKeywordOn(screen, card, keyword, box);
     };
     for (int round = 0; round < 4; ++round) {
         setClock(QString("10/03/2025 10:0%1").arg(2 * round));
