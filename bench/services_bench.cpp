@@ -4,8 +4,10 @@
 namespace kelpo::bench {
 namespace {
 
-/// Fifty services, each booked for an hour from now, so that no warning is due.
+/// Fifty services, each booked for an hour from now, so that no warning is due. The clock is held at noon, so that
+/// an hour booked late in the evening does not end past midnight, and the day cannot change during the figure.
 void bookFifty() {
+    kelpo::setClock(QDateTime(today(), QTime(12, 0)));
     const QTime start = now().time().addSecs(-60);
     db::transaction([&] {
         db::execute("DELETE FROM 'Serveis.db'");
@@ -28,11 +30,14 @@ const Figure watcher{"services: the main window's watcher, 50 bookings", 16, [](
                          run.measure([] { warnOfEndingServices(); });
                      }};
 
-/// The first count writes every row; the later ones only those whose minute has changed.
+/// Each count follows a minute gone by, so it writes every row.
 const Figure recount{"services: the desk's recount, 50 bookings", 16, [](Run& run) {
                          bookFifty();
                          run.open("menu_gestio_de_serveis");
-                         run.measure([] { Run::wait(30'000); });
+                         run.measure([] {
+                             kelpo::setClock(now().addSecs(60));
+                             Run::wait(30'000);
+                         });
                      }};
 
 }  // namespace
