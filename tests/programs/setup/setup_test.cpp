@@ -636,16 +636,21 @@ TEST(SetupMove, OnceItsCopyIsWholeNoMoveReplacesIt) {
 
     // Killed while its copy was under way, before it was checked: the next move replaces it, as its own.
     {
-        const QString server = newPlace(library, {}, Engine::Server).server;
         const QString underWay = "SELECT COUNT(*) FROM _kelpo_unfinished_move WHERE copied IS NULL;";
-        QProcess move;
-        move.start(siblingProgram("kelpo-setup"), {"move", library, server});
-        ASSERT_TRUE(move.waitForStarted());
-        // A move that ends before it was seen under way fails the test below rather than hang it.
-        while (onServer(server, underWay) != "1" && !move.waitForFinished(0)) {
+        // On a busy machine a move may end, or check its copy, before it is seen under way: it is then tried again on
+        // a new database, with the alias file of before.
+        QString server;
+        for (int attempt = 0; attempt < 10 && (server.isEmpty() || onServer(server, underWay) != "1"); ++attempt) {
+            writeFile(aliasFile, unmoved);
+            server = newPlace(library, {}, Engine::Server).server;
+            QProcess move;
+            move.start(siblingProgram("kelpo-setup"), {"move", library, server});
+            ASSERT_TRUE(move.waitForStarted());
+            while (onServer(server, underWay) != "1" && !move.waitForFinished(0)) {
+            }
+            move.kill();
+            move.waitForFinished();
         }
-        move.kill();
-        move.waitForFinished();
         ASSERT_EQ(onServer(server, underWay), "1");
         ASSERT_EQ(Alias::read(aliasFile)["data_server"], "");
         const ToolResult again = setUp({"move", library, server});
