@@ -78,8 +78,7 @@ void Tform_kelpo::addOwnCommands() {
 
 void Tform_kelpo::changeUser() {
     desktop_->closeAll();
-    // What these say is for the staff: a booking's warning names its reader.
-    for (Timer* timer : {&watchers_.Timer1, &watchers_.Timer2, &watchers_.Timer4}) timer->stop();
+    watchers_.stopTellingTheStaff();
     menus_.show(menus_.MainMenu2());
     open(form_paraula_acces);
 }
@@ -123,7 +122,7 @@ void Tform_kelpo::closeEvent(QCloseEvent* event) {
     event->setAccepted(quits);
     if (!quits) return;
     desktop_->closeAll();
-    for (Timer* timer : {&watchers_.Timer1, &watchers_.Timer2, &watchers_.Timer3, &watchers_.Timer4}) timer->stop();
+    watchers_.stopAll();
     help_.reset();
 }
 

@@ -283,7 +283,7 @@ TEST_F(LoanDesk, TheMasterHasNoQuickRegistrationAndNoIdleTime) {
     logInAsMaster();
     // The daily checks find tasks, of which it would be reminded.
     wait(10'000);
-    watchers().Timer1.stop();
+    setWatching(Watcher::PendingTasks, false);
     expectBox("Aquest número de registre no és vàlid o no existeix.");
     expectBox("Aquest número de registre no existeix.");
     auto desk = deskFor("999").scan("Edit1", marta).scan("Edit2", "LLI000900");

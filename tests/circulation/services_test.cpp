@@ -149,7 +149,7 @@ TEST_F(Services, AnotherDesksChangesAreReadBeforeEachAction) {
     EXPECT_EQ(db::texts("SELECT lector FROM 'Serveis.db' WHERE NOT lector IS NULL"), QStringList{"Altre"});
     EXPECT_TRUE(desk.isOpen());
     // The main window's warnings went on after the action that failed.
-    EXPECT_TRUE(watchers().Timer4.isRunning());
+    EXPECT_TRUE(isWatching(Watcher::EndingServices));
 }
 
 TEST_F(Services, TheJumpsOpenTheHoldersCardsAndCloseTheDesk) {
@@ -158,7 +158,7 @@ TEST_F(Services, TheJumpsOpenTheHoldersCardsAndCloseTheDesk) {
     desk.row("DBGrid1", "PC 1").click("BtnFitxa_prestecs");
     EXPECT_FALSE(desk.isOpen());
     EXPECT_TRUE(window("form_prestec2").isOpen());
-    EXPECT_TRUE(watchers().Timer4.isRunning());
+    EXPECT_TRUE(isWatching(Watcher::EndingServices));
 }
 
 }  // namespace

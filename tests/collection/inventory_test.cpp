@@ -25,7 +25,7 @@ protected:
             {{"incidencia", incident}});
     }
     static bool inInventoryMode() {
-        return watchers().Timer3.isRunning() && menuEnabled("menu_inventariatdedocuments") &&
+        return isWatching(Watcher::InventoryCaption) && menuEnabled("menu_inventariatdedocuments") &&
                menuEnabled("menu_finalitzaruninventari");
     }
 };

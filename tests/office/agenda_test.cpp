@@ -170,7 +170,7 @@ TEST_F(Agenda, TheEditorWritesForOneselfForAnotherUserOrForEveryone) {
     auto agenda = open("menu_agenda").press("Ctrl+Ins");
     auto editor = window("form_agenda_altes");
     EXPECT_TRUE(agenda.form().isHeld());
-    EXPECT_FALSE(watchers().Timer2.isRunning());
+    EXPECT_FALSE(isWatching(Watcher::AgendaAlarms));
     EXPECT_EQ(editor.text("DateTimePicker1"), "10/03/2025");
     EXPECT_FALSE(editor.isEnabled("DateTimePicker2"));
 
@@ -185,7 +185,7 @@ TEST_F(Agenda, TheEditorWritesForOneselfForAnotherUserOrForEveryone) {
     }
     editor.type("ComboBox1", "PERE").press("Ctrl+G");
     EXPECT_FALSE(editor.isOpen());
-    EXPECT_TRUE(watchers().Timer2.isRunning());
+    EXPECT_TRUE(isWatching(Watcher::AgendaAlarms));
     EXPECT_FALSE(agenda.form().isHeld());
     const db::Record pere = stored("Visita de l'escola");
     EXPECT_EQ(pere["codi"], "PERE");
@@ -253,7 +253,7 @@ TEST_F(Agenda, TheEditorClosesWithItsAgendaAndThePollWaitsForTheEditorAndTheAlar
     auto agenda = open("menu_agenda").press("Ctrl+Ins");
     open("menu_tanca_tot");
     EXPECT_FALSE(window("form_agenda_altes").isOpen() || agenda.isOpen());
-    EXPECT_TRUE(watchers().Timer2.isRunning());
+    EXPECT_TRUE(isWatching(Watcher::AgendaAlarms));
 
     entry("Hora del conte", {{"alarma_activa", true}, {"hora_alarma", QTime(10, 0)}});
     wait(30'000);
@@ -261,12 +261,12 @@ TEST_F(Agenda, TheEditorClosesWithItsAgendaAndThePollWaitsForTheEditorAndTheAlar
     ASSERT_TRUE(alarm.isOpen());
     open("menu_agenda").press("Ctrl+Ins");
     window("form_agenda_altes").press("Esc");
-    EXPECT_FALSE(watchers().Timer2.isRunning());
+    EXPECT_FALSE(isWatching(Watcher::AgendaAlarms));
     window("form_agenda").press("Ctrl+Ins");
     alarm.press("Ctrl+T");
-    EXPECT_FALSE(watchers().Timer2.isRunning());
+    EXPECT_FALSE(isWatching(Watcher::AgendaAlarms));
     window("form_agenda_altes").press("Esc");
-    EXPECT_TRUE(watchers().Timer2.isRunning());
+    EXPECT_TRUE(isWatching(Watcher::AgendaAlarms));
 }
 
 TEST_F(Agenda, AnAlarmRingsUpToTheEndOfItsDayAndDoneGoesOnToTheNextMonth) {

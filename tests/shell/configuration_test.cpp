@@ -50,7 +50,7 @@ TEST_F(Configuration, ClosingWritesOnlyWhatWasChangedOrEmpty) {
                   {"data_versio", {}},
                   {"duplicats_max", 200}});
     auto config = openAt("Correu electrònic");
-    EXPECT_FALSE(watchers().Timer4.isRunning());
+    EXPECT_FALSE(isWatching(Watcher::EndingServices));
     config.click("e_correu_activat").type("e_correu_password", "secret").type("e_correu_port", "58x7");
     config.choose("ListBox1", "Copia de seguretat").choose("copia_seguretat2", "Triple rotatoria");
     config.choose("ListBox1", "Pròrrogues").type("CSpinEdit17", "-3");
@@ -69,7 +69,7 @@ TEST_F(Configuration, ClosingWritesOnlyWhatWasChangedOrEmpty) {
                               {"horaprorroga", QTime(0, 0)},     {"data_versio", today()},   {"duplicats_max", 200},
                               {"felicitats", date("13/03/2025")}};
     for (const auto& [column, value] : expected) EXPECT_EQ(storedSetting(column), value) << column.toStdString();
-    EXPECT_TRUE(watchers().Timer4.isRunning());
+    EXPECT_TRUE(isWatching(Watcher::EndingServices));
     EXPECT_EQ(mailPassword(), "secret");
 }
 

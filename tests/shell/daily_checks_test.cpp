@@ -105,15 +105,15 @@ TEST_F(DailyChecks, TasksMakeTheNextLoginCheckAgainUntilARunFindsNone) {
     db::execute("DELETE FROM 'Festius.db'");
     EXPECT_THAT(run(), ElementsAre(tasks::addHolidays, tasks::readDirectorsMail));
     EXPECT_EQ(preferences::data_comp_ini(), ago(1));
-    EXPECT_TRUE(watchers().Timer1.isRunning());
+    EXPECT_TRUE(isWatching(Watcher::PendingTasks));
 
     logInAgain();
-    EXPECT_FALSE(watchers().Timer4.isRunning());
+    EXPECT_FALSE(isWatching(Watcher::EndingServices));
     wait(19 * 250);
     auto cover = window("form_caratula").shot("checking");
     EXPECT_EQ(cover.text("Label6"), "Cartes al director");
     wait(4 * 250);
-    EXPECT_TRUE(watchers().Timer4.isRunning());
+    EXPECT_TRUE(isWatching(Watcher::EndingServices));
 
     cover.shot("tasks").choose("ListBox1", tasks::addHolidays);
     EXPECT_EQ(window("form_configuracio").text("Notebook1"), "Festius");
@@ -125,7 +125,7 @@ TEST_F(DailyChecks, TasksMakeTheNextLoginCheckAgainUntilARunFindsNone) {
     library.update("Cartesdirector.db", {{"llegida", true}});
     EXPECT_THAT(run(), IsEmpty());
     EXPECT_EQ(preferences::data_comp_ini(), today());
-    EXPECT_FALSE(watchers().Timer1.isRunning());
+    EXPECT_FALSE(isWatching(Watcher::PendingTasks));
 }
 
 TEST_F(DailyChecks, ADeskOpenedWhileTheyRunKeepsTheKeyboardWhenTheyFindTasks) {

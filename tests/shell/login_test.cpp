@@ -76,7 +76,7 @@ TEST_F(Login, PreferencesAreSavedOnClosingAndOpenOnlyPermittedWindows) {
         .type("CSpinEdit1", "7");
     mine.choose("ListBox1", "Registre de documents").shot("documents").choose("suport", "DVD").press("Ctrl+F4");
     EXPECT_EQ(preferences::suport(), "DVD");
-    EXPECT_EQ(watchers().Timer1.interval(), 7 * 60'000);
+    EXPECT_EQ(pendingTasksReminderMinutes(), 7);
 
     library.update("Seguretat.db", {{"prestecs", false}});
     logInAgain();

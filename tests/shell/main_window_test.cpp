@@ -123,7 +123,7 @@ TEST_F(MainWindow, PendingTasksRemindUntilTheLastIsClicked) {
     cover.focus("ListBox1").press("Down");
     EXPECT_THAT(form_caratula->tasks(), ElementsAre(tasks::readDirectorsMail));
     cover.choose("ListBox1", tasks::readDirectorsMail);
-    EXPECT_FALSE(watchers().Timer1.isRunning());
+    EXPECT_FALSE(isWatching(Watcher::PendingTasks));
     EXPECT_EQ(preferences::data_comp_ini(), today());
 }
 

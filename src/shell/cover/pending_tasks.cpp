@@ -27,7 +27,7 @@ void runTask(const QString& task) {
 void remindOfPendingTasks() {
     if (Desktop::instance()->forms().size() < 2 || !form_caratula || form_caratula->tasks().isEmpty()) return;
     inform("Hi han tasques de gestió pendents de realitzar.");
-    if (watchers().Timer1.isRunning()) watchers().Timer1.start();
+    if (isWatching(Watcher::PendingTasks)) restartWatching(Watcher::PendingTasks);
 }
 
 void AfegirTascaPendent(const QString& task) {

@@ -42,6 +42,14 @@ Watchers::~Watchers() {
     if (current == this) current = nullptr;
 }
 
+void Watchers::stopTellingTheStaff() {
+    for (Timer* timer : {&Timer1, &Timer2, &Timer4}) timer->stop();
+}
+
+void Watchers::stopAll() {
+    for (Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4}) timer->stop();
+}
+
 Timer& Watchers::of(Watcher watcher) {
     switch (watcher) {
         case Watcher::PendingTasks: return Timer1;
@@ -84,8 +92,16 @@ void restartWatching(Watcher watcher) {
     watchers().of(watcher).start();
 }
 
+bool isWatching(Watcher watcher) {
+    return watchers().of(watcher).isRunning();
+}
+
 void remindOfPendingTasksEvery(int minutes) {
     watchers().Timer1.setInterval(minutes * 60'000);
+}
+
+int pendingTasksReminderMinutes() {
+    return watchers().Timer1.interval() / 60'000;
 }
 
 void pollAgendaAlarms() {

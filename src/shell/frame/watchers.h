@@ -9,7 +9,7 @@ namespace kelpo {
 /// The main window's watchers, each a timer that looks now and then for something to tell.
 enum class Watcher { PendingTasks, AgendaAlarms, InventoryCaption, EndingServices };
 
-/// The timers themselves, which the main window makes and owns.
+/// The timers themselves, which the main window makes and owns. Only the watchers' own functions, below, reach them.
 class Watchers {
 public:
     /// The pending tasks are the cover's, which tells whether there are any.
@@ -17,20 +17,31 @@ public:
     ~Watchers();
     Watchers(const Watchers&) = delete;
 
+    /// At a change of user the watchers that tell the staff stop, since a booking's warning names its reader; the
+    /// inventory's caption goes on.
+    void stopTellingTheStaff();
+    /// As the main window closes.
+    void stopAll();
+
+private:
+    friend class WatcherPause;
+    friend void setWatching(Watcher watcher, bool running);
+    friend void restartWatching(Watcher watcher);
+    friend bool isWatching(Watcher watcher);
+    friend void remindOfPendingTasksEvery(int minutes);
+    friend int pendingTasksReminderMinutes();
+    friend void pollAgendaAlarms();
+    friend void putOffAgendaAlarm(const db::Value& entry, const QDateTime& until);
+    friend void showInventoryMode(bool running);
+    friend void watchServicesIfAllowed();
+
     Timer& of(Watcher watcher);
+    void blinkInventoryCaption();
 
     Timer Timer1;  ///< Reminds of pending tasks.
     Timer Timer2;  ///< Looks for agenda alarms.
     Timer Timer3;  ///< Blinks the caption during an inventory.
     Timer Timer4;  ///< Watches the end of booked services.
-
-private:
-    friend void showInventoryMode(bool running);
-    friend void pollAgendaAlarms();
-    friend void putOffAgendaAlarm(const db::Value& entry, const QDateTime& until);
-
-    void blinkInventoryCaption();
-
     QWidget* mainWindow_;
     /// Agenda entries whose alarm rings again only then; their own alarm time stays for their next occurrences.
     std::map<qint64, QDateTime> alarmsPutOff_;
@@ -67,8 +78,10 @@ private:
 void setWatching(Watcher watcher, bool running);
 /// Starts its interval afresh.
 void restartWatching(Watcher watcher);
+bool isWatching(Watcher watcher);
 /// The pending tasks are told again every so many minutes, as the user's preferences say; 0 tells them no more.
 void remindOfPendingTasksEvery(int minutes);
+int pendingTasksReminderMinutes();
 
 /// The periodic work of the agenda's and the services' watchers.
 void pollAgendaAlarms();
