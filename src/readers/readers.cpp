@@ -5,8 +5,8 @@
 #include "library/settings.h"
 #include "platform/database/last_given.h"
 #include "platform/system/clock.h"
+#include "platform/system/secrets.h"
 #include "schema/schema.h"
-#include "shell/users/passwords.h"
 
 namespace kelpo {
 namespace {

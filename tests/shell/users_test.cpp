@@ -1,4 +1,5 @@
-#include "shell/users/passwords.h"
+#include "library/passwords.h"
+#include "platform/system/secrets.h"
 #include "support/program_test.h"
 
 namespace kelpo::test {

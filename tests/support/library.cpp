@@ -1,8 +1,8 @@
 #include "support/library.h"
 
 #include "library/rights.h"
+#include "library/users.h"
 #include "platform/system/clock.h"
-#include "shell/users/users.h"
 
 namespace kelpo::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "library/rights.h"
 #include "library/settings.h"
-#include "shell/cover/Unit_caratula.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/frame/menus.h"
+#include "shell/frame/signals.h"
 
 namespace kelpo {
 
@@ -34,8 +34,7 @@ Tform_avis_de_reserva::Tform_avis_de_reserva() : ScanProofForm("form_avis_de_res
 }
 
 void Tform_avis_de_reserva::remindLater() {
-    AfegirTascaPendent(tasks::notifyReservations);
-    if (form_caratula) form_caratula->sendToBack();
+    noticePutOff(tasks::notifyReservations);
     close();
 }
 

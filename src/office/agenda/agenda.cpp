@@ -2,7 +2,7 @@
 
 #include "library/recurrence.h"
 #include "library/session.h"
-#include "shell/users/users.h"
+#include "library/users.h"
 
 namespace kelpo {
 namespace {

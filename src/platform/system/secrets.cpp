@@ -62,6 +62,10 @@ unsigned secureRandom(unsigned bound) {
     return randombytes_uniform(bound);
 }
 
+int NombreAleatori(int n) {
+    return int(secureRandom(unsigned(n)));
+}
+
 QString newPassword(int length) {
     // No 0 and O, no 1, I and l.
     static const QString characters = "23456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz";

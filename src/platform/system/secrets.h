@@ -14,6 +14,8 @@ bool sameSecret(const QString& left, const QString& right);
 
 /// From 0 to `bound` - 1, out of the system's secure source; 0 for a bound of 0.
 unsigned secureRandom(unsigned bound);
+/// From 0 to n - 1, unpredictably; 0 when n is 0.
+int NombreAleatori(int n);
 
 /// A fresh random password of `length` letters and digits, none of which can be taken for another when read.
 QString newPassword(int length);

@@ -8,14 +8,14 @@
 #include <set>
 
 #include "library/availability.h"
+#include "library/passwords.h"
 #include "library/rights.h"
+#include "library/users.h"
 #include "platform/base/text.h"
 #include "platform/database/database.h"
 #include "platform/system/clock.h"
 #include "programs/setup/sample_words.h"
 #include "schema/schema.h"
-#include "shell/users/passwords.h"
-#include "shell/users/users.h"
 #include "statistics/daily_counters.h"
 
 namespace kelpo {

@@ -5,6 +5,7 @@
 #include "shell/cover/daily_checks.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/frame/logo.h"
+#include "shell/frame/signals.h"
 #include "shell/frame/watchers.h"
 
 namespace kelpo {
@@ -20,6 +21,10 @@ void recordChecksDone(QDate day) {
 Tform_caratula::Tform_caratula() : Form("form_caratula", {}) {
     // The services' warnings wait until the first checks are done.
     setWatching(Watcher::EndingServices, false);
+    noticePutOff.connect(this, [this](const QString& task) {
+        AfegirTascaPendent(task);
+        sendToBack();
+    });
 
     Rellotge->hint(dateText(today()));
     ListBox1->links().hint("Seleccioneu la tasca a reallitzar").noTabStop();

@@ -1,10 +1,10 @@
 #include "shell/users/Unit_paraula_acces.h"
 
 #include "library/Unit_modul_dades.h"
+#include "library/passwords.h"
 #include "shell/frame/application_folder.h"
 #include "shell/frame/logo.h"
 #include "shell/frame/menus.h"
-#include "shell/users/passwords.h"
 #include "shell/users/sign_in.h"
 
 namespace kelpo {

@@ -1,11 +1,11 @@
 #include "shell/users/Unit_seguretat.h"
 
+#include "library/passwords.h"
 #include "library/rights.h"
 #include "library/session.h"
+#include "library/users.h"
 #include "shell/frame/menus.h"
 #include "shell/users/Unit_cerca_seguretat.h"
-#include "shell/users/passwords.h"
-#include "shell/users/users.h"
 
 namespace kelpo {
 

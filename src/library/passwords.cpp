@@ -1,4 +1,4 @@
-#include "shell/users/passwords.h"
+#include "library/passwords.h"
 
 #include "library/Unit_modul_dades.h"
 #include "platform/database/database.h"
@@ -14,10 +14,6 @@ QString LlegirClau(const QString& stored) {
     QString password;
     for (qsizetype position = 1; position < stored.size(); position += 2) password += stored[position];
     return password;
-}
-
-int NombreAleatori(int n) {
-    return int(secureRandom(unsigned(n)));
 }
 
 bool authenticate(const QString& code, const QString& password) {

@@ -1,4 +1,4 @@
-#include "shell/users/users.h"
+#include "library/users.h"
 
 #include "library/Unit_modul_dades.h"
 
