@@ -1,7 +1,5 @@
 #include "collection/weeding/Unit_baixes_de_documents.h"
 
-#include "collection/weeding/Unit_esporga_de_documents.h"
-
 namespace kelpo {
 
 DocumentOutForm::DocumentOutForm(const QString& name, const QString& caption, const QString& instructions,
@@ -37,12 +35,5 @@ Tform_baixes_de_documents::Tform_baixes_de_documents()
                       "baixa. La fitxa i l'historial del document es conserven. Els documents en préstec o reservats "
                       "no es modifiquen.",
                       "Baixa !!", withdrawDocument) {}
-
-Tform_esporga_de_documents::Tform_esporga_de_documents()
-    : DocumentOutForm("form_esporga_de_documents", "Esporga de documents",
-                      "ATENCIÓ: Procediment perillós i irreversible. Cada document que llegiu s'elimina del registre "
-                      "de documents, amb el seu historial de lectures i de préstecs, sense cap pregunta. Els "
-                      "documents en préstec o reservats no s'eliminen.",
-                      "Eliminat !!", removeDocument) {}
 
 }  // namespace kelpo
