@@ -2,6 +2,7 @@
 
 #include "library/Unit_modul_dades.h"
 #include "library/session.h"
+#include "platform/forms/desktop.h"
 #include "shell/cover/daily_checks.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/frame/logo.h"
@@ -21,8 +22,9 @@ void recordChecksDone(QDate day) {
 Tform_caratula::Tform_caratula() : Form("form_caratula", {}) {
     // The services' warnings wait until the first checks are done.
     setWatching(Watcher::EndingServices, false);
+    taskPending.connect(this, [this](const QString& task) { addPendingTask(task); });
     noticePutOff.connect(this, [this](const QString& task) {
-        AfegirTascaPendent(task);
+        addPendingTask(task);
         sendToBack();
     });
 
@@ -88,6 +90,11 @@ void Tform_caratula::addTask(const QString& task) {
     if (!tasks().contains(task)) showTasks(tasks() << task);
 }
 
+void Tform_caratula::addPendingTask(const QString& task) {
+    addTask(task);
+    setWatching(Watcher::PendingTasks, true);
+}
+
 void Tform_caratula::showTasks(const QStringList& tasks) {
     ListBox1->items(tasks).lines(int(tasks.size()));
     fitContent();
@@ -106,6 +113,12 @@ void Tform_caratula::runSelectedTask() {
     if (!left.isEmpty()) return restartWatching(Watcher::PendingTasks);
     sendToBack();
     recordChecksDone(today());
+}
+
+void remindOfPendingTasks() {
+    if (Desktop::instance()->forms().size() < 2 || !form_caratula || form_caratula->tasks().isEmpty()) return;
+    inform("Hi han tasques de gestió pendents de realitzar.");
+    if (isWatching(Watcher::PendingTasks)) restartWatching(Watcher::PendingTasks);
 }
 
 }  // namespace kelpo

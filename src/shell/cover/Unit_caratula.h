@@ -14,6 +14,8 @@ public:
     void startChecks();
     QStringList tasks() const { return ListBox1->items(); }
     void addTask(const QString& task);
+    /// Adds the task and starts the reminder.
+    void addPendingTask(const QString& task);
 
 private:
     void PasComprovacio();
@@ -34,5 +36,8 @@ private:
 };
 
 inline QPointer<Tform_caratula> form_caratula;
+
+/// While windows other than the cover are open, says that there are tasks on it.
+void remindOfPendingTasks();
 
 }  // namespace kelpo

@@ -1,9 +1,8 @@
 #include "shell/cover/pending_tasks.h"
 
-#include "platform/forms/desktop.h"
-#include "shell/cover/Unit_caratula.h"
 #include "shell/frame/jumps.h"
-#include "shell/frame/watchers.h"
+#include "shell/frame/menus.h"
+#include "shell/frame/signals.h"
 
 namespace kelpo {
 
@@ -24,16 +23,8 @@ void runTask(const QString& task) {
     if (task == claimPeriodicals) jumps::periodicalClaims();
 }
 
-void remindOfPendingTasks() {
-    if (Desktop::instance()->forms().size() < 2 || !form_caratula || form_caratula->tasks().isEmpty()) return;
-    inform("Hi han tasques de gestió pendents de realitzar.");
-    if (isWatching(Watcher::PendingTasks)) restartWatching(Watcher::PendingTasks);
-}
-
 void AfegirTascaPendent(const QString& task) {
-    if (!form_caratula) return;
-    form_caratula->addTask(task);
-    setWatching(Watcher::PendingTasks, true);
+    taskPending(task);
 }
 
 }  // namespace kelpo

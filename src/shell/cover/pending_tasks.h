@@ -30,10 +30,7 @@ inline const QString claimPeriodicals = "Reclamar publicacions periòdiques";
 /// Opens the window that does the task. A text that is no task runs nothing.
 void runTask(const QString& task);
 
-/// While windows other than the cover are open, says that there are tasks on it.
-void remindOfPendingTasks();
-
-/// Lists the task on the cover, unless it is there already, and starts the reminder.
+/// Lists the task on the cover, while it is open, unless it is there already, and starts the reminder.
 void AfegirTascaPendent(const QString& task);
 
 }  // namespace kelpo

@@ -11,4 +11,7 @@ namespace kelpo {
 /// task, and stays behind the desk.
 inline Signal<const QString&> noticePutOff;
 
+/// A management task is due: the cover lists it, unless it is there already, and starts the reminder.
+inline Signal<const QString&> taskPending;
+
 }  // namespace kelpo
