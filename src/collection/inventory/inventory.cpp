@@ -1,6 +1,7 @@
 #include "collection/inventory/inventory.h"
 
 #include "library/availability.h"
+#include "library/records.h"
 #include "platform/database/data_set.h"
 #include "platform/system/clock.h"
 
@@ -30,8 +31,9 @@ int addMovedAndNewDocuments(QDate started, const Restriction& only, const Finish
     const int moved = db::execute(
         "INSERT INTO 'Inventari.db' (nregistre) SELECT B.nregistre FROM 'Documents.db' B "
         "WHERE NOT EXISTS (SELECT A.nregistre FROM 'Inventari.db' A WHERE A.nregistre=B.nregistre) "
-        "AND EXISTS (SELECT P.nregistre FROM 'Prestecs.db' P WHERE P.nregistre=B.nregistre AND (P.retornat='No' "
-        "OR P.dataconsulta>=:started OR P.dataavisre>=:started OR P.datapreste>=:started OR P.d_retornat>=:started))" +
+        "AND EXISTS (SELECT P.nregistre FROM 'Prestecs.db' P WHERE P.nregistre=B.nregistre AND (" +
+            openRow("P") +
+            " OR P.dataconsulta>=:started OR P.dataavisre>=:started OR P.datapreste>=:started OR P.d_retornat>=:started))" +
             only.on("B."),
         params);
     step("Obtenint registres nous");
