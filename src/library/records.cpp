@@ -1,5 +1,6 @@
 #include "library/records.h"
 
+#include "library/availability.h"
 #include "platform/database/database.h"
 #include "schema/schema.h"
 
@@ -51,6 +52,11 @@ QString lapsedReservation(const QString& alias) {
 
 QString returnedToday() {
     return "retornat='Si', d_retornat=:today";
+}
+
+QString inCollection(const QString& alias) {
+    return on(alias, "(%1disponibilitat IS NULL OR %1disponibilitat<>") + db::quoted(nameOf(Availability::Withdrawn)) +
+           ')';
 }
 
 bool readerExists(const QString& card) {

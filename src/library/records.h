@@ -27,6 +27,10 @@ QString lapsedReservation(const QString& alias = {});
 /// The assignments that return a row on the day that the statement binds as `today`.
 QString returnedToday();
 
+/// A condition on a document of Documents.db: it is still in the collection, not withdrawn. An empty availability is no
+/// withdrawal.
+QString inCollection(const QString& alias = {});
+
 /// The anonymous reader is none.
 bool readerExists(const QString& card);
 

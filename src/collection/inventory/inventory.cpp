@@ -119,11 +119,9 @@ std::optional<db::Record> finishInventory(const FinishProgress& progress) {
         step("Càlculs finals");
         const int total = scanned + added;
         set("total_documents_inventari", total);
-        const QString withdrawnName = db::quoted(nameOf(Availability::Withdrawn));
-        // An empty availability is not "Baixa": such a document is missing like any other.
-        const QString notWithdrawn = "(B.disponibilitat IS NULL OR B.disponibilitat<>" + withdrawnName + ')';
+        // A document of an empty availability is missing like any other.
         const QString missing =
-            "FROM 'Documents.db' B WHERE " + notWithdrawn +
+            "FROM 'Documents.db' B WHERE " + inCollection("B") +
             " AND NOT EXISTS (SELECT A.nregistre FROM 'Inventari.db' A WHERE A.nregistre=B.nregistre)" + only.on("B.");
         set("documents_faltes", db::count("SELECT COUNT(*) " + missing, only.params()));
         recordIncidents("falta", "SELECT B.nregistre, :incidencia " + missing, only.params());
@@ -143,7 +141,7 @@ std::optional<db::Record> finishInventory(const FinishProgress& progress) {
         step("Càlculs finals");
         const QString withdrawn =
             "FROM 'Inventari.db' A, 'Documents.db' B WHERE A.nregistre=B.nregistre AND B.disponibilitat=" +
-            withdrawnName;
+            db::quoted(nameOf(Availability::Withdrawn));
         set("documents_baixa", db::count("SELECT COUNT(*) " + withdrawn + only.on("B."), only.params()));
         recordIncidents("Baixa", "SELECT A.nregistre, :incidencia " + withdrawn);
 
