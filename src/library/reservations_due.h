@@ -12,4 +12,8 @@ inline const QString awaitsNotice =
     "AND " +
     openRow("Q") + " AND (NOT Q.datapreste IS NULL OR Q.autoindex<A.autoindex))";
 
+/// Ends the reservations that were not collected in time, and notes the documents that go back to their shelves. It is
+/// one transaction, and may run any number of times a day.
+void endLapsedReservations();
+
 }  // namespace kelpo
