@@ -1,6 +1,7 @@
 #include "catalogue/documents.h"
 
 #include "catalogue/numbering.h"
+#include "library/records.h"
 #include "library/session.h"
 #include "library/settings.h"
 #include "library/supports.h"
@@ -105,7 +106,7 @@ void followRenumbering(const QString& from, const QString& to) {
 }
 
 bool isLentOrReserved(const QString& number) {
-    return db::exists("SELECT nregistre FROM 'Prestecs.db' WHERE nregistre=:nregistre AND retornat='No'",
+    return db::exists("SELECT nregistre FROM 'Prestecs.db' WHERE nregistre=:nregistre AND " + openRow(),
                       {{"nregistre", number}});
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "library/records.h"
 #include "library/settings.h"
 
 namespace kelpo {
@@ -33,8 +34,8 @@ QDate SeguentDiaObert(QDate day) {
 void moveDueDatesToOpenDays() {
     db::transaction([] {
         const Calendar calendar = Calendar::load();
-        for (const db::Record& loan : db::all(
-                 "SELECT dataretorn, autoindex FROM 'Prestecs.db' WHERE retornat='No' AND NOT dataretorn IS NULL")) {
+        for (const db::Record& loan : db::all("SELECT dataretorn, autoindex FROM 'Prestecs.db' WHERE " + openRow() +
+                                              " AND NOT dataretorn IS NULL")) {
             const QDate due = loan["dataretorn"].date(), open = calendar.nextOpenDay(due);
             if (open != due)
                 db::execute("UPDATE 'Prestecs.db' SET dataretorn=:day WHERE autoindex=:loan",

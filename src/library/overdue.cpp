@@ -6,7 +6,7 @@
 namespace kelpo {
 namespace {
 
-const QString excessive = runningLoan + " AND data_darrer_avis<:limit AND n_avis=:reminders";
+const QString excessive = runningLoan() + " AND data_darrer_avis<:limit AND n_avis=:reminders";
 
 /// `n_avis` is a text.
 QString allReminders() {

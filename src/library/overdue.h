@@ -8,7 +8,7 @@ namespace kelpo {
 
 /// A condition on a row of Prestecs.db, with the parameters of `reminderLimits`. Both comparisons of days are strict.
 inline const QString reminderIsDue =
-    runningLoan +
+    runningLoan() +
     " AND avismoros=false AND n_avis<:reminders "
     "AND ((n_avis='0' AND dataretorn<:first_limit) OR (n_avis>'0' AND data_darrer_avis<:next_limit))";
 db::Params reminderLimits();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "library/age_bands.h"
+#include "library/records.h"
 #include "library/settings.h"
 #include "platform/base/text.h"
 #include "platform/system/clock.h"
@@ -47,7 +48,8 @@ ReaderSelection longExpiredReaders() {
     if (years < 1) throw Error("Cal indicar a la configuració durant quants anys es guarden els lectors caducats.");
     return {
         "FROM 'Lectors.db' A WHERE A.datarenova<:limit AND A.dni<>:anonymous AND NOT EXISTS "
-        "(SELECT B.dni FROM 'Prestecs.db' B WHERE B.dni=A.dni AND B.retornat='No')",
+        "(SELECT B.dni FROM 'Prestecs.db' B WHERE B.dni=A.dni AND " +
+            openRow("B") + ')',
         {{"limit", today().addDays(-365 * years)}, {"anonymous", anonymousReader}}};
 }
 

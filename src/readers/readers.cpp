@@ -106,7 +106,7 @@ void addIncompleteReader(const NewReader& reader) {
 }
 
 bool hasOpenRows(const QString& card) {
-    return db::exists("SELECT dni FROM 'Prestecs.db' WHERE dni=:dni AND retornat='No'", {{"dni", card}});
+    return db::exists("SELECT dni FROM 'Prestecs.db' WHERE dni=:dni AND " + openRow(), {{"dni", card}});
 }
 
 void followCardNumber(const QString& from, const QString& to) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "library/availability.h"
+#include "library/records.h"
 
 namespace kelpo {
 
@@ -30,11 +30,11 @@ int rankingThreshold(const std::vector<int>& counts) {
 
 /// One pass counts every candidate's uses; the list then reads only those that reach the threshold, by their key.
 Suggestions suggestionsFor(const ReadingWish& wish) {
-    QString condition =
-        "WHERE (D.disponibilitat IS NULL OR D.disponibilitat<>" + db::quoted(nameOf(Availability::Withdrawn)) +
-        ") AND D.descriptors LIKE :theme "
-        "AND D.descriptors LIKE :descriptor "
-        "AND NOT EXISTS (SELECT B.nregistre FROM 'Prestecs.db' B WHERE B.nregistre=D.nregistre AND B.retornat='No')";
+    QString condition = "WHERE " + inCollection("D") +
+                        " AND D.descriptors LIKE :theme "
+                        "AND D.descriptors LIKE :descriptor "
+                        "AND NOT EXISTS (SELECT B.nregistre FROM 'Prestecs.db' B WHERE B.nregistre=D.nregistre AND " +
+                        openRow("B") + ')';
     db::Params params{{"theme", '%' + wish.theme + '%'}, {"descriptor", '%' + wish.descriptor + '%'}};
     if (!wish.language.isEmpty()) {
         condition += " AND D.idioma=:idioma";

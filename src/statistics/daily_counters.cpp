@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "library/records.h"
 #include "platform/base/text.h"
 #include "platform/database/database.h"
 #include "platform/system/clock.h"
@@ -55,25 +56,31 @@ private:
         countOnTheDay("reserves", "datareserv");
         countOnTheDay("prestecs", "datapreste");
         // Naming the states lets the index of `retornat` and `d_retornat` serve; a blank one takes a pass of its own.
-        countOnTheDay("devolucions", "d_retornat", "AND retornat IN ('Si', 'No') AND datapreste IS NOT NULL");
-        countOnTheDay("devolucions", "d_retornat", "AND retornat IS NULL AND datapreste IS NOT NULL");
+        countOnTheDay("devolucions", "d_retornat", "AND " + openOrReturned() + " AND datapreste IS NOT NULL");
+        countOnTheDay("devolucions", "d_retornat", "AND " + blankState() + " AND datapreste IS NOT NULL");
     }
 
     void countLoansOut() {
         // A loan is out until its due date, but no longer on the day of its return.
         count("en_prestec",
               "SELECT datapreste AS inici, "
-              "  CASE WHEN retornat='Si' AND d_retornat<=dataretorn THEN d_retornat-1 ELSE dataretorn END AS fi, "
-              "  COUNT(*) AS n "
-              "FROM 'Prestecs.db' "
-              "WHERE dataretorn>=:first AND (retornat='No' OR (retornat='Si' AND d_retornat>:first)) "
-              "GROUP BY inici, fi");
+              "  CASE WHEN " +
+                  returnedRow() +
+                  " AND d_retornat<=dataretorn THEN d_retornat-1 ELSE dataretorn END AS fi, "
+                  "  COUNT(*) AS n "
+                  "FROM 'Prestecs.db' "
+                  "WHERE dataretorn>=:first AND (" +
+                  openRow() + " OR (" + returnedRow() +
+                  " AND d_retornat>:first)) "
+                  "GROUP BY inici, fi");
         count("no_retornats",
               "SELECT dataretorn+1 AS inici, :last AS fi, COUNT(*) AS n FROM 'Prestecs.db' "
-              "WHERE retornat='No' AND avismoros=false GROUP BY inici");
+              "WHERE " +
+                  openRow() + " AND avismoros=false GROUP BY inici");
         count("morosos",
               "SELECT A.data_darrer_avis+B.passar_a_moros AS inici, :last AS fi, COUNT(*) AS n "
-              "FROM 'Prestecs.db' A, 'Configuracio.db' B WHERE A.retornat='No' AND A.avismoros=true GROUP BY inici");
+              "FROM 'Prestecs.db' A, 'Configuracio.db' B WHERE " +
+                  openRow("A") + " AND A.avismoros=true GROUP BY inici");
     }
 
     /// Those registered before the first day count on every day, and are read as one sum.

@@ -4,7 +4,7 @@
 
 #include "upgrade/catalogue_migration.h"
 
-#include "library/availability.h"
+#include "library/records.h"
 #include "platform/database/data_set.h"
 #include "platform/system/clock.h"
 #include "upgrade/step_run.h"
@@ -88,8 +88,7 @@ void TraspassarDocuments() {
         "COALESCE(databaixa, :primer), disponibil, suport, revisio, isbn, biblioteca, p_teixell, p_teixell2, "
         "p_teixell3, no_esporga, ncollecció FROM 'Llibres.dbf'",
         {{"avui", today()}, {"primer", QDate(1899, 12, 30)}});
-    db::execute("UPDATE 'Documents.db' SET databaixa=NULL WHERE disponibilitat IS NULL OR NOT disponibilitat=:baixa",
-                {{"baixa", nameOf(Availability::Withdrawn)}});
+    db::execute("UPDATE 'Documents.db' SET databaixa=NULL WHERE " + inCollection());
 }
 
 }  // namespace

@@ -1,20 +1,21 @@
 #include "circulation/controls/reservation_lists.h"
 
+#include "library/records.h"
 #include "library/reservations_due.h"
 #include "platform/system/clock.h"
 
 namespace kelpo {
 
 const std::array<ReservationList, 5>& reservationLists() {
-    static const QString reserved = "A.retornat='No' AND A.datapreste IS NULL";
     static const std::array<ReservationList, 5> lists{{
         {"Rsv pendents d'avís", "Lectors que cal avisar (%1):", "Reserves pendents d'avisar",
          "Total documents pendents d'avisar: ", awaitsNotice},
         {"Rsv avisades", "Lectors avisats (%1):", "Reserves avisades pendents de recollir",
-         "Total documents avisat: ", reserved + " AND A.dataavisre>=:today"},
+         "Total documents avisat: ", notifiedReservation("A")},
         {"Rsv caducades", "Lectors amb reserves caducades (%1):", "Reserves caducades",
-         "Total reserves caducades: ", reserved + " AND A.dataavisre<:today"},
-        {"Totes les rsv.", "Lectors amb reserves (%1):", "Totes les reserves", "Total documents: ", reserved},
+         "Total reserves caducades: ", lapsedReservation("A")},
+        {"Totes les rsv.", "Lectors amb reserves (%1):", "Totes les reserves",
+         "Total documents: ", openReservation("A")},
         {"Rsv anul·lades per guardar", "Documents per guardar (%1):", "Reserves anul·lades per guardar",
          "Total documents per guardar: "},
     }};

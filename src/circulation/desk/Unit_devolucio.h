@@ -30,7 +30,7 @@ private:
     db::Query Query1{"SELECT A.*, (prorrogat+'/'+max_prorrogues) AS pp,",
                      "(SELECT titol FROM 'Documents.db' B WHERE B.nregistre=A.nregistre) AS titol,",
                      "(SELECT disponibilitat FROM 'Documents.db' B WHERE B.nregistre=A.nregistre) AS disponibilitat",
-                     "FROM 'Prestecs.db' A WHERE " + runningLoan + " AND avismoros=false",
+                     "FROM 'Prestecs.db' A WHERE " + runningLoan() + " AND avismoros=false",
                      "ORDER BY dataretorn, nregistre"};
     ToolButton* BtnDevolucio = make<ToolButton>("BtnDevolucio");
     ToolButton* BtnProrrogar = make<ToolButton>("BtnProrrogar");

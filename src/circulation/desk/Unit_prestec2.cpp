@@ -11,6 +11,7 @@
 #include "circulation/rules/renewals.h"
 #include "circulation/rules/returns.h"
 #include "library/ranking.h"
+#include "library/records.h"
 #include "library/rights.h"
 #include "library/settings.h"
 #include "readers/Unit_avisos.h"
@@ -22,7 +23,7 @@
 namespace kelpo {
 namespace {
 
-const QString openRows = "A.dni=:dni AND A.retornat='No'", allRows = "A.dni=:dni";
+const QString openRows = "A.dni=:dni AND " + openRow("A"), allRows = "A.dni=:dni";
 
 bool agreesToLend(const LendableDocument& document) {
     return !document.underReview || confirm("Aquest document està en revisió. Voleu prestar-lo?");

@@ -41,7 +41,7 @@ ReaderStatus statusOf(const Borrower& reader, QDate day) {
 
 std::optional<Borrower> findBorrower(const QString& card) {
     // The reader's running loans are counted in the same statement: the desk reads a reader at every scan.
-    const QString running = "SELECT COUNT(*) FROM 'Prestecs.db' WHERE dni=:card AND " + runningLoan;
+    const QString running = "SELECT COUNT(*) FROM 'Prestecs.db' WHERE dni=:card AND " + runningLoan();
     const db::Record row =
         db::first(QString("SELECT cognoms, nom, L.categoria, maximvolums, datarenova, datasancio, deshabilit, avisos, "
                           "(%1) AS running, (%1 AND dataretorn<:today) AS overdue "

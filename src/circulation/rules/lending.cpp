@@ -49,7 +49,7 @@ Request confirmed(const QString& card, const QString& number, LendingDecision::S
 }
 
 int runningLoansOf(const QString& card, const QString& support) {
-    return db::count("SELECT COUNT(*) FROM 'Prestecs.db' A, 'Documents.db' B WHERE A.dni=:card AND " + runningLoan +
+    return db::count("SELECT COUNT(*) FROM 'Prestecs.db' A, 'Documents.db' B WHERE A.dni=:card AND " + runningLoan() +
                          " AND B.nregistre=A.nregistre AND B.suport=:support",
                      {{"card", card}, {"support", support}});
 }

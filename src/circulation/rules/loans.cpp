@@ -39,7 +39,7 @@ std::optional<Loan> findOpenRow(LoanId id) {
 LoanQueue queueOf(const QString& number) {
     LoanQueue queue;
     for (const db::Record& row :
-         db::all("SELECT * FROM 'Prestecs.db' WHERE nregistre=:number AND retornat='No' ORDER BY autoindex",
+         db::all("SELECT * FROM 'Prestecs.db' WHERE nregistre=:number AND " + openRow() + " ORDER BY autoindex",
                  {{"number", number}}))
         queue.push_back(loanFrom(row));
     return queue;

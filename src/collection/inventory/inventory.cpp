@@ -1,6 +1,7 @@
 #include "collection/inventory/inventory.h"
 
 #include "library/availability.h"
+#include "library/records.h"
 #include "platform/database/data_set.h"
 #include "platform/system/clock.h"
 
@@ -30,8 +31,9 @@ int addMovedAndNewDocuments(QDate started, const Restriction& only, const Finish
     const int moved = db::execute(
         "INSERT INTO 'Inventari.db' (nregistre) SELECT B.nregistre FROM 'Documents.db' B "
         "WHERE NOT EXISTS (SELECT A.nregistre FROM 'Inventari.db' A WHERE A.nregistre=B.nregistre) "
-        "AND EXISTS (SELECT P.nregistre FROM 'Prestecs.db' P WHERE P.nregistre=B.nregistre AND (P.retornat='No' "
-        "OR P.dataconsulta>=:started OR P.dataavisre>=:started OR P.datapreste>=:started OR P.d_retornat>=:started))" +
+        "AND EXISTS (SELECT P.nregistre FROM 'Prestecs.db' P WHERE P.nregistre=B.nregistre AND (" +
+            openRow("P") +
+            " OR P.dataconsulta>=:started OR P.dataavisre>=:started OR P.datapreste>=:started OR P.d_retornat>=:started))" +
             only.on("B."),
         params);
     step("Obtenint registres nous");
@@ -117,11 +119,9 @@ std::optional<db::Record> finishInventory(const FinishProgress& progress) {
         step("Càlculs finals");
         const int total = scanned + added;
         set("total_documents_inventari", total);
-        const QString withdrawnName = db::quoted(nameOf(Availability::Withdrawn));
-        // An empty availability is not "Baixa": such a document is missing like any other.
-        const QString notWithdrawn = "(B.disponibilitat IS NULL OR B.disponibilitat<>" + withdrawnName + ')';
+        // A document of an empty availability is missing like any other.
         const QString missing =
-            "FROM 'Documents.db' B WHERE " + notWithdrawn +
+            "FROM 'Documents.db' B WHERE " + inCollection("B") +
             " AND NOT EXISTS (SELECT A.nregistre FROM 'Inventari.db' A WHERE A.nregistre=B.nregistre)" + only.on("B.");
         set("documents_faltes", db::count("SELECT COUNT(*) " + missing, only.params()));
         recordIncidents("falta", "SELECT B.nregistre, :incidencia " + missing, only.params());
@@ -141,7 +141,7 @@ std::optional<db::Record> finishInventory(const FinishProgress& progress) {
         step("Càlculs finals");
         const QString withdrawn =
             "FROM 'Inventari.db' A, 'Documents.db' B WHERE A.nregistre=B.nregistre AND B.disponibilitat=" +
-            withdrawnName;
+            db::quoted(nameOf(Availability::Withdrawn));
         set("documents_baixa", db::count("SELECT COUNT(*) " + withdrawn + only.on("B."), only.params()));
         recordIncidents("Baixa", "SELECT A.nregistre, :incidencia " + withdrawn);
 

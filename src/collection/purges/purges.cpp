@@ -1,6 +1,7 @@
 #include "collection/purges/purges.h"
 
 #include "library/readers_due.h"
+#include "library/records.h"
 #include "platform/system/clock.h"
 
 namespace kelpo {
@@ -55,12 +56,13 @@ DatedRows loanHistory() {
         {"dataconsulta", "datapreste IS NULL AND datareserv IS NULL AND dataconsulta<:day"}};
     QStringList history;
     for (const auto& [column, shape] : shapes) history << QString("(%1)").arg(shape);
-    DatedRows rows = datedRows("Prestecs.db", "retornat='Si' AND (" + history.join(" OR ") + ')');
+    DatedRows rows = datedRows("Prestecs.db", returnedRow() + " AND (" + history.join(" OR ") + ')');
     rows.count = [](QDate day) {
         int counted = 0;
         for (const auto& [column, shape] : shapes)
-            counted += db::count(QString("SELECT COUNT(*) FROM 'Prestecs.db' WHERE retornat='Si' AND %1").arg(shape),
-                                 {{"day", day}});
+            counted +=
+                db::count(QString("SELECT COUNT(*) FROM 'Prestecs.db' WHERE %1 AND %2").arg(returnedRow(), shape),
+                          {{"day", day}});
         return counted;
     };
     rows.total = [count = rows.count] { return count(today()); };
@@ -68,8 +70,9 @@ DatedRows loanHistory() {
         QDate oldest;
         for (const auto& [column, shape] : shapes) {
             const QDate day =
-                db::scalar(QString("SELECT MIN(%1) FROM 'Prestecs.db' WHERE retornat='Si' AND %2").arg(column, shape),
-                           {{"day", today()}})
+                db::scalar(
+                    QString("SELECT MIN(%1) FROM 'Prestecs.db' WHERE %2 AND %3").arg(column, returnedRow(), shape),
+                    {{"day", today()}})
                     .date();
             if (day.isValid() && (!oldest.isValid() || day < oldest)) oldest = day;
         }

@@ -122,7 +122,7 @@ const Listing Tform_llistat_prestecs{"Llistat de docs. en préstec",
                                      "SELECT A.dataretorn, B.titol, A.dni, A.nregistre, (C.cognoms+', '+C.nom) AS nnom "
                                      "FROM 'Prestecs.db' A, 'Documents.db' B, 'Lectors.db' C "
                                      "WHERE " +
-                                         runningLoan +
+                                         runningLoan() +
                                          " AND B.nregistre=A.nregistre AND C.dni=A.dni AND A.avismoros=false "
                                          "ORDER BY A.dataretorn, A.nregistre",
                                      "No hi ha documents en préstec",
@@ -192,7 +192,7 @@ const Listing Tform_llistat_retards{"Llistat docs. no retornats",
                                     "SELECT A.dataretorn, B.titol, C.dni, A.nregistre, C.cognoms, C.nom, B.signatura "
                                     "FROM 'Prestecs.db' A, 'Documents.db' B, 'Lectors.db' C "
                                     "WHERE A.dataretorn<:data AND " +
-                                        runningLoan +
+                                        runningLoan() +
                                         " AND B.nregistre=A.nregistre AND C.dni=A.dni "
                                         "AND A.avismoros=false ORDER BY C.dni, A.nregistre",
                                     "No i ha retards en les devolucions",

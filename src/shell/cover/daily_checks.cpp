@@ -4,6 +4,7 @@
 #include "library/overdue.h"
 #include "library/periodicals_due.h"
 #include "library/readers_due.h"
+#include "library/records.h"
 #include "library/reservations_due.h"
 #include "library/rights.h"
 #include "library/services.h"
@@ -77,7 +78,7 @@ bool hasExpiringCardsToNotify() {
 
 /// The engine steps past the first rows of the history without reading them, and need not count the rest.
 bool isLoanHistoryTooLong() {
-    return db::exists("SELECT autoindex FROM 'Prestecs.db' WHERE retornat='Si' LIMIT 1 OFFSET :most",
+    return db::exists("SELECT autoindex FROM 'Prestecs.db' WHERE " + returnedRow() + " LIMIT 1 OFFSET :most",
                       {{"most", mostEndedLoans}});
 }
 

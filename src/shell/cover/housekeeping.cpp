@@ -22,19 +22,6 @@ QString carriedOver(const QString& text, QDate day) {
 
 }  // namespace
 
-void endLapsedReservations() {
-    const QString lapsed = "WHERE retornat='No' AND datapreste IS NULL AND dataavisre<:today";
-    db::transaction([&] {
-        // A document whose reservation lapsed goes back to the shelf, unless another reader still waits for it. Those
-        // that readers wait for are read once, where a search for each lapsed reservation could go through them all.
-        db::execute("INSERT INTO 'Reservesanulades.db' (nregistre) SELECT nregistre FROM 'Prestecs.db' " + lapsed +
-                        " AND NOT nregistre IN (SELECT Q.nregistre FROM 'Prestecs.db' Q WHERE Q.retornat='No' "
-                        "AND Q.dataavisre IS NULL AND Q.datapreste IS NULL AND NOT Q.nregistre IS NULL)",
-                    {{"today", today()}});
-        db::execute("UPDATE 'Prestecs.db' SET retornat='Si', d_retornat=:today " + lapsed, {{"today", today()}});
-    });
-}
-
 void renewYearlyHolidays() {
     db::transaction([] {
         for (const db::Record& row :
