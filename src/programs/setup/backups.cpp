@@ -25,12 +25,26 @@ void log(const QString& folder, const QString& line) {
     if (file.open(QIODevice::Append)) file.write((now().toString("dd/MM/yyyy HH:mm:ss  ") + line + '\n').toUtf8());
 }
 
+/// Waits while another copy to the same target is under way, however long it takes. A turn that names no owner a while
+/// after it was taken is that of a copy killed as it took it, for a living one names itself at once: it is taken over.
+bool waitForTurn(QLockFile& turn, const QString& file) {
+    turn.setStaleLockTime(0);
+    while (!turn.tryLock(500)) {
+        if (turn.error() != QLockFile::LockFailedError) return false;
+        qint64 owner = 0;
+        QString host, program;
+        if (!turn.getLockInfo(&owner, &host, &program) && QFileInfo(file).lastModified().secsTo(now()) > 10)
+            turn.removeStaleLockFile();
+    }
+    return true;
+}
+
 /// Makes a checked copy beside `target`, and only then lets `makeWay` run and moves the copy into place.
 void replaceByCopy(const db::Place& source, const QString& target, const std::function<void()>& makeWay) {
     makeFolder(QFileInfo(target).path());
     QLockFile turn(target + ".lock");
-    turn.setStaleLockTime(0);
-    if (!turn.lock()) throw Error("No es pot escriure a la carpeta " + QFileInfo(target).path());
+    if (!waitForTurn(turn, target + ".lock"))
+        throw Error("No es pot escriure a la carpeta " + QFileInfo(target).path());
 
     const QString draft = target + ".nova";
     db::removeFile(draft);

@@ -83,6 +83,21 @@ TEST_F(Setup, ABackupInUseHoldsWhatWasCommittedAndRestoreWaitsForTheProgramToEnd
     EXPECT_THAT(db::texts("SELECT titol FROM 'Documents.db'"), ElementsAre("Abans de la còpia"));
 }
 
+TEST_F(Setup, ACopyKilledAsItTookItsTurnHoldsBackNoLaterBackupOrRestore) {
+    // The turn of a copy killed before it could write its name in it, a minute ago.
+    const auto leftByAKilledCopy = [](const QString& target) {
+        QDir().mkpath(QFileInfo(target).path());
+        QFile turn(target + ".lock");
+        ASSERT_TRUE(turn.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(turn.setFileTime(now().addSecs(-60), QFileDevice::FileModificationTime));
+    };
+    leftByAKilledCopy(db::fileIn(copies));
+    EXPECT_EQ(run("backup").exitCode, 0);
+    stop();
+    leftByAKilledCopy(database);
+    EXPECT_THAT(run("restore").output, Has("kelpo.db.abans"));
+}
+
 TEST_F(Setup, ADamagedDatabaseNeverReplacesASoundOneInEitherDirection) {
     run("backup");
     stop();
