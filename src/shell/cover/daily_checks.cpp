@@ -1,6 +1,7 @@
 #include "shell/cover/daily_checks.h"
 
 #include "library/calendar.h"
+#include "library/housekeeping.h"
 #include "library/overdue.h"
 #include "library/periodicals_due.h"
 #include "library/readers_due.h"
@@ -12,7 +13,6 @@
 #include "library/settings.h"
 #include "platform/system/clock.h"
 #include "schema/schema.h"
-#include "shell/cover/housekeeping.h"
 #include "shell/cover/pending_tasks.h"
 #include "shell/version/versions.h"
 

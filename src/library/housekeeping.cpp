@@ -1,4 +1,4 @@
-#include "shell/cover/housekeeping.h"
+#include "library/housekeeping.h"
 
 #include "platform/base/text.h"
 #include "platform/database/database.h"
