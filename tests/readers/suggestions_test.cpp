@@ -18,7 +18,7 @@ TEST(RankingThreshold, IsLoweredAtLeastOnceUntilTenReachItOrItIsZero) {
 }
 
 /// Novels of two kinds and a poem. The crime novel has been lent three times, once to Marta; the historical novel
-/// was consulted once; another novel is out, and one is withdrawn.
+/// was consulted once; another novel is out, and one is withdrawn; the newest has no availability.
 class ReadingSuggestions : public ProgramTest {
 protected:
     ReadingSuggestions() {
@@ -52,7 +52,8 @@ protected:
 
     const QString marta = library.addReader("Vila Soler", "Marta"), pere = library.addReader("Roca Pons", "Pere");
     const QString crime = novel("L'assassí", "Policíaca"), historical = novel("Terra baixa", "Històrica");
-    const QString fresh = novel("Nova", "Policíaca", "Préstec", "Anglès"), out = novel("Fora", "Històrica");
+    // A document whose availability was never set is still in the collection.
+    const QString fresh = novel("Nova", "Policíaca", QString(), "Anglès"), out = novel("Fora", "Històrica");
     const QString withdrawn = novel("Vella", "Històrica", "Baixa");
     const QString poem = library.addDocument("Cants", {{"descriptors", "Poesia Lírica"}});
 };
