@@ -101,9 +101,7 @@ void Tform_devolucio::reopenList() {
 }
 
 void Tform_devolucio::rereadList() {
-    const db::Value row = Query1["autoindex"];
-    Query1.refresh();
-    if (!row.isBlank()) Query1.locate("autoindex", row);
+    Query1.refresh("autoindex");
     if (!hasLoans())
         focus(BtnSortir);
     else if (focusedControl() == BtnSortir)

@@ -248,9 +248,7 @@ void Tform_prestec2::refresh() {
     if (!reader_) return;
     EstatLector();
     if (!reader_) return clear();
-    const db::Value row = Query1["autoindex"];
-    Query1.refresh();
-    if (!row.isBlank()) Query1.locate("autoindex", row);
+    Query1.refresh("autoindex");
     rankingTimer.start();
 }
 

@@ -43,6 +43,12 @@ void DataSet::refresh() {
     standOn(reload(), true);
 }
 
+void DataSet::refresh(const QString& key) {
+    const Value value = isEmpty() ? Value() : current_[key];
+    refresh();
+    if (!value.isBlank()) locate(key, value);
+}
+
 void DataSet::close() {
     if (!isOpen()) return;
     result_.reset();

@@ -24,6 +24,9 @@ public:
     void open();
     /// Reads the rows again and stays on the same row, or else at the same place.
     void refresh();
+    /// The same, where the same row is the one that holds the current value of the column `key`: for rows that the
+    /// engine gives no id of their own, such as those of a statement that joins.
+    void refresh(const QString& key);
     void close();
     bool isOpen() const { return state_ != State::Closed; }
 
