@@ -31,6 +31,15 @@ protected:
         if (!box.isEmpty()) expectBox(box);
         return screen.scan("Edit1", card).scan("Edit2", keyword).text("nom");
     }
+
+    /// Types a card and its keyword in the reading suggestions, which raise the box and stay on the card's page.
+    void expectSuggestionsToRefuse(const QString& card, const QString& keyword, const QString& box) {
+        auto wizard = open("menu2_que_llegir").click("BtnSeguent");
+        expectBox(box);
+        wizard.type("Edit1", card).type("Edit2", keyword).click("BtnSeguent");
+        EXPECT_EQ(wizard.text("Edit1"), card);
+        wizard.click("BtnSortir");
+    }
 };
 
 TEST_F(SelfService, AReaderNeedsTheirOwnKeyword) {
@@ -78,11 +87,7 @@ TEST_F(SelfService, FiveWrongKeywordsWithinTenMinutesShutTheCardsKeywordOutForTe
     screen.press("Esc");
 
     // The reading suggestions and the letter to the director keep to the same count.
-    auto wizard = open("menu2_que_llegir").click("BtnSeguent");
-    expectBox(refusedKeyword);
-    wizard.type("Edit1", marta).type("Edit2", "BCDE").click("BtnSeguent");
-    EXPECT_EQ(wizard.text("Edit1"), marta);
-    wizard.click("BtnSortir");
+    expectSuggestionsToRefuse(marta, "BCDE", refusedKeyword);
     auto letter = open("menu2_cartes").type("Edit1", "Horari").type("Memo1", "Obriu els dissabtes?");
     if (!letter.isChecked("CheckBox1")) letter.click("CheckBox1");
     expectBox(refusedKeyword);
@@ -148,11 +153,7 @@ TEST_F(SelfService, TwentyWrongKeywordsAtATerminalShutItsKeywordEntryForTenMinut
     }
     EXPECT_EQ(tryKeyword(marta, "BCDE", refusedAtTerminal), "");
     screen.press("Esc");
-    auto wizard = open("menu2_que_llegir").click("BtnSeguent");
-    expectBox(refusedAtTerminal);
-    wizard.type("Edit1", marta).type("Edit2", "BCDE").click("BtnSeguent");
-    EXPECT_EQ(wizard.text("Edit1"), marta);
-    wizard.click("BtnSortir");
+    expectSuggestionsToRefuse(marta, "BCDE", refusedAtTerminal);
 
     stop();
     setClock("10/03/2025 10:15");
